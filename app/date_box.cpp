@@ -1,0 +1,34 @@
+#include "app/date_box.h"
+
+#include <QFocusEvent>
+
+DateBox::DateBox(const QString& text, QWidget* parent)
+    : QLineEdit(text, parent)
+{
+}
+
+void DateBox::focusInEvent(QFocusEvent* event)
+{
+    QLineEdit::focusInEvent(event);
+    switch (event->reason()) {
+    case Qt::MouseFocusReason:
+        // The press that gave the focus would move the caret over a selection made now.
+        m_selectOnPress = true;
+        break;
+    case Qt::PopupFocusReason:
+        // Back from the box's own context menu: the focus never really left.
+        break;
+    default:
+        selectAll();
+        break;
+    }
+}
+
+void DateBox::mousePressEvent(QMouseEvent* event)
+{
+    QLineEdit::mousePressEvent(event);
+    if (m_selectOnPress) {
+        m_selectOnPress = false;
+        selectAll();
+    }
+}

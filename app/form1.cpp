@@ -1,0 +1,231 @@
+#include "app/form1.h"
+
+#include "app/date_box.h"
+#include "chart/cycle.h"
+#include "chart/pointer_readout.h"
+#include "toolkit/chart_area.h"
+
+#include <QDate>
+#include <QFontMetrics>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+
+#include <algorithm>
+
+namespace {
+
+// Places and sizes are laid out in twips on a grid of 12, one pixel at 120 dpi; here they become
+// logical pixels, which Qt scales to the screen.
+constexpr int TwipsPerPixel = 12;
+
+constexpr QRect twips(int left, int top, int width, int height)
+{
+    return QRect(left / TwipsPerPixel, top / TwipsPerPixel, width / TwipsPerPixel,
+                 height / TwipsPerPixel);
+}
+
+const QString InitialDateText = QStringLiteral("mm/dd/yy");
+
+QColor fromColour(Colour colour)
+{
+    return QColor(static_cast<int>(colour & 0xFF), static_cast<int>((colour >> 8) & 0xFF),
+                  static_cast<int>((colour >> 16) & 0xFF));
+}
+
+QString fromUtf8(const std::string& text) { return QString::fromStdString(text); }
+
+QString nameOf(const Cycle& cycle)
+{
+    return QString::fromUtf8(cycle.name.data(), static_cast<qsizetype>(cycle.name.size()));
+}
+
+} // namespace
+
+Form1::Form1(const QLocale& locale, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                          Qt::WindowCloseButtonHint)
+    , m_dates(locale)
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Trivane"));
+    QIcon icon;
+    icon.addFile(QStringLiteral(":/icons/trivane-16.xpm"), QSize(16, 16));
+    icon.addFile(QStringLiteral(":/icons/trivane-32.xpm"), QSize(32, 32));
+    setWindowIcon(icon);
+    const QRect client = twips(1428, 1416, 5772, 4692);
+    setGeometry(client);
+    setFixedSize(client.size());
+    // Moves over the bare window empty the status line; those over a label or a box arrive here
+    // too, passed up from the child, and are told apart by childAt.
+    setMouseTracking(true);
+
+    m_graph = new ChartArea(this);
+    m_graph->setObjectName(QStringLiteral("Graph"));
+    m_graph->setGeometry(twips(2520, 0, 3252, 4332));
+    m_graph->setAccessibleName(QStringLiteral("Chart"));
+    m_graph->setAccessibleDescription(
+        QStringLiteral("The physical (red), emotional (green) and cognitive (blue) cycles, from "
+                       "the start date at the top to the end date at the bottom; left is -100, "
+                       "the black centre line 0, right 100"));
+    connect(m_graph, &ChartArea::pointerMoved, this, &Form1::Graph_MouseMove);
+
+    m_bday = addDateBox("Bday", addLabel("Label1", QStringLiteral("Date of Birth:"),
+                                         twips(120, 120, 972, 252))->text(),
+                        twips(120, 360, 1212, 288));
+    m_sday = addDateBox("Sday", addLabel("Label2", QStringLiteral("Start Date:"),
+                                         twips(120, 840, 972, 252))->text(),
+                        twips(120, 1080, 1212, 288));
+    m_eday = addDateBox("Eday", addLabel("Label3", QStringLiteral("End Date:"),
+                                         twips(120, 1560, 972, 252))->text(),
+                        twips(120, 1800, 1212, 288));
+
+    for (int i = 0; i < static_cast<int>(m_dateLabels.size()); ++i) {
+        QLabel* label = addLabel(QStringLiteral("Label(%1)").arg(i).toLatin1().constData(),
+                                 QString(), twips(1440, 360 * i, 972, 252));
+        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        label->setAccessibleDescription(QStringLiteral("Chart date %1 of 12").arg(i + 1));
+        m_dateLabels[static_cast<std::size_t>(i)] = label;
+    }
+
+    const char* legendNames[] = {"Label4", "Label5", "Label6"};
+    for (std::size_t i = 0; i < Cycles.size(); ++i) {
+        const Cycle& cycle = Cycles[i];
+        QLabel* legend = addLabel(legendNames[i], nameOf(cycle),
+                                  twips(120, 3240 + 360 * static_cast<int>(i), 1092, 252));
+        QPalette palette = legend->palette();
+        palette.setColor(QPalette::WindowText, fromColour(cycle.colour));
+        legend->setPalette(palette);
+    }
+
+    m_calculate = new QPushButton(QStringLiteral("Calculate"), this);
+    m_calculate->setObjectName(QStringLiteral("Calculate"));
+    m_calculate->setGeometry(twips(120, 2280, 1092, 372));
+    m_calculate->setDefault(true);
+    m_calculate->installEventFilter(this);
+    connect(m_calculate, &QPushButton::clicked, this, &Form1::Calculate_Click);
+
+    m_where = addLabel("Where", QString(), twips(0, 4440, 5772, 252));
+    m_where->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    m_where->setLineWidth(1);
+    m_where->setIndent(2);
+    m_where->setAccessibleDescription(QStringLiteral("Status line"));
+
+    setTabOrder(m_bday, m_sday);
+    setTabOrder(m_sday, m_eday);
+    setTabOrder(m_eday, m_calculate);
+    fitFont();
+
+    m_bday->setFocus(Qt::OtherFocusReason);
+    m_bday->selectAll();
+}
+
+QLabel* Form1::addLabel(const char* name, const QString& text, const QRect& place)
+{
+    auto* label = new QLabel(text, this);
+    label->setObjectName(QLatin1String(name));
+    label->setGeometry(place);
+    label->setIndent(0);
+    return label;
+}
+
+DateBox* Form1::addDateBox(const char* name, const QString& caption, const QRect& place)
+{
+    auto* box = new DateBox(InitialDateText, this);
+    box->setObjectName(QLatin1String(name));
+    box->setGeometry(place);
+    box->setAccessibleName(caption);
+    box->installEventFilter(this);
+    return box;
+}
+
+// The layout is fixed in logical pixels, so the font has to fit it: the captions, the widest
+// short date of the locale and the longest status line. Shrink the default font until they do.
+void Form1::fitFont()
+{
+    QStringList dates;
+    QStringList statusLines;
+    for (int month = 1; month <= 12; ++month) {
+        const auto day = static_cast<DateValue>(QDate(2000, month, 28).toJulianDay() -
+                                                QDate(1899, 12, 30).toJulianDay());
+        dates.append(fromUtf8(m_dates.formatShortDate(day)));
+        QString status = fromUtf8(m_dates.formatGeneral(day + 86399.0 / 86400));
+        for (const Cycle& cycle : Cycles)
+            status += QStringLiteral("  %1: %2").arg(nameOf(cycle),
+                                                     fromUtf8(m_dates.formatNumber(-100)));
+        statusLines.append(status);
+    }
+
+    const auto fits = [&](const QFont& font) {
+        const QFontMetrics metrics(font);
+        const auto fitsIn = [&](const QLabel* label, const QStringList& texts) {
+            const QRect room = label->contentsRect().adjusted(label->indent(), 0, 0, 0);
+            return metrics.height() <= room.height() &&
+                   std::all_of(texts.begin(), texts.end(), [&](const QString& text) {
+                       return metrics.horizontalAdvance(text) <= room.width();
+                   });
+        };
+        const auto labels = findChildren<QLabel*>();
+        return std::all_of(labels.begin(), labels.end(),
+                           [&](const QLabel* label) { return fitsIn(label, {label->text()}); }) &&
+               fitsIn(m_dateLabels[0], dates) && fitsIn(m_where, statusLines);
+    };
+
+    QFont font = this->font();
+    while (!fits(font) && font.pointSizeF() > 6)
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    setFont(font);
+}
+
+void Form1::Calculate_Click()
+{
+    const DateBoxes boxes{m_bday->text().toStdString(), m_sday->text().toStdString(),
+                          m_eday->text().toStdString()};
+    ::Calculate_Click(boxes, *m_graph, m_dates, m_dateLabelTexts, m_chartState);
+    for (std::size_t i = 0; i < m_dateLabels.size(); ++i)
+        m_dateLabels[i]->setText(fromUtf8(m_dateLabelTexts[i]));
+}
+
+void Form1::Graph_MouseMove(double y)
+{
+    if (const auto text = ::Graph_MouseMove(y, m_chartState, m_dates))
+        m_where->setText(fromUtf8(*text));
+}
+
+void Form1::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!childAt(event->position().toPoint()))
+        m_where->clear();
+    QWidget::mouseMoveEvent(event);
+}
+
+static bool isEnter(const QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const int key = static_cast<const QKeyEvent*>(event)->key();
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+// Enter runs Calculate wherever the focus is, as a default button does in a dialog; a plain
+// window has no such rule of its own, and a dialog would also close on Escape.
+bool Form1::eventFilter(QObject* watched, QEvent* event)
+{
+    if (isEnter(event)) {
+        Calculate_Click();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void Form1::keyPressEvent(QKeyEvent* event)
+{
+    if (isEnter(event)) {
+        Calculate_Click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}

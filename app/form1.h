@@ -1,0 +1,52 @@
+#pragma once
+
+#include "chart/chart_drawing.h"
+#include "chart/chart_state.h"
+#include "toolkit/locale_date_text.h"
+
+#include <QWidget>
+
+#include <array>
+
+class ChartArea;
+class DateBox;
+class QLabel;
+class QPushButton;
+
+/// The one window: three date boxes, Calculate, the chart area with its twelve date labels, the
+/// legend and the status line. It owns the chart state and wires the two chart actions: Calculate
+/// (the button, or Enter anywhere in the window) and the pointer over the chart.
+class Form1 final : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit Form1(const QLocale& locale, QWidget* parent = nullptr);
+
+    const ChartState& chartState() const { return m_chartState; }
+
+protected:
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private slots:
+    void Calculate_Click();
+    void Graph_MouseMove(double y);
+
+private:
+    QLabel* addLabel(const char* name, const QString& text, const QRect& place);
+    DateBox* addDateBox(const char* name, const QString& caption, const QRect& place);
+    void fitFont();
+
+    LocaleDateText m_dates;
+    ChartState m_chartState;
+    DateLabels m_dateLabelTexts;
+
+    DateBox* m_bday = nullptr;
+    DateBox* m_sday = nullptr;
+    DateBox* m_eday = nullptr;
+    QPushButton* m_calculate = nullptr;
+    ChartArea* m_graph = nullptr;
+    QLabel* m_where = nullptr;
+    std::array<QLabel*, 12> m_dateLabels{};
+};

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <cstdint>
+
+/// A colour laid out as 0x00BBGGRR, red in the low byte.
+using Colour = std::uint32_t;
+
+namespace colours {
+inline constexpr Colour White = 0x00FFFFFF;
+inline constexpr Colour Black = 0x00000000;
+inline constexpr Colour Red = 0x000000FF;
+inline constexpr Colour Green = 0x0000FF00;
+inline constexpr Colour Blue = 0x00FF0000;
+} // namespace colours

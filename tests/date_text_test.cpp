@@ -1,0 +1,304 @@
+#include "toolkit/locale_date_text.h"
+
+#include <QDate>
+#include <QTest>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+DateValue dayOf(int year, int month, int day)
+{
+    return static_cast<DateValue>(QDate(year, month, day).toJulianDay() -
+                                  QDate(1899, 12, 30).toJulianDay());
+}
+
+DateValue at(int year, int month, int day, int hour = 0, int minute = 0, int second = 0)
+{
+    return dayOf(year, month, day) + (hour * 3600 + minute * 60 + second) / 86400.0;
+}
+
+QString text(const std::string& s) { return QString::fromStdString(s); }
+
+} // namespace
+
+class DateTextTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void linearAcrossDayZero();
+    void parsesWhatPeopleType_data();
+    void parsesWhatPeopleType();
+    void rejectsWithoutGuessing_data();
+    void rejectsWithoutGuessing();
+    void shortDateHasFourDigitYear_data();
+    void shortDateHasFourDigitYear();
+    void generalTextRoundsToTheSecond_data();
+    void generalTextRoundsToTheSecond();
+    void anyValueFormatsWithoutFailing();
+    void numbers_data();
+    void numbers();
+    void roundTripThroughTheShortDate_data();
+    void roundTripThroughTheShortDate();
+};
+
+void DateTextTest::linearAcrossDayZero()
+{
+    const LocaleDateText en(QLocale("en_US"));
+    QCOMPARE(en.parse("12/30/1899"), 0.0);
+    QCOMPARE(en.parse("12/29/1899 6:00"), -0.75);
+    QCOMPARE(en.parse("12/31/1899 18:00"), 1.75);
+    // A difference across 1899 is a true duration.
+    QCOMPARE(*en.parse("12/31/1899 18:00") - *en.parse("12/29/1899 6:00"), 2.5);
+    QCOMPARE(en.parse("1/1/100"), -657434.0);
+    QCOMPARE(en.parse("12/31/9999"), 2958465.0);
+}
+
+void DateTextTest::parsesWhatPeopleType_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<double>("expected");
+
+    const auto row = [](const char* locale, const char* input, DateValue expected) {
+        QTest::addRow("%s %s", locale, input) << locale << QString::fromUtf8(input) << expected;
+    };
+    const DateValue ides = at(1960, 3, 15);
+
+    row("en_US", "March 15, 1960", ides);
+    row("en_US", "3-15-60", ides);
+    row("en_US", "1960-03-15", ides);
+    row("en_US", "3/15/1960", ides);
+    row("en_US", "03/15/1960", ides);
+    row("en_US", "3.15.1960", ides);
+    row("en_US", "3 15 1960", ides);
+    row("en_US", "3 / 15 / 1960", ides);
+    row("en_US", "  3/15/1960  ", ides);
+    row("en_US", "mar 15 1960", ides);
+    row("en_US", "MAR. 15, 1960", ides);
+    row("en_US", "15 March 1960", ides);
+    row("en_US", "15-Mar-60", ides);
+    row("en_US", "Tuesday, March 15, 1960", ides);
+    row("en_US", "Tue 3/15/1960", ides);
+    row("en_US", "3/15/1960 1:45 PM", at(1960, 3, 15, 13, 45));
+    row("en_US", "3/15/1960 1:45pm", at(1960, 3, 15, 13, 45));
+    row("en_US", "3/15/1960 1:45:30 p.m.", at(1960, 3, 15, 13, 45, 30));
+    row("en_US", "3/15/1960 1 PM", at(1960, 3, 15, 13));
+    row("en_US", "3/15/1960 12 AM", ides);
+    row("en_US", "3/15/1960 12:30 PM", at(1960, 3, 15, 12, 30));
+    row("en_US", "3/15/1960 13:45", at(1960, 3, 15, 13, 45));
+    row("en_US", "3/15/1960 0:00:01", at(1960, 3, 15, 0, 0, 1));
+    row("en_US", "1:45 PM 3/15/1960", at(1960, 3, 15, 13, 45));
+    row("en_US", "1960-03-15T13:45", at(1960, 3, 15, 13, 45));
+    row("en_US", "1960-03-15 13:45:10", at(1960, 3, 15, 13, 45, 10));
+    row("en_US", "1/1/29", at(2029, 1, 1));
+    row("en_US", "1/1/30", at(1930, 1, 1));
+    row("en_US", "1/1/100", at(100, 1, 1));
+    row("en_US", "12/31/9999 23:59:59", at(9999, 12, 31, 23, 59, 59));
+    row("en_US", "2/29/2000", at(2000, 2, 29));
+    row("en_GB", "15/03/1960 13:45", at(1960, 3, 15, 13, 45));
+    row("en_GB", "15/3/60", ides);
+    row("en_GB", "15 Mar 1960 1:45 pm", at(1960, 3, 15, 13, 45));
+    row("de_DE", "15. März 1960", ides);
+    row("de_DE", "15.3.60", ides);
+    row("de_DE", "15.03.1960 13:45", at(1960, 3, 15, 13, 45));
+    row("de_DE", "15. MÄRZ 1960", ides);
+    row("de_DE", "Di., 15.03.1960", ides);
+    row("de_DE", "15 March 1960", ides);
+    row("de_DE", "1960-03-15", ides);
+    row("fr_FR", "15 févr. 1960", at(1960, 2, 15));
+    row("fr_FR", "01/08/2008", at(2008, 8, 1));
+    row("fr_FR", "15 mars 1960", ides);
+    row("fr_FR", "1 juillet 2000 08:05", at(2000, 7, 1, 8, 5));
+    row("ja_JP", "1960/03/15", ides);
+    row("ja_JP", "1960/3/15 午後1:45", at(1960, 3, 15, 13, 45));
+}
+
+void DateTextTest::parsesWhatPeopleType()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, input);
+    QFETCH(double, expected);
+    const LocaleDateText dates{QLocale(locale)};
+    const auto parsed = dates.parseDate(input.toStdString());
+    QVERIFY(parsed.has_value());
+    QCOMPARE(*parsed, expected);
+}
+
+void DateTextTest::rejectsWithoutGuessing_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("input");
+
+    const auto row = [](const char* locale, const char* input) {
+        QTest::addRow("%s '%s'", locale, input) << locale << QString::fromUtf8(input);
+    };
+    row("en_US", "");
+    row("en_US", "   ");
+    row("en_US", "mm/dd/yy");
+    row("en_US", "3/15");
+    row("en_US", "March 1960");
+    row("en_US", "March 15");
+    row("en_US", "2/30/1999");
+    row("en_US", "2/29/1900");
+    row("en_US", "13/1/1999");
+    row("en_US", "0/1/1999");
+    row("en_US", "1/0/1999");
+    row("en_US", "15/3/1960");
+    row("en_US", "3/15/1960 24:00");
+    row("en_US", "3/15/1960 12:60");
+    row("en_US", "3/15/1960 13:45 PM");
+    row("en_US", "3/15/1960 0:30 AM");
+    row("en_US", "3/15/1960 1:45 PM PM");
+    row("en_US", "3/15/1960 abc");
+    row("en_US", "3/15/60/1");
+    row("en_US", "3/15-1960");
+    row("en_US", "3//15/1960");
+    row("en_US", "3151960");
+    row("en_US", "3/15/1960.");
+    row("en_US", "3/15/0099");
+    row("en_US", "3/15/99999");
+    row("en_US", "3/15/6");
+    row("en_US", "1/1/099");
+    row("en_US", "003/15/1960");
+    row("en_US", "15th March 1960");
+    row("en_US", "Marchy 15 1960");
+    row("en_US", "1960 March 15");
+    row("en_US", "1:45 PM");
+    row("en_US", "3/15/1960 1:45 PM 2:00");
+    row("en_US", "1960-02-30");
+    row("en_US", "1960-03-15T");
+    row("en_US", "٣/١٥/١٩٦٠");
+    row("en_GB", "03/15/1960");
+    row("de_DE", "3/15/1960");
+    row("de_DE", "15.13.1960");
+    row("fr_FR", "31/04/2000");
+}
+
+void DateTextTest::rejectsWithoutGuessing()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, input);
+    const LocaleDateText dates{QLocale(locale)};
+    const auto parsed = dates.parseDate(input.toStdString());
+    QVERIFY2(!parsed.has_value(), qPrintable(QString::number(parsed.value_or(0), 'f', 6)));
+}
+
+void DateTextTest::shortDateHasFourDigitYear_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("en_US") << "en_US" << at(1998, 1, 1) << "1/1/1998";
+    QTest::newRow("en_US time dropped") << "en_US" << at(1998, 1, 1, 18) << "1/1/1998";
+    QTest::newRow("en_GB") << "en_GB" << at(1998, 1, 1) << "01/01/1998";
+    QTest::newRow("de_DE") << "de_DE" << at(1998, 1, 1) << "01.01.1998";
+    QTest::newRow("fr_FR") << "fr_FR" << at(2008, 8, 1) << "01/08/2008";
+    QTest::newRow("ja_JP") << "ja_JP" << at(1998, 1, 1) << "1998/01/01";
+    QTest::newRow("en_US 2029") << "en_US" << at(2029, 12, 31) << "12/31/2029";
+    QTest::newRow("en_US before 1900") << "en_US" << -0.75 << "12/29/1899";
+    // A label a hair under midnight shows the coming day, as its time would round to it.
+    QTest::newRow("en_US a hair under midnight") << "en_US" << at(1998, 1, 2) - 1e-9 << "1/2/1998";
+}
+
+void DateTextTest::shortDateHasFourDigitYear()
+{
+    QFETCH(QString, locale);
+    QFETCH(double, value);
+    QFETCH(QString, expected);
+    QCOMPARE(text(LocaleDateText(QLocale(locale)).formatShortDate(value)), expected);
+}
+
+void DateTextTest::generalTextRoundsToTheSecond_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("en_US whole day") << "en_US" << at(1998, 1, 1) << "1/1/1998";
+    QTest::newRow("en_US afternoon") << "en_US" << at(1960, 3, 15, 13, 45) << "3/15/1960 1:45:00 PM";
+    QTest::newRow("en_US last second")
+        << "en_US" << at(1998, 12, 31, 23, 59, 59) << "12/31/1998 11:59:59 PM";
+    QTest::newRow("en_US carry into the next day")
+        << "en_US" << at(1998, 12, 31, 23, 59, 59) + 0.9 / 86400 << "1/1/1999";
+    QTest::newRow("en_US under half a second") << "en_US" << at(1998, 1, 1) + 0.4 / 86400 << "1/1/1998";
+    QTest::newRow("en_US before 1900") << "en_US" << -0.75 << "12/29/1899 6:00:00 AM";
+    QTest::newRow("en_GB") << "en_GB" << at(1960, 3, 15, 13, 45) << "15/03/1960 13:45:00";
+    QTest::newRow("de_DE") << "de_DE" << at(1960, 3, 15, 9, 5, 7) << "15.03.1960 09:05:07";
+    QTest::newRow("fr_FR") << "fr_FR" << at(1960, 3, 15, 13, 45) << "15/03/1960 13:45:00";
+    QTest::newRow("ja_JP") << "ja_JP" << at(1960, 3, 15, 13, 45) << "1960/03/15 13:45:00";
+}
+
+void DateTextTest::generalTextRoundsToTheSecond()
+{
+    QFETCH(QString, locale);
+    QFETCH(double, value);
+    QFETCH(QString, expected);
+    QCOMPARE(text(LocaleDateText(QLocale(locale)).formatGeneral(value)), expected);
+}
+
+void DateTextTest::anyValueFormatsWithoutFailing()
+{
+    const LocaleDateText en(QLocale("en_US"));
+    for (const double value : {-1e300, -1e12, -1e9, -657435.5, 2958466.25, 1e9, 1e12, 1e300,
+                               std::numeric_limits<double>::max(),
+                               std::numeric_limits<double>::lowest(),
+                               std::numeric_limits<double>::denorm_min()}) {
+        QVERIFY2(!en.formatGeneral(value).empty(), qPrintable(QString::number(value)));
+        QVERIFY2(!en.formatShortDate(value).empty(), qPrintable(QString::number(value)));
+    }
+    for (const double value : {std::numeric_limits<double>::infinity(),
+                               -std::numeric_limits<double>::infinity(),
+                               std::numeric_limits<double>::quiet_NaN()}) {
+        QVERIFY(en.formatGeneral(value).empty());
+        QVERIFY(en.formatShortDate(value).empty());
+        QVERIFY(en.formatNumber(value).empty());
+    }
+}
+
+void DateTextTest::numbers_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<double>("number");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("negative") << "en_US" << -57.0 << "-57";
+    QTest::newRow("zero") << "en_US" << 0.0 << "0";
+    QTest::newRow("minus zero") << "en_US" << -0.0 << "0";
+    QTest::newRow("hundred") << "en_US" << 100.0 << "100";
+    QTest::newRow("minus hundred") << "de_DE" << -100.0 << "-100";
+    QTest::newRow("no thousands separator") << "de_DE" << 12345.0 << "12345";
+}
+
+void DateTextTest::numbers()
+{
+    QFETCH(QString, locale);
+    QFETCH(double, number);
+    QFETCH(QString, expected);
+    QCOMPARE(text(LocaleDateText(QLocale(locale)).formatNumber(number)), expected);
+}
+
+void DateTextTest::roundTripThroughTheShortDate_data()
+{
+    QTest::addColumn<QString>("locale");
+    for (const char* locale : {"en_US", "en_GB", "de_DE", "fr_FR", "ja_JP", "C"})
+        QTest::newRow(locale) << locale;
+}
+
+// What the labels show must read back as the same day, in every locale and across the range.
+void DateTextTest::roundTripThroughTheShortDate()
+{
+    QFETCH(QString, locale);
+    const LocaleDateText dates{QLocale(locale)};
+    for (const DateValue day : {at(100, 1, 1), at(999, 12, 31), at(1899, 12, 29), 0.0,
+                                at(1960, 3, 15), at(2000, 2, 29), at(9999, 12, 31)}) {
+        const auto back = dates.parseDate(dates.formatShortDate(day));
+        QVERIFY2(back.has_value(), dates.formatShortDate(day).c_str());
+        QCOMPARE(*back, day);
+    }
+}
+
+QTEST_GUILESS_MAIN(DateTextTest)
+#include "date_text_test.moc"

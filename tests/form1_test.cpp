@@ -1,0 +1,283 @@
+#include "app/form1.h"
+#include "toolkit/chart_area.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+QRect twips(int left, int top, int width, int height)
+{
+    return QRect(left / 12, top / 12, width / 12, height / 12);
+}
+
+} // namespace
+
+class Form1Test : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void controlsStandWhereTheLayoutPutsThem_data();
+    void controlsStandWhereTheLayoutPutsThem();
+    void windowIsFixedAndNamed();
+    void startsInItsInitialState();
+    void everyTextFitsItsControl_data();
+    void everyTextFitsItsControl();
+    void focusCyclesThroughTheBoxesAndButton();
+    void focusSelectsTheWholeText();
+    void enterRunsCalculateFromEveryFocusPlace_data();
+    void enterRunsCalculateFromEveryFocusPlace();
+    void escapeLeavesTheWindowOpen();
+    void pointerOverBareWindowEmptiesStatusLine();
+
+private:
+    template <typename T> T* child(const char* name)
+    {
+        auto* widget = m_form->findChild<T*>(QLatin1String(name));
+        if (!widget)
+            qFatal("no child %s", name);
+        return widget;
+    }
+    void typeDates(const QString& birth, const QString& start, const QString& end);
+
+    Form1* m_form = nullptr;
+};
+
+void Form1Test::init()
+{
+    m_form = new Form1(QLocale("en_US"));
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_form));
+}
+
+void Form1Test::cleanup()
+{
+    delete m_form;
+    m_form = nullptr;
+}
+
+void Form1Test::controlsStandWhereTheLayoutPutsThem_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("place");
+
+    QTest::newRow("Label1") << "Label1" << twips(120, 120, 972, 252);
+    QTest::newRow("Bday") << "Bday" << twips(120, 360, 1212, 288);
+    QTest::newRow("Label2") << "Label2" << twips(120, 840, 972, 252);
+    QTest::newRow("Sday") << "Sday" << twips(120, 1080, 1212, 288);
+    QTest::newRow("Label3") << "Label3" << twips(120, 1560, 972, 252);
+    QTest::newRow("Eday") << "Eday" << twips(120, 1800, 1212, 288);
+    for (int i = 0; i < 12; ++i) {
+        const QString name = QStringLiteral("Label(%1)").arg(i);
+        QTest::newRow(qPrintable(name)) << name << twips(1440, 360 * i, 972, 252);
+    }
+    QTest::newRow("Label4") << "Label4" << twips(120, 3240, 1092, 252);
+    QTest::newRow("Label5") << "Label5" << twips(120, 3600, 1092, 252);
+    QTest::newRow("Label6") << "Label6" << twips(120, 3960, 1092, 252);
+    QTest::newRow("Calculate") << "Calculate" << twips(120, 2280, 1092, 372);
+    QTest::newRow("Graph") << "Graph" << twips(2520, 0, 3252, 4332);
+    QTest::newRow("Where") << "Where" << twips(0, 4440, 5772, 252);
+}
+
+void Form1Test::controlsStandWhereTheLayoutPutsThem()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, place);
+    QCOMPARE(child<QWidget>(qPrintable(name))->geometry(), place);
+}
+
+void Form1Test::windowIsFixedAndNamed()
+{
+    QCOMPARE(m_form->windowTitle(), QStringLiteral("Trivane"));
+    QCOMPARE(m_form->geometry(), twips(1428, 1416, 5772, 4692));
+    QCOMPARE(m_form->size(), QSize(481, 391));
+    QCOMPARE(m_form->minimumSize(), m_form->maximumSize());
+    QVERIFY(!(m_form->windowFlags() & Qt::WindowMaximizeButtonHint));
+    const QIcon icon = m_form->windowIcon();
+    QVERIFY(icon.availableSizes().contains(QSize(16, 16)));
+    QVERIFY(icon.availableSizes().contains(QSize(32, 32)));
+    // The chart reaches the right edge, the status line the right and bottom edges.
+    QCOMPARE(child<QWidget>("Graph")->geometry().right(), m_form->width() - 1);
+    QCOMPARE(child<QWidget>("Where")->geometry().bottomRight(),
+             QPoint(m_form->width() - 1, m_form->height() - 1));
+}
+
+void Form1Test::startsInItsInitialState()
+{
+    for (const char* box : {"Bday", "Sday", "Eday"})
+        QCOMPARE(child<QLineEdit>(box)->text(), QStringLiteral("mm/dd/yy"));
+    for (int i = 0; i < 12; ++i)
+        QVERIFY(child<QLabel>(qPrintable(QStringLiteral("Label(%1)").arg(i)))->text().isEmpty());
+    QVERIFY(child<QLabel>("Where")->text().isEmpty());
+    QCOMPARE(child<QLabel>("Label1")->text(), QStringLiteral("Date of Birth:"));
+    QCOMPARE(child<QLabel>("Label2")->text(), QStringLiteral("Start Date:"));
+    QCOMPARE(child<QLabel>("Label3")->text(), QStringLiteral("End Date:"));
+    QCOMPARE(child<QPushButton>("Calculate")->text(), QStringLiteral("Calculate"));
+
+    const struct {
+        const char* name;
+        const char* text;
+        QColor colour;
+    } legend[] = {{"Label4", "Physical", QColor(255, 0, 0)},
+                  {"Label5", "Emotional", QColor(0, 255, 0)},
+                  {"Label6", "Cognitive", QColor(0, 0, 255)}};
+    for (const auto& entry : legend) {
+        const auto* label = child<QLabel>(entry.name);
+        QCOMPARE(label->text(), QLatin1String(entry.text));
+        QCOMPARE(label->palette().color(QPalette::WindowText), entry.colour);
+    }
+    for (int i = 0; i < 12; ++i)
+        QVERIFY(child<QLabel>(qPrintable(QStringLiteral("Label(%1)").arg(i)))->alignment() &
+                Qt::AlignRight);
+
+    const QImage image = child<ChartArea>("Graph")->image();
+    QVERIFY(!image.isNull());
+    for (const QPoint p : {QPoint(0, 0), QPoint(image.width() / 2, image.height() / 2),
+                           QPoint(image.width() - 1, image.height() - 1)})
+        QCOMPARE(image.pixelColor(p), QColor(Qt::white));
+    const ChartState& state = m_form->chartState();
+    QCOMPARE(state.TPerPixel, 0.0);
+    QCOMPARE(state.Pixel0Day, 0.0);
+    QCOMPARE(state.CurBDay, 0.0);
+    QVERIFY(!state.IsZero);
+
+    for (const char* box : {"Bday", "Sday", "Eday"}) {
+        QCOMPARE(child<QLineEdit>(box)->accessibleName(),
+                 child<QLabel>(box == QLatin1String("Bday")   ? "Label1"
+                               : box == QLatin1String("Sday") ? "Label2"
+                                                              : "Label3")
+                     ->text());
+    }
+}
+
+void Form1Test::everyTextFitsItsControl_data()
+{
+    QTest::addColumn<QString>("locale");
+    for (const char* locale : {"en_US", "en_GB", "de_DE", "fr_FR", "ja_JP", "C"})
+        QTest::newRow(locale) << locale;
+}
+
+void Form1Test::everyTextFitsItsControl()
+{
+    QFETCH(QString, locale);
+    Form1 form{QLocale(locale)};
+    const QFontMetrics metrics(form.font());
+    for (const QLabel* label : form.findChildren<QLabel*>()) {
+        QVERIFY2(metrics.horizontalAdvance(label->text()) <= label->contentsRect().width(),
+                 qPrintable(label->objectName()));
+    }
+    auto* where = form.findChild<QLabel*>(QStringLiteral("Where"));
+    const QString longest = QStringLiteral(
+        "12/31/1998 11:59:59 PM  Physical: -100  Emotional: -100  Cognitive: -100");
+    if (locale == QLatin1String("en_US"))
+        QVERIFY(metrics.horizontalAdvance(longest) + where->indent() <= where->contentsRect().width());
+}
+
+void Form1Test::focusCyclesThroughTheBoxesAndButton()
+{
+    QCOMPARE(QApplication::focusWidget(), child<QWidget>("Bday"));
+    const QStringList forward{"Sday", "Eday", "Calculate", "Bday", "Sday"};
+    for (const QString& name : forward) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), name);
+    }
+    const QStringList backward{"Bday", "Calculate", "Eday", "Sday"};
+    for (const QString& name : backward) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget()->objectName(), name);
+    }
+    QCOMPARE(child<QWidget>("Graph")->focusPolicy(), Qt::NoFocus);
+}
+
+void Form1Test::focusSelectsTheWholeText()
+{
+    auto* bday = child<QLineEdit>("Bday");
+    QCOMPARE(bday->selectedText(), QStringLiteral("mm/dd/yy"));
+
+    auto* sday = child<QLineEdit>("Sday");
+    QTest::keyClick(bday, Qt::Key_Tab);
+    QCOMPARE(sday->selectedText(), QStringLiteral("mm/dd/yy"));
+    QCOMPARE(sday->selectionStart(), 0);
+
+    // Typing replaces the selection; coming back selects what was typed.
+    QTest::keyClicks(sday, "1/1/98");
+    QTest::keyClick(sday, Qt::Key_Backtab, Qt::ShiftModifier);
+    QTest::keyClick(bday, Qt::Key_Tab);
+    QCOMPARE(sday->text(), QStringLiteral("1/1/98"));
+    QCOMPARE(sday->selectedText(), QStringLiteral("1/1/98"));
+
+    // An empty box: nothing to select, the caret at the start.
+    auto* eday = child<QLineEdit>("Eday");
+    eday->clear();
+    QTest::keyClick(sday, Qt::Key_Tab);
+    QVERIFY(!eday->hasSelectedText());
+    QCOMPARE(eday->cursorPosition(), 0);
+
+    // A click that gives the focus selects too, though the press itself places the caret.
+    QTest::mouseClick(bday, Qt::LeftButton, {}, QPoint(20, bday->height() / 2));
+    QCOMPARE(QApplication::focusWidget(), bday);
+    QCOMPARE(bday->selectedText(), QStringLiteral("mm/dd/yy"));
+    // A second click in a box that has the focus places the caret as usual.
+    QTest::mouseClick(bday, Qt::LeftButton, {}, QPoint(20, bday->height() / 2));
+    QVERIFY(!bday->hasSelectedText());
+}
+
+void Form1Test::typeDates(const QString& birth, const QString& start, const QString& end)
+{
+    child<QLineEdit>("Bday")->setText(birth);
+    child<QLineEdit>("Sday")->setText(start);
+    child<QLineEdit>("Eday")->setText(end);
+}
+
+void Form1Test::enterRunsCalculateFromEveryFocusPlace_data()
+{
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<int>("key");
+    for (const char* name : {"Bday", "Sday", "Eday", "Calculate"}) {
+        QTest::addRow("%s Return", name) << name << int(Qt::Key_Return);
+        QTest::addRow("%s keypad Enter", name) << name << int(Qt::Key_Enter);
+    }
+}
+
+void Form1Test::enterRunsCalculateFromEveryFocusPlace()
+{
+    QFETCH(QString, focus);
+    QFETCH(int, key);
+    typeDates("3/15/1960", "1/1/1998", "3/31/1998");
+    QWidget* target = child<QWidget>(qPrintable(focus));
+    target->setFocus(Qt::TabFocusReason);
+    const auto modifiers = key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
+    QTest::keyClick(target, Qt::Key(key), modifiers);
+    QCOMPARE(child<QLabel>("Label(0)")->text(), QStringLiteral("1/1/1998"));
+    QCOMPARE(child<QLabel>("Label(11)")->text(), QStringLiteral("3/23/1998"));
+    QCOMPARE(m_form->chartState().Pixel0Day, 35796.0);
+}
+
+void Form1Test::escapeLeavesTheWindowOpen()
+{
+    QTest::keyClick(child<QWidget>("Bday"), Qt::Key_Escape);
+    QTest::keyClick(m_form, Qt::Key_Escape);
+    QVERIFY(m_form->isVisible());
+}
+
+void Form1Test::pointerOverBareWindowEmptiesStatusLine()
+{
+    auto* where = child<QLabel>("Where");
+    where->setText(QStringLiteral("kept"));
+    QWindow* window = m_form->windowHandle();
+    // Over a label and a box, the readout stands.
+    QTest::mouseMove(window, child<QWidget>("Label1")->geometry().center());
+    QTest::mouseMove(window, child<QWidget>("Bday")->geometry().center());
+    QTest::mouseMove(window, where->geometry().center());
+    QCOMPARE(where->text(), QStringLiteral("kept"));
+    // Over the bare window, between the left column and the date labels, it goes.
+    QTest::mouseMove(window, QPoint(115, 60));
+    QCOMPARE(where->text(), QString());
+}
+
+QTEST_MAIN(Form1Test)
+#include "form1_test.moc"

@@ -1,0 +1,105 @@
+#include "toolkit/chart_area.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <cmath>
+
+namespace {
+
+QColor toQColor(Colour colour)
+{
+    return QColor(static_cast<int>(colour & 0xFF), static_cast<int>((colour >> 8) & 0xFF),
+                  static_cast<int>((colour >> 16) & 0xFF));
+}
+
+} // namespace
+
+ChartArea::ChartArea(QWidget* parent)
+    : QWidget(parent)
+{
+    setMouseTracking(true);
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+float ChartArea::width() const { return static_cast<float>(QWidget::width() - 2 * Border); }
+
+float ChartArea::height() const { return static_cast<float>(QWidget::height() - 2 * Border); }
+
+void ChartArea::ensureImage()
+{
+    const qreal ratio = devicePixelRatioF();
+    const QSize size(static_cast<int>(std::ceil(width() * ratio)),
+                     static_cast<int>(std::ceil(height() * ratio)));
+    if (m_image.size() == size && m_image.devicePixelRatio() == ratio)
+        return;
+    // A new size or screen scale starts a new drawing: the old pixels would not map onto it.
+    m_image = QImage(size.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    m_image.setDevicePixelRatio(ratio);
+    m_image.fill(Qt::white);
+}
+
+void ChartArea::clear()
+{
+    ensureImage();
+    m_image.fill(Qt::white);
+    m_current = QPointF(0, 0);
+    update();
+}
+
+void ChartArea::plot(float x, float y, Colour colour)
+{
+    drawSegment(QPointF(x, y), QPointF(x, y), colour);
+}
+
+void ChartArea::lineTo(float x, float y, Colour colour)
+{
+    drawSegment(m_current, QPointF(x, y), colour);
+}
+
+void ChartArea::line(float x1, float y1, float x2, float y2, Colour colour)
+{
+    drawSegment(QPointF(x1, y1), QPointF(x2, y2), colour);
+}
+
+void ChartArea::drawSegment(QPointF from, QPointF to, Colour colour)
+{
+    ensureImage();
+    {
+        QPainter painter(&m_image);
+        // A cosmetic pen is measured in device pixels: one logical pixel is round(ratio) of them,
+        // and at least one, so the line stays solid and sharp at 1.25 as at 2.
+        QPen pen(toQColor(colour));
+        pen.setCosmetic(true);
+        pen.setWidth(std::max(1, static_cast<int>(std::lround(m_image.devicePixelRatio()))));
+        pen.setCapStyle(Qt::SquareCap);
+        painter.setPen(pen);
+        if (from == to)
+            painter.drawPoint(from);
+        else
+            painter.drawLine(from, to);
+    }
+    m_current = to;
+    update();
+}
+
+void ChartArea::paintEvent(QPaintEvent*)
+{
+    ensureImage();
+    QPainter painter(this);
+    painter.setPen(palette().color(QPalette::Mid));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    painter.drawImage(QPointF(Border, Border), m_image);
+}
+
+void ChartArea::mouseMoveEvent(QMouseEvent* event)
+{
+    emit pointerMoved(event->position().y() - Border);
+}
+
+void ChartArea::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    ensureImage();
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "chart/drawing_surface.h"
+
+#include <QImage>
+#include <QPointF>
+#include <QWidget>
+
+/// The chart area: a widget that draws into an image of its own and shows that image when
+/// painted, so a drawing survives every repaint (another window passing over it, say) until the
+/// next clear. The image carries the widget's device pixel ratio: a one-pixel line stays one
+/// crisp logical pixel at any screen scale.
+class ChartArea final : public QWidget, public DrawingSurface {
+    Q_OBJECT
+
+public:
+    /// The one-pixel frame around the drawing; width() and height() are what lies inside it.
+    static constexpr int Border = 1;
+
+    explicit ChartArea(QWidget* parent = nullptr);
+
+    float width() const override;
+    float height() const override;
+    void clear() override;
+    void plot(float x, float y, Colour colour) override;
+    void lineTo(float x, float y, Colour colour) override;
+    void line(float x1, float y1, float x2, float y2, Colour colour) override;
+
+    /// The drawing as it stands, in device pixels.
+    const QImage& image() const { return m_image; }
+
+signals:
+    /// The pointer moved to row y of the drawing (inside coordinates, possibly outside the area
+    /// while a button is held).
+    void pointerMoved(double y);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void ensureImage();
+    void drawSegment(QPointF from, QPointF to, Colour colour);
+
+    QImage m_image;
+    QPointF m_current;
+};
