@@ -1,0 +1,293 @@
+#include "chart/chart_drawing.h"
+#include "chart/cycle.h"
+#include "chart/pointer_readout.h"
+#include "fakes.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+constexpr float W = 269;
+constexpr float H = 359;
+
+const DateBoxes ides{"1960-03-15", "1998-01-01", "1998-03-31"};
+
+class ChartDrawing : public testing::Test {
+protected:
+    void calculate(const DateBoxes& boxes) { Calculate_Click(boxes, surface, dates, labels, state); }
+
+    // The calls of one curve: its plot and the lineTo calls after it, up to the next plot or line.
+    std::vector<Call> curve(std::size_t index) const
+    {
+        std::vector<Call> result;
+        std::size_t plots = 0;
+        for (const Call& call : surface.calls) {
+            if (call.kind == Call::Plot)
+                ++plots;
+            if (call.kind == Call::Line)
+                break;
+            if (plots == index + 1 && call.kind != Call::Clear)
+                result.push_back(call);
+        }
+        return result;
+    }
+
+    RecordingSurface surface{W, H};
+    IsoDateText dates;
+    DateLabels labels;
+    ChartState state;
+};
+
+TEST_F(ChartDrawing, DrawsThreeCurvesRowByRowThenTheCentreLine)
+{
+    calculate(ides);
+
+    ASSERT_FALSE(surface.calls.empty());
+    EXPECT_EQ(surface.calls.front(), Call{Call::Clear});
+    const double a0 = iso(1998, 1, 1) - iso(1960, 3, 15);
+    ASSERT_EQ(a0, 13806);
+    for (std::size_t i = 0; i < Cycles.size(); ++i) {
+        const Cycle& cycle = Cycles[i];
+        const auto calls = curve(i);
+        ASSERT_FALSE(calls.empty());
+        const Call& first = calls.front();
+        EXPECT_EQ(first.kind, Call::Plot);
+        EXPECT_EQ(first.x1, static_cast<float>(column(cycle, a0, W))) << cycle.name;
+        EXPECT_EQ(first.y1, 0.0f);
+        EXPECT_EQ(first.colour, cycle.colour);
+
+        // One segment a pixel row, down to the last row or the one above it.
+        const std::size_t segments = calls.size() - 1;
+        EXPECT_GE(segments, static_cast<std::size_t>(H) - 2) << cycle.name;
+        EXPECT_LE(segments, static_cast<std::size_t>(H) - 1) << cycle.name;
+        float previous = 0;
+        for (std::size_t k = 1; k < calls.size(); ++k) {
+            EXPECT_EQ(calls[k].kind, Call::LineTo);
+            EXPECT_EQ(calls[k].colour, cycle.colour);
+            EXPECT_NEAR(calls[k].y2 - previous, 1.0, 1e-3);
+            EXPECT_GE(calls[k].x2, 0.0f);
+            EXPECT_LE(calls[k].x2, W - 1);
+            previous = calls[k].y2;
+        }
+        EXPECT_LE(previous, H - 1);
+        EXPECT_GE(previous, H - 2.001f);
+    }
+    // The physical curve starts near the right edge.
+    EXPECT_NEAR(curve(0).front().x1, 134 + 0.99766 * 134, 0.01);
+
+    EXPECT_EQ(surface.calls.back(), (Call{Call::Line, 134, 0, 134, H - 1, colours::Black}));
+
+    EXPECT_EQ(labels[0], "1998-01-01");
+    EXPECT_EQ(labels[11], "1998-03-23"); // 11 x 89/12 days on
+    EXPECT_DOUBLE_EQ(state.TPerPixel, 89.0 / (H - 1));
+    EXPECT_FALSE(state.IsZero);
+    EXPECT_EQ(state.Pixel0Day, iso(1998, 1, 1));
+    EXPECT_EQ(state.CurBDay, iso(1960, 3, 15));
+}
+
+TEST_F(ChartDrawing, RejectedDatesLeaveOnlyTheClearedArea)
+{
+    calculate(ides);
+    const DateLabels before = labels;
+    const ChartState previous = state;
+
+    const DateBoxes rejected[] = {
+        {"mm/dd/yy", "mm/dd/yy", "mm/dd/yy"},     // untouched boxes
+        {"", "1998-01-01", "1998-03-31"},         // an empty box
+        {"1960-03-15", "1998-01-01", "nonsense"}, // the last box alone
+        {"1998-01-02", "1998-01-01", "1998-03-31"}, // birth after start
+        {"1960-03-15", "1998-04-01", "1998-03-31"}, // start after end
+        {"1960-03-15", "1998-01-01 12:00", "1998-01-01 11:59"},
+    };
+    for (const DateBoxes& boxes : rejected) {
+        surface.calls.clear();
+        calculate(boxes);
+        EXPECT_EQ(surface.calls, std::vector<Call>{Call{Call::Clear}}) << boxes.birth;
+        EXPECT_EQ(labels, before) << boxes.birth;
+        EXPECT_EQ(state.TPerPixel, previous.TPerPixel);
+        EXPECT_EQ(state.Pixel0Day, previous.Pixel0Day);
+        EXPECT_EQ(state.CurBDay, previous.CurBDay);
+        EXPECT_EQ(state.IsZero, previous.IsZero);
+    }
+}
+
+TEST_F(ChartDrawing, StartEqualToEndIsOnePointPerCurve)
+{
+    calculate({"1960-03-15", "1998-01-01", "1998-01-01"});
+
+    ASSERT_EQ(surface.calls.size(), 5u);
+    for (std::size_t i = 0; i < Cycles.size(); ++i) {
+        EXPECT_EQ(surface.calls[i + 1].kind, Call::Plot);
+        EXPECT_EQ(surface.calls[i + 1].colour, Cycles[i].colour);
+    }
+    EXPECT_EQ(surface.calls[4].kind, Call::Line);
+    for (const std::string& label : labels)
+        EXPECT_EQ(label, "1998-01-01");
+    EXPECT_TRUE(state.IsZero);
+    EXPECT_DOUBLE_EQ(state.TPerPixel, 1.0 / H);
+}
+
+TEST_F(ChartDrawing, BirthOnTheStartDateStartsOnTheCentreLine)
+{
+    calculate({"1998-01-01", "1998-01-01", "1998-03-31"});
+    for (std::size_t i = 0; i < Cycles.size(); ++i)
+        EXPECT_EQ(curve(i).front().x1, (W - 1) / 2);
+}
+
+struct SpanRow {
+    const char* name;
+    DateBoxes boxes;
+    double tPerPixel;
+};
+
+void PrintTo(const SpanRow& row, std::ostream* out) { *out << row.name; }
+
+class Spans : public ChartDrawing, public testing::WithParamInterface<SpanRow> {};
+
+// Whatever the span, a curve gets one segment a pixel row, never more than the area has.
+TEST_P(Spans, OneSegmentPerRow)
+{
+    calculate(GetParam().boxes);
+    EXPECT_DOUBLE_EQ(state.TPerPixel, GetParam().tPerPixel);
+    for (std::size_t i = 0; i < Cycles.size(); ++i) {
+        const std::size_t segments = curve(i).size() - 1;
+        EXPECT_GE(segments, static_cast<std::size_t>(H) - 2);
+        EXPECT_LE(segments, static_cast<std::size_t>(H) - 1);
+    }
+    EXPECT_EQ(surface.calls.back().kind, Call::Line);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ChartDrawing, Spans,
+    testing::Values(
+        SpanRow{"OneDay", {"1960-03-15", "1998-01-01", "1998-01-02"}, 1 / (H - 1.0)},
+        SpanRow{"Century",
+                {"1900-01-01", "1900-01-01", "2000-01-01"},
+                (iso(2000, 1, 1) - iso(1900, 1, 1)) / (H - 1.0)},
+        SpanRow{"BeforeDayZero",
+                {"1850-06-01", "1860-01-01", "1899-12-30"},
+                (iso(1899, 12, 30) - iso(1860, 1, 1)) / (H - 1.0)},
+        SpanRow{"TimesOfDay",
+                {"1960-03-15 06:00", "1998-01-01 12:00", "1998-01-02 18:00"},
+                1.25 / (H - 1.0)},
+        SpanRow{"WholeRange", {"0100-01-01", "0100-01-01", "9999-12-31"},
+                (iso(9999, 12, 31) - iso(100, 1, 1)) / (H - 1.0)},
+        SpanRow{"LastDay", {"9999-12-31", "9999-12-31", "9999-12-31 23:59"},
+                (iso(9999, 12, 31, 23, 59) - iso(9999, 12, 31)) / (H - 1.0)}),
+    [](const testing::TestParamInfo<SpanRow>& row) { return row.param.name; });
+
+TEST_F(ChartDrawing, TimeOfDayEntersTheFirstColumn)
+{
+    calculate({"1960-03-15 06:00", "1998-01-01 12:00", "1998-03-31"});
+    EXPECT_EQ(curve(0).front().x1, static_cast<float>(column(Cycles[0], 13806.25, W)));
+}
+
+TEST_F(ChartDrawing, ManyYearsZigzagAcrossTheWidth)
+{
+    calculate({"1900-01-01", "1900-01-01", "2000-01-01"});
+    // About 102 days a row: far more than half a period, so neighbouring rows jump about.
+    const auto calls = curve(0);
+    double largestJump = 0;
+    for (std::size_t k = 1; k < calls.size(); ++k)
+        largestJump = std::max(largestJump, std::abs(static_cast<double>(calls[k].x2) -
+                                                     calls[k - 1].x2));
+    EXPECT_GT(largestJump, W / 2);
+}
+
+// The counter advances by repeated addition. Near the end of the date range, with a span of a
+// few units in the last place, that addition stops moving it, or moves it by one unit where
+// TPerPixel is more: the loop would never end, or draw far more segments than there are rows.
+TEST_F(ChartDrawing, CounterThatCannotAdvanceStillEnds)
+{
+    const double start = iso(9999, 12, 31);
+    const double ulp = std::nextafter(start, 2 * start) - start;
+    struct Case {
+        const char* name;
+        double end;
+    } cases[] = {
+        {"one unit: TPerPixel rounds away", std::nextafter(start, 2 * start)},
+        {"1.4 units a row: each step rounds to one", start + std::round(1.4 * (H - 1)) * ulp},
+    };
+    for (const Case& c : cases) {
+        surface.calls.clear();
+        char startText[64];
+        char endText[64];
+        std::snprintf(startText, sizeof startText, "#%.17g", start);
+        std::snprintf(endText, sizeof endText, "#%.17g", c.end);
+        calculate({startText, startText, endText});
+        for (std::size_t i = 0; i < Cycles.size(); ++i) {
+            const std::size_t segments = curve(i).size() - 1;
+            EXPECT_LE(segments, static_cast<std::size_t>(H)) << c.name;
+            if (c.end == std::nextafter(start, 2 * start)) {
+                EXPECT_EQ(segments, 0u) << "a counter that cannot move draws no segment";
+            }
+        }
+        EXPECT_EQ(surface.calls.back().kind, Call::Line) << c.name;
+        EXPECT_EQ(state.Pixel0Day, start);
+    }
+}
+
+// Surfaces with no room make the scale zero or negative; the action must still end.
+TEST(ChartDrawingDegenerate, TinySurfacesEnd)
+{
+    for (const float size : {0.0f, 1.0f, 2.0f}) {
+        RecordingSurface surface(size, size);
+        IsoDateText dates;
+        DateLabels labels;
+        ChartState state;
+        Calculate_Click(ides, surface, dates, labels, state);
+        EXPECT_LE(surface.calls.size(), 2 + 3 * (1 + static_cast<std::size_t>(size))) << size;
+        EXPECT_EQ(surface.calls.back().kind, Call::Line) << size;
+    }
+}
+
+class PointerReadout : public ChartDrawing {};
+
+TEST_F(PointerReadout, NothingBeforeAnyChart)
+{
+    EXPECT_EQ(Graph_MouseMove(10, state, dates), std::nullopt);
+}
+
+TEST_F(PointerReadout, ChartOfOneDayReadsTheStartEverywhere)
+{
+    calculate({"1960-03-15", "1998-01-01", "1998-01-01"});
+    for (const double y : {0.0, 100.0, -50.0, 1e9, -1e9})
+        EXPECT_EQ(Graph_MouseMove(y, state, dates),
+                  "1998-01-01  Physical: 99  Emotional: 43  Cognitive: 75")
+            << y;
+}
+
+TEST_F(PointerReadout, RowsStepByTPerPixel)
+{
+    calculate({"1960-03-15", "1998-01-01", "1998-01-02"});
+    EXPECT_EQ(Graph_MouseMove(0, state, dates),
+              "1998-01-01  Physical: 99  Emotional: 43  Cognitive: 75");
+    // Half way down a one-day chart is noon; the last row is the end date.
+    EXPECT_EQ(Graph_MouseMove((H - 1) / 2, state, dates)->substr(0, 19), "1998-01-01 12:00:00");
+    EXPECT_EQ(Graph_MouseMove(H - 1, state, dates)->substr(0, 11), "1998-01-02 ");
+    // Below the area, while a button is held: after the end date, reported all the same.
+    EXPECT_EQ(Graph_MouseMove(2 * (H - 1), state, dates)->substr(0, 11), "1998-01-03 ");
+    EXPECT_EQ(Graph_MouseMove(-(H - 1), state, dates)->substr(0, 11), "1997-12-31 ");
+}
+
+TEST_F(PointerReadout, ChartStartingOnDayZeroHasNoReadout)
+{
+    calculate({"1899-12-30", "1899-12-30", "1900-01-30"});
+    EXPECT_EQ(state.Pixel0Day, 0.0);
+    EXPECT_EQ(Graph_MouseMove(5, state, dates), std::nullopt);
+}
+
+TEST_F(PointerReadout, PositionsFarOutsideGiveSomeText)
+{
+    calculate({"0100-01-01", "0100-01-01", "9999-12-31"});
+    for (const double y : {1e7, -1e7, 1e300, -1e300, std::numeric_limits<double>::max()}) {
+        const auto text = Graph_MouseMove(y, state, dates);
+        ASSERT_TRUE(text.has_value()) << y;
+        EXPECT_NE(text->find("  Physical: "), std::string::npos) << y;
+    }
+}
+
+} // namespace

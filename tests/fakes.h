@@ -1,1 +1,128 @@
 #pragma once
+
+// Stand-ins for the two services the chart reaches the window through: a surface that records
+// every call, and date texts in one fixed form (ISO 8601), so the chart's tests need no toolkit.
+
+#include "chart/date_text.h"
+#include "chart/drawing_surface.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <ostream>
+#include <string>
+#include <vector>
+
+struct Call {
+    enum Kind { Clear, Plot, LineTo, Line } kind;
+    float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    Colour colour = 0;
+
+    bool operator==(const Call&) const = default;
+};
+
+inline std::ostream& operator<<(std::ostream& out, const Call& call)
+{
+    static const char* const names[] = {"clear", "plot", "lineTo", "line"};
+    return out << names[call.kind] << "(" << call.x1 << ", " << call.y1 << ", " << call.x2 << ", "
+               << call.y2 << ", " << std::hex << call.colour << std::dec << ")";
+}
+
+class RecordingSurface final : public DrawingSurface {
+public:
+    explicit RecordingSurface(float w = 269, float h = 359)
+        : m_width(w)
+        , m_height(h)
+    {
+    }
+
+    float width() const override { return m_width; }
+    float height() const override { return m_height; }
+    void clear() override { calls.push_back({Call::Clear}); }
+    void plot(float x, float y, Colour c) override { calls.push_back({Call::Plot, x, y, x, y, c}); }
+    void lineTo(float x, float y, Colour c) override
+    {
+        calls.push_back({Call::LineTo, 0, 0, x, y, c});
+    }
+    void line(float x1, float y1, float x2, float y2, Colour c) override
+    {
+        calls.push_back({Call::Line, x1, y1, x2, y2, c});
+    }
+
+    std::vector<Call> calls;
+
+private:
+    float m_width;
+    float m_height;
+};
+
+/// Days since 30 December 1899 of a proleptic Gregorian date.
+inline long long daysFromCivil(long long y, unsigned m, unsigned d)
+{
+    y -= m <= 2;
+    const long long era = (y >= 0 ? y : y - 399) / 400;
+    const auto yoe = static_cast<unsigned>(y - era * 400);
+    const unsigned doy = (153 * (m > 2 ? m - 3 : m + 9) + 2) / 5 + d - 1;
+    const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    return era * 146097 + static_cast<long long>(doe) - 719468 + 25569;
+}
+
+inline DateValue iso(int y, unsigned m, unsigned d, int hour = 0, int minute = 0)
+{
+    return static_cast<DateValue>(daysFromCivil(y, m, d)) + (hour * 60 + minute) / 1440.0;
+}
+
+/// Reads "YYYY-MM-DD" with an optional " HH:MM", or "#" and a raw DateValue; writes ISO dates.
+class IsoDateText final : public DateText {
+public:
+    std::optional<DateValue> parseDate(std::string_view text) const override
+    {
+        const std::string s(text);
+        if (s.size() > 1 && s[0] == '#')
+            return std::strtod(s.c_str() + 1, nullptr);
+        int y = 0, hour = 0, minute = 0;
+        unsigned m = 0, d = 0;
+        const int fields = std::sscanf(s.c_str(), "%d-%u-%u %d:%d", &y, &m, &d, &hour, &minute);
+        if (fields != 3 && fields != 5)
+            return std::nullopt;
+        return iso(y, m, d, hour, minute);
+    }
+
+    std::string formatGeneral(DateValue value) const override
+    {
+        const double day = std::floor(value);
+        const long long seconds = std::llround((value - day) * 86400);
+        std::string text = formatShortDate(value);
+        if (seconds > 0 && seconds < 86400) {
+            char time[16];
+            std::snprintf(time, sizeof time, " %02lld:%02lld:%02lld", seconds / 3600,
+                          seconds / 60 % 60, seconds % 60);
+            text += time;
+        }
+        return text;
+    }
+
+    std::string formatShortDate(DateValue value) const override
+    {
+        if (!std::isfinite(value) || std::abs(value) > 1e9)
+            return "far";
+        // From days to a civil date, the inverse of daysFromCivil.
+        const long long z = static_cast<long long>(std::floor(value)) + 719468 - 25569;
+        const long long era = (z >= 0 ? z : z - 146096) / 146097;
+        const auto doe = static_cast<unsigned>(z - era * 146097);
+        const unsigned yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+        const unsigned doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+        const unsigned mp = (5 * doy + 2) / 153;
+        const unsigned d = doy - (153 * mp + 2) / 5 + 1;
+        const unsigned m = mp < 10 ? mp + 3 : mp - 9;
+        const long long y = static_cast<long long>(yoe) + era * 400 + (m <= 2);
+        char text[32];
+        std::snprintf(text, sizeof text, "%04lld-%02u-%02u", y, m, d);
+        return text;
+    }
+
+    std::string formatNumber(double number) const override
+    {
+        return std::to_string(static_cast<long long>(number));
+    }
+};
