@@ -33,6 +33,8 @@ private slots:
     void enterRunsCalculateFromEveryFocusPlace();
     void escapeLeavesTheWindowOpen();
     void pointerOverBareWindowEmptiesStatusLine();
+    void readoutFollowsThePointerOverTheChart();
+    void failedCalculateKeepsLabelsAndReadout();
 
 private:
     template <typename T> T* child(const char* name)
@@ -277,6 +279,61 @@ void Form1Test::pointerOverBareWindowEmptiesStatusLine()
     // Over the bare window, between the left column and the date labels, it goes.
     QTest::mouseMove(window, QPoint(115, 60));
     QCOMPARE(where->text(), QString());
+}
+
+void Form1Test::readoutFollowsThePointerOverTheChart()
+{
+    auto* where = child<QLabel>("Where");
+    auto* graph = child<ChartArea>("Graph");
+    QWindow* window = m_form->windowHandle();
+    const QPoint graphTopLeft = graph->geometry().topLeft() + QPoint(ChartArea::Border, ChartArea::Border);
+
+    // Before any chart, the status line keeps its text.
+    QTest::mouseMove(window, graphTopLeft + QPoint(100, 50));
+    QCOMPARE(where->text(), QString());
+
+    typeDates("3/15/1960", "1/1/1998", "1/1/1998");
+    QTest::mouseClick(child<QPushButton>("Calculate"), Qt::LeftButton);
+    const QString expected = QStringLiteral("1/1/1998  Physical: 99  Emotional: 43  Cognitive: 75");
+    for (const QPoint p : {QPoint(100, 0), QPoint(10, 200), QPoint(268, 358)}) {
+        QTest::mouseMove(window, graphTopLeft + p);
+        QCOMPARE(where->text(), expected);
+    }
+
+    // A one-day chart: the top row is the start date, the middle row near noon.
+    typeDates("3/15/1960", "1/1/1998", "1/2/1998");
+    QTest::keyClick(child<QWidget>("Eday"), Qt::Key_Return);
+    QTest::mouseMove(window, graphTopLeft + QPoint(100, 0));
+    QCOMPARE(where->text(), expected);
+    QTest::mouseMove(window, graphTopLeft + QPoint(100, 179));
+    QVERIFY2(where->text().startsWith(QStringLiteral("1/1/1998 12:00:00 PM  Physical: ")),
+             qPrintable(where->text()));
+}
+
+void Form1Test::failedCalculateKeepsLabelsAndReadout()
+{
+    typeDates("3/15/1960", "1/1/1998", "3/31/1998");
+    QTest::mouseClick(child<QPushButton>("Calculate"), Qt::LeftButton);
+    const ChartState drawn = m_form->chartState();
+    QStringList labels;
+    for (int i = 0; i < 12; ++i)
+        labels << child<QLabel>(qPrintable(QStringLiteral("Label(%1)").arg(i)))->text();
+    QCOMPARE(labels.last(), QStringLiteral("3/23/1998"));
+
+    typeDates("3/15/1960", "4/1/1998", "3/31/1998");
+    QTest::mouseClick(child<QPushButton>("Calculate"), Qt::LeftButton);
+    for (int i = 0; i < 12; ++i)
+        QCOMPARE(child<QLabel>(qPrintable(QStringLiteral("Label(%1)").arg(i)))->text(), labels[i]);
+    QCOMPARE(m_form->chartState().Pixel0Day, drawn.Pixel0Day);
+    QCOMPARE(m_form->chartState().TPerPixel, drawn.TPerPixel);
+    const QImage image = child<ChartArea>("Graph")->image();
+    QCOMPARE(image.pixelColor(134, 100), QColor(Qt::white));
+
+    // The readout still describes the last chart that was drawn.
+    auto* graph = child<ChartArea>("Graph");
+    QTest::mouseMove(m_form->windowHandle(), graph->geometry().topLeft() + QPoint(1 + 50, 1));
+    QVERIFY2(child<QLabel>("Where")->text().startsWith(QStringLiteral("1/1/1998  Physical: 99")),
+             qPrintable(child<QLabel>("Where")->text()));
 }
 
 QTEST_MAIN(Form1Test)

@@ -70,15 +70,21 @@ void ChartArea::drawSegment(QPointF from, QPointF to, Colour colour)
         QPainter painter(&m_image);
         // A cosmetic pen is measured in device pixels: one logical pixel is round(ratio) of them,
         // and at least one, so the line stays solid and sharp at 1.25 as at 2.
+        const qreal ratio = m_image.devicePixelRatio();
+        const int penWidth = std::max(1, static_cast<int>(std::lround(ratio)));
         QPen pen(toQColor(colour));
         pen.setCosmetic(true);
-        pen.setWidth(std::max(1, static_cast<int>(std::lround(m_image.devicePixelRatio()))));
+        pen.setWidth(penWidth);
         pen.setCapStyle(Qt::SquareCap);
         painter.setPen(pen);
+        // A wide aliased pen is centred on its coordinate; shift it so that it covers the device
+        // pixels of the logical pixel, not half of each neighbour.
+        const qreal shift = (penWidth / 2) / ratio;
+        const QPointF offset(shift, shift);
         if (from == to)
-            painter.drawPoint(from);
+            painter.drawPoint(from + offset);
         else
-            painter.drawLine(from, to);
+            painter.drawLine(from + offset, to + offset);
     }
     m_current = to;
     update();
