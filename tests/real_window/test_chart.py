@@ -1,0 +1,127 @@
+"""Calculate and the pointer readout in a real window: the curves where the arithmetic puts
+them, the labels and the status line as a screen reader reads them, and a drawing that survives
+another window passing over it. Run at scale 1, at 1.25 (a 120-dpi desktop) and at 2."""
+
+import datetime
+import math
+import struct
+import subprocess
+
+from harness import WindowTest, main, poll
+
+RATES = [struct.unpack("f", struct.pack("f", 2 * math.pi / period))[0] for period in (23, 28, 33)]
+COLOURS = [(255, 0, 0), (0, 255, 0), (0, 0, 255)]
+WHITE, BLACK = (255, 255, 255), (0, 0, 0)
+W, H = 269, 359              # the chart's inside, in logical pixels
+CHART_X, CHART_Y = 211, 1    # its top-left inside pixel, in the window's logical pixels
+EPOCH = datetime.date(1899, 12, 30)
+
+
+def day(text):
+    month, d, year = map(int, text.split("/"))
+    return (datetime.date(year, month, d) - EPOCH).days
+
+
+def us_date(value):
+    date = EPOCH + datetime.timedelta(days=math.floor(value))
+    return f"{date.month}/{date.day}/{date.year}"
+
+
+def column(rate, a):
+    return (W - 1) / 2 + math.sin(rate * a) * ((W - 1) / 2)
+
+
+def scores(a):
+    return [math.floor(math.sin(rate * a) * 100) for rate in RATES]
+
+
+class ChartInRealWindow(WindowTest):
+
+    def logical_pixels(self, shot, x, y):
+        """The device pixels that show logical pixel (x, y) of the window, with a pixel's slack
+        for the rounding of widget places at fractional scales."""
+        r = self.ratio
+        return {shot.pixel(dx, dy)
+                for dy in range(max(0, math.floor(y * r) - 1), math.ceil((y + 1) * r) + 1)
+                for dx in range(max(0, math.floor(x * r) - 1), math.ceil((x + 1) * r) + 1)
+                if dx < shot.width and dy < shot.height}
+
+    def draw(self, birth, start, end):
+        self.enter_dates(birth, start, end)
+        start_label = us_date(day(start))
+        poll(lambda: self.trivane.date_label(0), lambda t: t == start_label)
+        self.assertEqual(self.trivane.date_label(0), start_label)
+
+    def test_curves_centre_line_and_labels(self):
+        self.draw("3/15/1960", "1/1/1998", "3/31/1998")
+        shot = self.trivane.screenshot()
+        a0 = day("1/1/1998") - day("3/15/1960")
+        for rate, colour in zip(RATES, COLOURS):
+            x = CHART_X + round(column(rate, a0))
+            self.assertIn(colour, self.logical_pixels(shot, x, CHART_Y), (rate, x))
+        # Further down, each curve is where the arithmetic puts that row.
+        t_per_pixel = 89 / (H - 1)
+        for row in (60, 180, 300):
+            a = a0 + t_per_pixel * row
+            for rate, colour in zip(RATES, COLOURS):
+                x = CHART_X + round(column(rate, a))
+                self.assertIn(colour, self.logical_pixels(shot, x, CHART_Y + row), (row, rate))
+        # The black centre line, drawn last, from the top row to the bottom one.
+        for row in (0, 100, 200, H - 1):
+            self.assertIn(BLACK, self.logical_pixels(shot, CHART_X + (W - 1) // 2, CHART_Y + row))
+
+        labels = [self.trivane.date_label(i) for i in range(12)]
+        expected = [us_date(day("1/1/1998") + 89 / 12 * i) for i in range(12)]
+        self.assertEqual(labels, expected)
+
+    def test_lines_are_one_logical_pixel_and_sharp(self):
+        self.draw("1/1/1998", "1/1/1998", "1/1/1998")  # three points and the centre line
+        shot = self.trivane.screenshot()
+        row = round((CHART_Y + 200) * self.ratio)
+        centre = round((CHART_X + (W - 1) / 2) * self.ratio)
+        span = range(centre - 4, centre + 5)
+        dark = [x for x in span if shot.pixel(x, row) == BLACK]
+        self.assertEqual(len(dark), max(1, round(self.ratio)), [shot.pixel(x, row) for x in span])
+        for x in span:
+            self.assertIn(shot.pixel(x, row), (BLACK, WHITE))
+
+    def test_readout_follows_the_pointer(self):
+        self.draw("3/15/1960", "1/1/1998", "1/2/1998")
+        a0 = day("1/1/1998") - day("3/15/1960")
+        for row, time in ((0, ""), (179, " 12:00:00 PM")):
+            self.move_logical(CHART_X + 100, CHART_Y + row)
+            p, e, c = scores(a0 + row / (H - 1))
+            expected = f"1/1/1998{time}  Physical: {p}  Emotional: {e}  Cognitive: {c}"
+            self.assertEqual(self.trivane.wait_status(lambda t: t == expected), expected)
+
+        self.draw("3/15/1960", "1/1/1998", "1/1/1998")
+        expected = "1/1/1998  Physical: 99  Emotional: 43  Cognitive: 75"
+        for row in (0, 150, H - 1):
+            self.move_logical(CHART_X + 50, CHART_Y + row)
+            self.assertEqual(self.trivane.wait_status(lambda t: t == expected), expected)
+
+    def test_drawing_survives_a_window_passing_over_it(self):
+        self.draw("3/15/1960", "1/1/1998", "3/31/1998")
+        before = self.trivane.screenshot()
+        left, top = self.trivane.x + round(260 * self.ratio), self.trivane.y + round(60 * self.ratio)
+        cover = subprocess.Popen(["xmessage", "-geometry", f"200x200+{left}+{top}", "covering"])
+        try:
+            subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "xmessage"],
+                           check=True, capture_output=True, timeout=10)
+        finally:
+            cover.terminate()
+            cover.wait()
+        after = poll(self.trivane.screenshot, lambda shot: shot.data == before.data)
+        self.assertTrue(after.data == before.data, "the chart did not come back after a repaint")
+
+
+class ChartAt120Dpi(ChartInRealWindow):
+    DPI = 120
+
+
+class ChartAtScale2(ChartInRealWindow):
+    SCALE = 2
+
+
+if __name__ == "__main__":
+    main()
