@@ -35,14 +35,28 @@ void ChartArea::ensureImage()
     if (m_image.size() == size && m_image.devicePixelRatio() == ratio)
         return;
     // A new size or screen scale starts a new drawing: the old pixels would not map onto it.
+    finishDrawing();
     m_image = QImage(size.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
     m_image.setDevicePixelRatio(ratio);
     m_image.fill(Qt::white);
 }
 
+const QImage& ChartArea::image() const
+{
+    finishDrawing();
+    return m_image;
+}
+
+void ChartArea::finishDrawing() const
+{
+    if (m_painter.isActive())
+        m_painter.end();
+}
+
 void ChartArea::clear()
 {
     ensureImage();
+    finishDrawing();
     m_image.fill(Qt::white);
     m_current = QPointF(0, 0);
     update();
@@ -66,26 +80,28 @@ void ChartArea::line(float x1, float y1, float x2, float y2, Colour colour)
 void ChartArea::drawSegment(QPointF from, QPointF to, Colour colour)
 {
     ensureImage();
-    {
-        QPainter painter(&m_image);
-        // A cosmetic pen is measured in device pixels: one logical pixel is round(ratio) of them,
-        // and at least one, so the line stays solid and sharp at 1.25 as at 2.
-        const qreal ratio = m_image.devicePixelRatio();
-        const int penWidth = std::max(1, static_cast<int>(std::lround(ratio)));
+    // A cosmetic pen is measured in device pixels: one logical pixel is round(ratio) of them,
+    // and at least one, so the line stays solid and sharp at 1.25 as at 2.
+    const qreal ratio = m_image.devicePixelRatio();
+    const int penWidth = std::max(1, static_cast<int>(std::lround(ratio)));
+    if (!m_painter.isActive() || colour != m_penColour) {
+        if (!m_painter.isActive())
+            m_painter.begin(&m_image);
         QPen pen(toQColor(colour));
         pen.setCosmetic(true);
         pen.setWidth(penWidth);
         pen.setCapStyle(Qt::SquareCap);
-        painter.setPen(pen);
-        // A wide aliased pen is centred on its coordinate; shift it so that it covers the device
-        // pixels of the logical pixel, not half of each neighbour.
-        const qreal shift = (penWidth / 2) / ratio;
-        const QPointF offset(shift, shift);
-        if (from == to)
-            painter.drawPoint(from + offset);
-        else
-            painter.drawLine(from + offset, to + offset);
+        m_painter.setPen(pen);
+        m_penColour = colour;
     }
+    // A wide aliased pen is centred on its coordinate; shift it so that it covers the device
+    // pixels of the logical pixel, not half of each neighbour.
+    const qreal shift = (penWidth / 2) / ratio;
+    const QPointF offset(shift, shift);
+    if (from == to)
+        m_painter.drawPoint(from + offset);
+    else
+        m_painter.drawLine(from + offset, to + offset);
     m_current = to;
     update();
 }
@@ -93,6 +109,7 @@ void ChartArea::drawSegment(QPointF from, QPointF to, Colour colour)
 void ChartArea::paintEvent(QPaintEvent*)
 {
     ensureImage();
+    finishDrawing();
     QPainter painter(this);
     painter.setPen(palette().color(QPalette::Mid));
     painter.drawRect(rect().adjusted(0, 0, -1, -1));

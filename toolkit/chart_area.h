@@ -3,6 +3,7 @@
 #include "chart/drawing_surface.h"
 
 #include <QImage>
+#include <QPainter>
 #include <QPointF>
 #include <QWidget>
 
@@ -27,7 +28,7 @@ public:
     void line(float x1, float y1, float x2, float y2, Colour colour) override;
 
     /// The drawing as it stands, in device pixels.
-    const QImage& image() const { return m_image; }
+    const QImage& image() const;
 
 signals:
     /// The pointer moved to row y of the drawing (inside coordinates, possibly outside the area
@@ -42,7 +43,12 @@ protected:
 private:
     void ensureImage();
     void drawSegment(QPointF from, QPointF to, Colour colour);
+    void finishDrawing() const;
 
     QImage m_image;
+    // One painter for a whole chart rather than one per segment, which cost most of the
+    // drawing's time; it is ended before the image is shown or read.
+    mutable QPainter m_painter;
+    Colour m_penColour = 0;
     QPointF m_current;
 };

@@ -1,0 +1,129 @@
+// What one Calculate and one readout cost, beside the bare arithmetic of the 3 x H points they
+// stand on: the ratios at the end say what drawing and text formatting add.
+//
+//   build/dev/bench/chart_bench
+
+#include "../tests/fakes.h"
+#include "chart/chart_drawing.h"
+#include "chart/cycle.h"
+#include "chart/pointer_readout.h"
+#include "toolkit/chart_area.h"
+#include "toolkit/locale_date_text.h"
+
+#include <QApplication>
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+
+namespace {
+
+const DateBoxes Boxes{"3/15/1960", "1/1/1998", "3/31/1998"};
+constexpr int AreaWidth = 271; // the chart widget, border included
+constexpr int AreaHeight = 361;
+
+const LocaleDateText& dates()
+{
+    static const LocaleDateText instance{QLocale(QLocale::English, QLocale::UnitedStates)};
+    return instance;
+}
+
+void CalculateOnImageSurface(benchmark::State& state)
+{
+    ChartArea area;
+    area.resize(AreaWidth, AreaHeight);
+    DateLabels labels;
+    ChartState chart;
+    for (auto _ : state) {
+        Calculate_Click(Boxes, area, dates(), labels, chart);
+        benchmark::DoNotOptimize(area.image().constBits());
+    }
+}
+
+void CalculateOnRecordingSurface(benchmark::State& state)
+{
+    DateLabels labels;
+    ChartState chart;
+    for (auto _ : state) {
+        RecordingSurface surface(AreaWidth - 2, AreaHeight - 2);
+        Calculate_Click(Boxes, surface, dates(), labels, chart);
+        benchmark::DoNotOptimize(surface.calls.data());
+    }
+}
+
+// The floor: the columns and rows of 3 x H points, with nothing drawn and nothing parsed.
+void BareArithmetic(benchmark::State& state)
+{
+    const double W = AreaWidth - 2;
+    const double H = AreaHeight - 2;
+    const double birth = 21990; // 15 March 1960
+    const double start = 35796; // 1 January 1998
+    const double end = 35885;   // 31 March 1998
+    const double ppd = (H - 1) / (end - start);
+    const double tPerPixel = 1 / ppd;
+    for (auto _ : state) {
+        double sum = 0;
+        for (const Cycle& cycle : Cycles) {
+            for (double t = start; t <= end; t += tPerPixel) {
+                sum += static_cast<float>(column(cycle, t - birth, W));
+                sum += static_cast<float>(ppd * (t - start));
+            }
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+}
+
+void Readout(benchmark::State& state)
+{
+    ChartState chart;
+    DateLabels labels;
+    RecordingSurface surface(AreaWidth - 2, AreaHeight - 2);
+    Calculate_Click(Boxes, surface, dates(), labels, chart);
+    double y = 0;
+    for (auto _ : state) {
+        auto text = Graph_MouseMove(y, chart, dates());
+        benchmark::DoNotOptimize(text);
+        y = y < 358 ? y + 1 : 0;
+    }
+}
+
+BENCHMARK(CalculateOnImageSurface);
+BENCHMARK(CalculateOnRecordingSurface);
+BENCHMARK(BareArithmetic);
+BENCHMARK(Readout);
+
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs)
+            nanoseconds[run.benchmark_name()] = run.GetAdjustedRealTime();
+    }
+
+    std::map<std::string, double> nanoseconds;
+};
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+
+    const double floor = reporter.nanoseconds["BareArithmetic"];
+    if (floor > 0) {
+        std::printf("\nAgainst the bare arithmetic of 3 x H points (%.1f us):\n", floor / 1000);
+        for (const char* name : {"CalculateOnImageSurface", "CalculateOnRecordingSurface"}) {
+            std::printf("  %-28s %9.1f us  %6.1f x\n", name, reporter.nanoseconds[name] / 1000,
+                        reporter.nanoseconds[name] / floor);
+        }
+        std::printf("  %-28s %9.1f us\n", "Readout", reporter.nanoseconds["Readout"] / 1000);
+    }
+    benchmark::Shutdown();
+    return 0;
+}
