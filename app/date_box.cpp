@@ -3,12 +3,9 @@
 #include <QFocusEvent>
 
 DateBox::DateBox(const QString& text, QWidget* parent)
-    : QLineEdit(text, parent)
-{
-}
+    : QLineEdit(text, parent) {}
 
-void DateBox::focusInEvent(QFocusEvent* event)
-{
+void DateBox::focusInEvent(QFocusEvent* event) {
     QLineEdit::focusInEvent(event);
     switch (event->reason()) {
     case Qt::MouseFocusReason:
@@ -24,8 +21,7 @@ void DateBox::focusInEvent(QFocusEvent* event)
     }
 }
 
-void DateBox::mousePressEvent(QMouseEvent* event)
-{
+void DateBox::mousePressEvent(QMouseEvent* event) {
     QLineEdit::mousePressEvent(event);
     if (m_selectOnPress) {
         m_selectOnPress = false;

@@ -21,24 +21,23 @@ namespace {
 // logical pixels, which Qt scales to the screen.
 constexpr int TwipsPerPixel = 12;
 
-constexpr QRect twips(int left, int top, int width, int height)
-{
+constexpr QRect twips(int left, int top, int width, int height) {
     return QRect(left / TwipsPerPixel, top / TwipsPerPixel, width / TwipsPerPixel,
                  height / TwipsPerPixel);
 }
 
 const QString InitialDateText = QStringLiteral("mm/dd/yy");
 
-QColor fromColour(Colour colour)
-{
+QColor fromColour(Colour colour) {
     return QColor(static_cast<int>(colour & 0xFF), static_cast<int>((colour >> 8) & 0xFF),
                   static_cast<int>((colour >> 16) & 0xFF));
 }
 
-QString fromUtf8(const std::string& text) { return QString::fromStdString(text); }
+QString fromUtf8(const std::string& text) {
+    return QString::fromStdString(text);
+}
 
-QString nameOf(const Cycle& cycle)
-{
+QString nameOf(const Cycle& cycle) {
     return QString::fromUtf8(cycle.name.data(), static_cast<qsizetype>(cycle.name.size()));
 }
 
@@ -48,8 +47,7 @@ Form1::Form1(const QLocale& locale, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint)
-    , m_dates(locale)
-{
+    , m_dates(locale) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Trivane"));
     QIcon icon;
@@ -73,15 +71,17 @@ Form1::Form1(const QLocale& locale, QWidget* parent)
                        "the black centre line 0, right 100"));
     connect(m_graph, &ChartArea::pointerMoved, this, &Form1::Graph_MouseMove);
 
-    m_bday = addDateBox("Bday", addLabel("Label1", QStringLiteral("Date of Birth:"),
-                                         twips(120, 120, 972, 252))->text(),
-                        twips(120, 360, 1212, 288));
-    m_sday = addDateBox("Sday", addLabel("Label2", QStringLiteral("Start Date:"),
-                                         twips(120, 840, 972, 252))->text(),
-                        twips(120, 1080, 1212, 288));
-    m_eday = addDateBox("Eday", addLabel("Label3", QStringLiteral("End Date:"),
-                                         twips(120, 1560, 972, 252))->text(),
-                        twips(120, 1800, 1212, 288));
+    m_bday = addDateBox(
+        "Bday",
+        addLabel("Label1", QStringLiteral("Date of Birth:"), twips(120, 120, 972, 252))->text(),
+        twips(120, 360, 1212, 288));
+    m_sday = addDateBox(
+        "Sday",
+        addLabel("Label2", QStringLiteral("Start Date:"), twips(120, 840, 972, 252))->text(),
+        twips(120, 1080, 1212, 288));
+    m_eday = addDateBox(
+        "Eday", addLabel("Label3", QStringLiteral("End Date:"), twips(120, 1560, 972, 252))->text(),
+        twips(120, 1800, 1212, 288));
 
     for (int i = 0; i < static_cast<int>(m_dateLabels.size()); ++i) {
         QLabel* label = addLabel(QStringLiteral("Label(%1)").arg(i).toLatin1().constData(),
@@ -123,8 +123,7 @@ Form1::Form1(const QLocale& locale, QWidget* parent)
     m_bday->selectAll();
 }
 
-QLabel* Form1::addLabel(const char* name, const QString& text, const QRect& place)
-{
+QLabel* Form1::addLabel(const char* name, const QString& text, const QRect& place) {
     auto* label = new QLabel(text, this);
     label->setObjectName(QLatin1String(name));
     label->setGeometry(place);
@@ -132,8 +131,7 @@ QLabel* Form1::addLabel(const char* name, const QString& text, const QRect& plac
     return label;
 }
 
-DateBox* Form1::addDateBox(const char* name, const QString& caption, const QRect& place)
-{
+DateBox* Form1::addDateBox(const char* name, const QString& caption, const QRect& place) {
     auto* box = new DateBox(InitialDateText, this);
     box->setObjectName(QLatin1String(name));
     box->setGeometry(place);
@@ -144,8 +142,7 @@ DateBox* Form1::addDateBox(const char* name, const QString& caption, const QRect
 
 // The layout is fixed in logical pixels, so the font has to fit it: the captions, the widest
 // short date of the locale and the longest status line. Shrink the default font until they do.
-void Form1::fitFont()
-{
+void Form1::fitFont() {
     QStringList dates;
     QStringList statusLines;
     for (int month = 1; month <= 12; ++month) {
@@ -154,8 +151,8 @@ void Form1::fitFont()
         dates.append(fromUtf8(m_dates.formatShortDate(day)));
         QString status = fromUtf8(m_dates.formatGeneral(day + 86399.0 / 86400));
         for (const Cycle& cycle : Cycles)
-            status += QStringLiteral("  %1: %2").arg(nameOf(cycle),
-                                                     fromUtf8(m_dates.formatNumber(-100)));
+            status +=
+                QStringLiteral("  %1: %2").arg(nameOf(cycle), fromUtf8(m_dates.formatNumber(-100)));
         statusLines.append(status);
     }
 
@@ -180,8 +177,7 @@ void Form1::fitFont()
     setFont(font);
 }
 
-void Form1::Calculate_Click()
-{
+void Form1::Calculate_Click() {
     const DateBoxes boxes{m_bday->text().toStdString(), m_sday->text().toStdString(),
                           m_eday->text().toStdString()};
     ::Calculate_Click(boxes, *m_graph, m_dates, m_dateLabelTexts, m_chartState);
@@ -189,21 +185,18 @@ void Form1::Calculate_Click()
         m_dateLabels[i]->setText(fromUtf8(m_dateLabelTexts[i]));
 }
 
-void Form1::Graph_MouseMove(double y)
-{
+void Form1::Graph_MouseMove(double y) {
     if (const auto text = ::Graph_MouseMove(y, m_chartState, m_dates))
         m_where->setText(fromUtf8(*text));
 }
 
-void Form1::mouseMoveEvent(QMouseEvent* event)
-{
+void Form1::mouseMoveEvent(QMouseEvent* event) {
     if (!childAt(event->position().toPoint()))
         m_where->clear();
     QWidget::mouseMoveEvent(event);
 }
 
-static bool isEnter(const QEvent* event)
-{
+static bool isEnter(const QEvent* event) {
     if (event->type() != QEvent::KeyPress)
         return false;
     const int key = static_cast<const QKeyEvent*>(event)->key();
@@ -212,8 +205,7 @@ static bool isEnter(const QEvent* event)
 
 // Enter runs Calculate wherever the focus is, as a default button does in a dialog; a plain
 // window has no such rule of its own, and a dialog would also close on Escape.
-bool Form1::eventFilter(QObject* watched, QEvent* event)
-{
+bool Form1::eventFilter(QObject* watched, QEvent* event) {
     if (isEnter(event)) {
         Calculate_Click();
         return true;
@@ -221,8 +213,7 @@ bool Form1::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-void Form1::keyPressEvent(QKeyEvent* event)
-{
+void Form1::keyPressEvent(QKeyEvent* event) {
     if (isEnter(event)) {
         Calculate_Click();
         return;

@@ -2,11 +2,11 @@
 
 #include <QApplication>
 
-int main(int argc, char* argv[])
-{
+int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Trivane"));
-    QApplication::setApplicationVersion(QStringLiteral(TRIVANE_VERSION));
+    // Latin-1 rather than a QStringLiteral, so the version stands in the binary as plain text.
+    QApplication::setApplicationVersion(QString::fromLatin1(TRIVANE_VERSION));
 
     Form1 window(QLocale::system());
     window.show();

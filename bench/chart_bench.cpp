@@ -23,14 +23,12 @@ const DateBoxes Boxes{"3/15/1960", "1/1/1998", "3/31/1998"};
 constexpr int AreaWidth = 271; // the chart widget, border included
 constexpr int AreaHeight = 361;
 
-const LocaleDateText& dates()
-{
+const LocaleDateText& dates() {
     static const LocaleDateText instance{QLocale(QLocale::English, QLocale::UnitedStates)};
     return instance;
 }
 
-void CalculateOnImageSurface(benchmark::State& state)
-{
+void CalculateOnImageSurface(benchmark::State& state) {
     ChartArea area;
     area.resize(AreaWidth, AreaHeight);
     DateLabels labels;
@@ -41,8 +39,7 @@ void CalculateOnImageSurface(benchmark::State& state)
     }
 }
 
-void CalculateOnRecordingSurface(benchmark::State& state)
-{
+void CalculateOnRecordingSurface(benchmark::State& state) {
     DateLabels labels;
     ChartState chart;
     for (auto _ : state) {
@@ -53,8 +50,7 @@ void CalculateOnRecordingSurface(benchmark::State& state)
 }
 
 // The floor: the columns and rows of 3 x H points, with nothing drawn and nothing parsed.
-void BareArithmetic(benchmark::State& state)
-{
+void BareArithmetic(benchmark::State& state) {
     const double W = AreaWidth - 2;
     const double H = AreaHeight - 2;
     const double birth = 21990; // 15 March 1960
@@ -74,8 +70,7 @@ void BareArithmetic(benchmark::State& state)
     }
 }
 
-void Readout(benchmark::State& state)
-{
+void Readout(benchmark::State& state) {
     ChartState chart;
     DateLabels labels;
     RecordingSurface surface(AreaWidth - 2, AreaHeight - 2);
@@ -95,8 +90,7 @@ BENCHMARK(Readout);
 
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
+    void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs)
             nanoseconds[run.benchmark_name()] = run.GetAdjustedRealTime();
@@ -107,8 +101,7 @@ public:
 
 } // namespace
 
-int main(int argc, char* argv[])
-{
+int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);

@@ -8,7 +8,9 @@
 
 namespace {
 
-float toSurface(double coordinate) { return static_cast<float>(coordinate); }
+float toSurface(double coordinate) {
+    return static_cast<float>(coordinate);
+}
 
 // One curve, one segment per pixel row. The counter advances only by repeated addition, so the
 // last row is reached only when the accumulated counter stays within the end date: H - 1 or
@@ -16,8 +18,7 @@ float toSurface(double coordinate) { return static_cast<float>(coordinate); }
 // the date range or with a tiny span, adding TPerPixel may no longer move the counter at all,
 // and no curve ever needs more segments than the area has rows.
 void drawCurve(const Cycle& cycle, DateValue birth, DateValue start, DateValue end, double ppd,
-               DateValue tPerPixel, DrawingSurface& graph)
-{
+               DateValue tPerPixel, DrawingSurface& graph) {
     graph.plot(toSurface(column(cycle, start - birth, graph.width())), 0.0f, cycle.colour);
 
     const double rows = std::max(0.0, std::floor(static_cast<double>(graph.height())));
@@ -35,8 +36,7 @@ void drawCurve(const Cycle& cycle, DateValue birth, DateValue start, DateValue e
 } // namespace
 
 void Calculate_Click(const DateBoxes& boxes, DrawingSurface& graph, const DateText& dates,
-                     DateLabels& labels, ChartState& state)
-{
+                     DateLabels& labels, ChartState& state) {
     graph.clear();
 
     const auto birth = dates.parseDate(boxes.birth);

@@ -2,13 +2,18 @@
 
 #include <cmath>
 
-double phase(const Cycle& cycle, double a) { return static_cast<double>(cycle.rate) * a; }
+double phase(const Cycle& cycle, double a) {
+    return static_cast<double>(cycle.rate) * a;
+}
 
-double value(const Cycle& cycle, double a) { return std::sin(phase(cycle, a)); }
+double value(const Cycle& cycle, double a) {
+    return std::sin(phase(cycle, a));
+}
 
-double column(const Cycle& cycle, double a, double W)
-{
+double column(const Cycle& cycle, double a, double W) {
     return (W - 1) / 2 + value(cycle, a) * ((W - 1) / 2);
 }
 
-double score(const Cycle& cycle, double a) { return std::floor(value(cycle, a) * 100); }
+double score(const Cycle& cycle, double a) {
+    return std::floor(value(cycle, a) * 100);
+}

@@ -3,8 +3,7 @@
 #include "chart/cycle.h"
 
 std::optional<std::string> Graph_MouseMove(double y, const ChartState& state,
-                                           const DateText& dates)
-{
+                                           const DateText& dates) {
     if (state.Pixel0Day == 0 || state.TPerPixel == 0)
         return std::nullopt;
     if (state.IsZero)

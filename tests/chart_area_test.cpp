@@ -21,8 +21,7 @@ private slots:
 
 private:
     // The colour drawn on a logical pixel: that of any device pixel it overlaps, white if none.
-    QColor pixel(int x, int y) const
-    {
+    QColor pixel(int x, int y) const {
         const QImage& image = m_area->image();
         const qreal ratio = image.devicePixelRatio();
         for (int dy = static_cast<int>(y * ratio); dy < std::ceil((y + 1) * ratio); ++dy) {
@@ -34,8 +33,7 @@ private:
         return Qt::white;
     }
 
-    void drawIdes()
-    {
+    void drawIdes() {
         Calculate_Click({"3/15/1960", "1/1/1998", "3/31/1998"}, *m_area, m_dates, m_labels,
                         m_state);
     }
@@ -46,30 +44,26 @@ private:
     ChartState m_state;
 };
 
-void ChartAreaTest::init()
-{
+void ChartAreaTest::init() {
     m_area = new ChartArea;
     m_area->resize(271, 361);
     m_area->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_area));
 }
 
-void ChartAreaTest::cleanup()
-{
+void ChartAreaTest::cleanup() {
     delete m_area;
     m_area = nullptr;
 }
 
-void ChartAreaTest::sizeIsTheInsideOfTheBorder()
-{
+void ChartAreaTest::sizeIsTheInsideOfTheBorder() {
     QCOMPARE(m_area->width(), 269.0f);
     QCOMPARE(m_area->height(), 359.0f);
     const qreal ratio = m_area->devicePixelRatioF();
     QCOMPARE(m_area->image().size(), QSize(qCeil(269 * ratio), qCeil(359 * ratio)));
 }
 
-void ChartAreaTest::drawsCurvesAndCentreLineInTheirColours()
-{
+void ChartAreaTest::drawsCurvesAndCentreLineInTheirColours() {
     drawIdes();
     const double W = m_area->width();
     // Row 0 of each curve, at the column the arithmetic gives.
@@ -84,8 +78,7 @@ void ChartAreaTest::drawsCurvesAndCentreLineInTheirColours()
     QCOMPARE(m_labels[0], std::string("1/1/1998"));
 }
 
-void ChartAreaTest::drawingSurvivesRepaintsUntilTheNextClear()
-{
+void ChartAreaTest::drawingSurvivesRepaintsUntilTheNextClear() {
     drawIdes();
     const QImage before = m_area->image();
     QCOMPARE(pixel(134, 100), QColor(Qt::black));
@@ -104,8 +97,7 @@ void ChartAreaTest::drawingSurvivesRepaintsUntilTheNextClear()
     }
 }
 
-void ChartAreaTest::linesAreOnePixelWideAndNotAntialiased()
-{
+void ChartAreaTest::linesAreOnePixelWideAndNotAntialiased() {
     m_area->clear();
     m_area->line(10, 20, 200, 20, colours::Red);
     m_area->plot(50, 50, colours::Blue);

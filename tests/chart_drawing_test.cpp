@@ -17,11 +17,12 @@ const DateBoxes ides{"1960-03-15", "1998-01-01", "1998-03-31"};
 
 class ChartDrawing : public testing::Test {
 protected:
-    void calculate(const DateBoxes& boxes) { Calculate_Click(boxes, surface, dates, labels, state); }
+    void calculate(const DateBoxes& boxes) {
+        Calculate_Click(boxes, surface, dates, labels, state);
+    }
 
     // The calls of one curve: its plot and the lineTo calls after it, up to the next plot or line.
-    std::vector<Call> curve(std::size_t index) const
-    {
+    std::vector<Call> curve(std::size_t index) const {
         std::vector<Call> result;
         std::size_t plots = 0;
         for (const Call& call : surface.calls) {
@@ -41,8 +42,7 @@ protected:
     ChartState state;
 };
 
-TEST_F(ChartDrawing, DrawsThreeCurvesRowByRowThenTheCentreLine)
-{
+TEST_F(ChartDrawing, DrawsThreeCurvesRowByRowThenTheCentreLine) {
     calculate(ides);
 
     ASSERT_FALSE(surface.calls.empty());
@@ -88,16 +88,15 @@ TEST_F(ChartDrawing, DrawsThreeCurvesRowByRowThenTheCentreLine)
     EXPECT_EQ(state.CurBDay, iso(1960, 3, 15));
 }
 
-TEST_F(ChartDrawing, RejectedDatesLeaveOnlyTheClearedArea)
-{
+TEST_F(ChartDrawing, RejectedDatesLeaveOnlyTheClearedArea) {
     calculate(ides);
     const DateLabels before = labels;
     const ChartState previous = state;
 
     const DateBoxes rejected[] = {
-        {"mm/dd/yy", "mm/dd/yy", "mm/dd/yy"},     // untouched boxes
-        {"", "1998-01-01", "1998-03-31"},         // an empty box
-        {"1960-03-15", "1998-01-01", "nonsense"}, // the last box alone
+        {"mm/dd/yy", "mm/dd/yy", "mm/dd/yy"},       // untouched boxes
+        {"", "1998-01-01", "1998-03-31"},           // an empty box
+        {"1960-03-15", "1998-01-01", "nonsense"},   // the last box alone
         {"1998-01-02", "1998-01-01", "1998-03-31"}, // birth after start
         {"1960-03-15", "1998-04-01", "1998-03-31"}, // start after end
         {"1960-03-15", "1998-01-01 12:00", "1998-01-01 11:59"},
@@ -114,8 +113,7 @@ TEST_F(ChartDrawing, RejectedDatesLeaveOnlyTheClearedArea)
     }
 }
 
-TEST_F(ChartDrawing, StartEqualToEndIsOnePointPerCurve)
-{
+TEST_F(ChartDrawing, StartEqualToEndIsOnePointPerCurve) {
     calculate({"1960-03-15", "1998-01-01", "1998-01-01"});
 
     ASSERT_EQ(surface.calls.size(), 5u);
@@ -130,8 +128,7 @@ TEST_F(ChartDrawing, StartEqualToEndIsOnePointPerCurve)
     EXPECT_DOUBLE_EQ(state.TPerPixel, 1.0 / H);
 }
 
-TEST_F(ChartDrawing, BirthOnTheStartDateStartsOnTheCentreLine)
-{
+TEST_F(ChartDrawing, BirthOnTheStartDateStartsOnTheCentreLine) {
     calculate({"1998-01-01", "1998-01-01", "1998-03-31"});
     for (std::size_t i = 0; i < Cycles.size(); ++i)
         EXPECT_EQ(curve(i).front().x1, (W - 1) / 2);
@@ -143,13 +140,14 @@ struct SpanRow {
     double tPerPixel;
 };
 
-void PrintTo(const SpanRow& row, std::ostream* out) { *out << row.name; }
+void PrintTo(const SpanRow& row, std::ostream* out) {
+    *out << row.name;
+}
 
 class Spans : public ChartDrawing, public testing::WithParamInterface<SpanRow> {};
 
 // Whatever the span, a curve gets one segment a pixel row, never more than the area has.
-TEST_P(Spans, OneSegmentPerRow)
-{
+TEST_P(Spans, OneSegmentPerRow) {
     calculate(GetParam().boxes);
     EXPECT_DOUBLE_EQ(state.TPerPixel, GetParam().tPerPixel);
     for (std::size_t i = 0; i < Cycles.size(); ++i) {
@@ -162,46 +160,44 @@ TEST_P(Spans, OneSegmentPerRow)
 
 INSTANTIATE_TEST_SUITE_P(
     ChartDrawing, Spans,
-    testing::Values(
-        SpanRow{"OneDay", {"1960-03-15", "1998-01-01", "1998-01-02"}, 1 / (H - 1.0)},
-        SpanRow{"Century",
-                {"1900-01-01", "1900-01-01", "2000-01-01"},
-                (iso(2000, 1, 1) - iso(1900, 1, 1)) / (H - 1.0)},
-        SpanRow{"BeforeDayZero",
-                {"1850-06-01", "1860-01-01", "1899-12-30"},
-                (iso(1899, 12, 30) - iso(1860, 1, 1)) / (H - 1.0)},
-        SpanRow{"TimesOfDay",
-                {"1960-03-15 06:00", "1998-01-01 12:00", "1998-01-02 18:00"},
-                1.25 / (H - 1.0)},
-        SpanRow{"WholeRange", {"0100-01-01", "0100-01-01", "9999-12-31"},
-                (iso(9999, 12, 31) - iso(100, 1, 1)) / (H - 1.0)},
-        SpanRow{"LastDay", {"9999-12-31", "9999-12-31", "9999-12-31 23:59"},
-                (iso(9999, 12, 31, 23, 59) - iso(9999, 12, 31)) / (H - 1.0)}),
+    testing::Values(SpanRow{"OneDay", {"1960-03-15", "1998-01-01", "1998-01-02"}, 1 / (H - 1.0)},
+                    SpanRow{"Century",
+                            {"1900-01-01", "1900-01-01", "2000-01-01"},
+                            (iso(2000, 1, 1) - iso(1900, 1, 1)) / (H - 1.0)},
+                    SpanRow{"BeforeDayZero",
+                            {"1850-06-01", "1860-01-01", "1899-12-30"},
+                            (iso(1899, 12, 30) - iso(1860, 1, 1)) / (H - 1.0)},
+                    SpanRow{"TimesOfDay",
+                            {"1960-03-15 06:00", "1998-01-01 12:00", "1998-01-02 18:00"},
+                            1.25 / (H - 1.0)},
+                    SpanRow{"WholeRange",
+                            {"0100-01-01", "0100-01-01", "9999-12-31"},
+                            (iso(9999, 12, 31) - iso(100, 1, 1)) / (H - 1.0)},
+                    SpanRow{"LastDay",
+                            {"9999-12-31", "9999-12-31", "9999-12-31 23:59"},
+                            (iso(9999, 12, 31, 23, 59) - iso(9999, 12, 31)) / (H - 1.0)}),
     [](const testing::TestParamInfo<SpanRow>& row) { return row.param.name; });
 
-TEST_F(ChartDrawing, TimeOfDayEntersTheFirstColumn)
-{
+TEST_F(ChartDrawing, TimeOfDayEntersTheFirstColumn) {
     calculate({"1960-03-15 06:00", "1998-01-01 12:00", "1998-03-31"});
     EXPECT_EQ(curve(0).front().x1, static_cast<float>(column(Cycles[0], 13806.25, W)));
 }
 
-TEST_F(ChartDrawing, ManyYearsZigzagAcrossTheWidth)
-{
+TEST_F(ChartDrawing, ManyYearsZigzagAcrossTheWidth) {
     calculate({"1900-01-01", "1900-01-01", "2000-01-01"});
     // About 102 days a row: far more than half a period, so neighbouring rows jump about.
     const auto calls = curve(0);
     double largestJump = 0;
     for (std::size_t k = 1; k < calls.size(); ++k)
-        largestJump = std::max(largestJump, std::abs(static_cast<double>(calls[k].x2) -
-                                                     calls[k - 1].x2));
+        largestJump =
+            std::max(largestJump, std::abs(static_cast<double>(calls[k].x2) - calls[k - 1].x2));
     EXPECT_GT(largestJump, W / 2);
 }
 
 // The counter advances by repeated addition. Near the end of the date range, with a span of a
 // few units in the last place, that addition stops moving it, or moves it by one unit where
 // TPerPixel is more: the loop would never end, or draw far more segments than there are rows.
-TEST_F(ChartDrawing, CounterThatCannotAdvanceStillEnds)
-{
+TEST_F(ChartDrawing, CounterThatCannotAdvanceStillEnds) {
     const double start = iso(9999, 12, 31);
     const double ulp = std::nextafter(start, 2 * start) - start;
     struct Case {
@@ -231,8 +227,7 @@ TEST_F(ChartDrawing, CounterThatCannotAdvanceStillEnds)
 }
 
 // Surfaces with no room make the scale zero or negative; the action must still end.
-TEST(ChartDrawingDegenerate, TinySurfacesEnd)
-{
+TEST(ChartDrawingDegenerate, TinySurfacesEnd) {
     for (const float size : {0.0f, 1.0f, 2.0f}) {
         RecordingSurface surface(size, size);
         IsoDateText dates;
@@ -246,13 +241,11 @@ TEST(ChartDrawingDegenerate, TinySurfacesEnd)
 
 class PointerReadout : public ChartDrawing {};
 
-TEST_F(PointerReadout, NothingBeforeAnyChart)
-{
+TEST_F(PointerReadout, NothingBeforeAnyChart) {
     EXPECT_EQ(Graph_MouseMove(10, state, dates), std::nullopt);
 }
 
-TEST_F(PointerReadout, ChartOfOneDayReadsTheStartEverywhere)
-{
+TEST_F(PointerReadout, ChartOfOneDayReadsTheStartEverywhere) {
     calculate({"1960-03-15", "1998-01-01", "1998-01-01"});
     for (const double y : {0.0, 100.0, -50.0, 1e9, -1e9})
         EXPECT_EQ(Graph_MouseMove(y, state, dates),
@@ -260,8 +253,7 @@ TEST_F(PointerReadout, ChartOfOneDayReadsTheStartEverywhere)
             << y;
 }
 
-TEST_F(PointerReadout, RowsStepByTPerPixel)
-{
+TEST_F(PointerReadout, RowsStepByTPerPixel) {
     calculate({"1960-03-15", "1998-01-01", "1998-01-02"});
     EXPECT_EQ(Graph_MouseMove(0, state, dates),
               "1998-01-01  Physical: 99  Emotional: 43  Cognitive: 75");
@@ -273,15 +265,13 @@ TEST_F(PointerReadout, RowsStepByTPerPixel)
     EXPECT_EQ(Graph_MouseMove(-(H - 1), state, dates)->substr(0, 11), "1997-12-31 ");
 }
 
-TEST_F(PointerReadout, ChartStartingOnDayZeroHasNoReadout)
-{
+TEST_F(PointerReadout, ChartStartingOnDayZeroHasNoReadout) {
     calculate({"1899-12-30", "1899-12-30", "1900-01-30"});
     EXPECT_EQ(state.Pixel0Day, 0.0);
     EXPECT_EQ(Graph_MouseMove(5, state, dates), std::nullopt);
 }
 
-TEST_F(PointerReadout, PositionsFarOutsideGiveSomeText)
-{
+TEST_F(PointerReadout, PositionsFarOutsideGiveSomeText) {
     calculate({"0100-01-01", "0100-01-01", "9999-12-31"});
     for (const double y : {1e7, -1e7, 1e300, -1e300, std::numeric_limits<double>::max()}) {
         const auto text = Graph_MouseMove(y, state, dates);

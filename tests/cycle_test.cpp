@@ -15,8 +15,7 @@ const Cycle& physical = Cycles[0];
 const Cycle& emotional = Cycles[1];
 const Cycle& cognitive = Cycles[2];
 
-TEST(CycleTable, RatesAreTheSinglePrecisionQuotientsInDrawingOrder)
-{
+TEST(CycleTable, RatesAreTheSinglePrecisionQuotientsInDrawingOrder) {
     EXPECT_EQ(physical.name, "Physical");
     EXPECT_EQ(emotional.name, "Emotional");
     EXPECT_EQ(cognitive.name, "Cognitive");
@@ -31,8 +30,7 @@ TEST(CycleTable, RatesAreTheSinglePrecisionQuotientsInDrawingOrder)
     EXPECT_EQ(cognitive.colour, 0x00FF0000u);
 }
 
-TEST(CycleTable, PhaseUsesTheWidenedRateNotTheDoubleQuotient)
-{
+TEST(CycleTable, PhaseUsesTheWidenedRateNotTheDoubleQuotient) {
     EXPECT_EQ(phase(physical, 1), 0.2731819748878479);
     EXPECT_EQ(phase(emotional, 1), 0.22439947724342346);
     EXPECT_EQ(phase(cognitive, 1), 0.19039955735206604);
@@ -44,12 +42,13 @@ struct ScoreRow {
     double physical, emotional, cognitive;
 };
 
-void PrintTo(const ScoreRow& row, std::ostream* out) { *out << row.days << " days"; }
+void PrintTo(const ScoreRow& row, std::ostream* out) {
+    *out << row.days << " days";
+}
 
 class Scores : public testing::TestWithParam<ScoreRow> {};
 
-TEST_P(Scores, FloorOfValueTimes100)
-{
+TEST_P(Scores, FloorOfValueTimes100) {
     const ScoreRow& row = GetParam();
     EXPECT_EQ(score(physical, row.days), row.physical);
     EXPECT_EQ(score(emotional, row.days), row.emotional);
@@ -71,8 +70,7 @@ INSTANTIATE_TEST_SUITE_P(WholeDays, Scores,
                              return "days" + name;
                          });
 
-TEST(Score, RoundsTowardMinusInfinity)
-{
+TEST(Score, RoundsTowardMinusInfinity) {
     // Days at which each value sits just below a whole percentage.
     const double justBelowZero = -0.004 / physical.rate;
     EXPECT_NEAR(value(physical, justBelowZero), -0.004, 1e-7);
@@ -87,10 +85,9 @@ TEST(Score, RoundsTowardMinusInfinity)
     EXPECT_EQ(score(physical, peak), 100);
 }
 
-TEST(Column, SpansTheWidthFromMinusOneToPlusOne)
-{
+TEST(Column, SpansTheWidthFromMinusOneToPlusOne) {
     const double W = 269;
-    EXPECT_EQ(column(physical, 0, W), 134);                      // value 0: the centre column
+    EXPECT_EQ(column(physical, 0, W), 134); // value 0: the centre column
     EXPECT_DOUBLE_EQ(column(physical, (M_PI / 2) / physical.rate, W), 268); // +1: the last column
     EXPECT_NEAR(column(physical, (3 * M_PI / 2) / physical.rate, W), 0, 1e-12);
     // The physical column on 1 January 1998 for a birth on 15 March 1960.

@@ -8,18 +8,18 @@
 
 namespace {
 
-DateValue dayOf(int year, int month, int day)
-{
+DateValue dayOf(int year, int month, int day) {
     return static_cast<DateValue>(QDate(year, month, day).toJulianDay() -
                                   QDate(1899, 12, 30).toJulianDay());
 }
 
-DateValue at(int year, int month, int day, int hour = 0, int minute = 0, int second = 0)
-{
+DateValue at(int year, int month, int day, int hour = 0, int minute = 0, int second = 0) {
     return dayOf(year, month, day) + (hour * 3600 + minute * 60 + second) / 86400.0;
 }
 
-QString text(const std::string& s) { return QString::fromStdString(s); }
+QString text(const std::string& s) {
+    return QString::fromStdString(s);
+}
 
 } // namespace
 
@@ -43,8 +43,7 @@ private slots:
     void roundTripThroughTheShortDate();
 };
 
-void DateTextTest::linearAcrossDayZero()
-{
+void DateTextTest::linearAcrossDayZero() {
     const LocaleDateText en(QLocale("en_US"));
     QCOMPARE(en.parse("12/30/1899"), 0.0);
     QCOMPARE(en.parse("12/29/1899 6:00"), -0.75);
@@ -55,8 +54,7 @@ void DateTextTest::linearAcrossDayZero()
     QCOMPARE(en.parse("12/31/9999"), 2958465.0);
 }
 
-void DateTextTest::parsesWhatPeopleType_data()
-{
+void DateTextTest::parsesWhatPeopleType_data() {
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("input");
     QTest::addColumn<double>("expected");
@@ -115,8 +113,7 @@ void DateTextTest::parsesWhatPeopleType_data()
     row("ja_JP", "1960/3/15 午後1:45", at(1960, 3, 15, 13, 45));
 }
 
-void DateTextTest::parsesWhatPeopleType()
-{
+void DateTextTest::parsesWhatPeopleType() {
     QFETCH(QString, locale);
     QFETCH(QString, input);
     QFETCH(double, expected);
@@ -126,8 +123,7 @@ void DateTextTest::parsesWhatPeopleType()
     QCOMPARE(*parsed, expected);
 }
 
-void DateTextTest::rejectsWithoutGuessing_data()
-{
+void DateTextTest::rejectsWithoutGuessing_data() {
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("input");
 
@@ -176,8 +172,7 @@ void DateTextTest::rejectsWithoutGuessing_data()
     row("fr_FR", "31/04/2000");
 }
 
-void DateTextTest::rejectsWithoutGuessing()
-{
+void DateTextTest::rejectsWithoutGuessing() {
     QFETCH(QString, locale);
     QFETCH(QString, input);
     const LocaleDateText dates{QLocale(locale)};
@@ -185,8 +180,7 @@ void DateTextTest::rejectsWithoutGuessing()
     QVERIFY2(!parsed.has_value(), qPrintable(QString::number(parsed.value_or(0), 'f', 6)));
 }
 
-void DateTextTest::shortDateHasFourDigitYear_data()
-{
+void DateTextTest::shortDateHasFourDigitYear_data() {
     QTest::addColumn<QString>("locale");
     QTest::addColumn<double>("value");
     QTest::addColumn<QString>("expected");
@@ -203,27 +197,27 @@ void DateTextTest::shortDateHasFourDigitYear_data()
     QTest::newRow("en_US a hair under midnight") << "en_US" << at(1998, 1, 2) - 1e-9 << "1/2/1998";
 }
 
-void DateTextTest::shortDateHasFourDigitYear()
-{
+void DateTextTest::shortDateHasFourDigitYear() {
     QFETCH(QString, locale);
     QFETCH(double, value);
     QFETCH(QString, expected);
     QCOMPARE(text(LocaleDateText(QLocale(locale)).formatShortDate(value)), expected);
 }
 
-void DateTextTest::generalTextRoundsToTheSecond_data()
-{
+void DateTextTest::generalTextRoundsToTheSecond_data() {
     QTest::addColumn<QString>("locale");
     QTest::addColumn<double>("value");
     QTest::addColumn<QString>("expected");
 
     QTest::newRow("en_US whole day") << "en_US" << at(1998, 1, 1) << "1/1/1998";
-    QTest::newRow("en_US afternoon") << "en_US" << at(1960, 3, 15, 13, 45) << "3/15/1960 1:45:00 PM";
+    QTest::newRow("en_US afternoon")
+        << "en_US" << at(1960, 3, 15, 13, 45) << "3/15/1960 1:45:00 PM";
     QTest::newRow("en_US last second")
         << "en_US" << at(1998, 12, 31, 23, 59, 59) << "12/31/1998 11:59:59 PM";
     QTest::newRow("en_US carry into the next day")
         << "en_US" << at(1998, 12, 31, 23, 59, 59) + 0.9 / 86400 << "1/1/1999";
-    QTest::newRow("en_US under half a second") << "en_US" << at(1998, 1, 1) + 0.4 / 86400 << "1/1/1998";
+    QTest::newRow("en_US under half a second")
+        << "en_US" << at(1998, 1, 1) + 0.4 / 86400 << "1/1/1998";
     QTest::newRow("en_US before 1900") << "en_US" << -0.75 << "12/29/1899 6:00:00 AM";
     QTest::newRow("en_GB") << "en_GB" << at(1960, 3, 15, 13, 45) << "15/03/1960 13:45:00";
     QTest::newRow("de_DE") << "de_DE" << at(1960, 3, 15, 9, 5, 7) << "15.03.1960 09:05:07";
@@ -231,35 +225,32 @@ void DateTextTest::generalTextRoundsToTheSecond_data()
     QTest::newRow("ja_JP") << "ja_JP" << at(1960, 3, 15, 13, 45) << "1960/03/15 13:45:00";
 }
 
-void DateTextTest::generalTextRoundsToTheSecond()
-{
+void DateTextTest::generalTextRoundsToTheSecond() {
     QFETCH(QString, locale);
     QFETCH(double, value);
     QFETCH(QString, expected);
     QCOMPARE(text(LocaleDateText(QLocale(locale)).formatGeneral(value)), expected);
 }
 
-void DateTextTest::anyValueFormatsWithoutFailing()
-{
+void DateTextTest::anyValueFormatsWithoutFailing() {
     const LocaleDateText en(QLocale("en_US"));
-    for (const double value : {-1e300, -1e12, -1e9, -657435.5, 2958466.25, 1e9, 1e12, 1e300,
-                               std::numeric_limits<double>::max(),
-                               std::numeric_limits<double>::lowest(),
-                               std::numeric_limits<double>::denorm_min()}) {
+    for (const double value :
+         {-1e300, -1e12, -1e9, -657435.5, 2958466.25, 1e9, 1e12, 1e300,
+          std::numeric_limits<double>::max(), std::numeric_limits<double>::lowest(),
+          std::numeric_limits<double>::denorm_min()}) {
         QVERIFY2(!en.formatGeneral(value).empty(), qPrintable(QString::number(value)));
         QVERIFY2(!en.formatShortDate(value).empty(), qPrintable(QString::number(value)));
     }
-    for (const double value : {std::numeric_limits<double>::infinity(),
-                               -std::numeric_limits<double>::infinity(),
-                               std::numeric_limits<double>::quiet_NaN()}) {
+    for (const double value :
+         {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+          std::numeric_limits<double>::quiet_NaN()}) {
         QVERIFY(en.formatGeneral(value).empty());
         QVERIFY(en.formatShortDate(value).empty());
         QVERIFY(en.formatNumber(value).empty());
     }
 }
 
-void DateTextTest::numbers_data()
-{
+void DateTextTest::numbers_data() {
     QTest::addColumn<QString>("locale");
     QTest::addColumn<double>("number");
     QTest::addColumn<QString>("expected");
@@ -272,24 +263,21 @@ void DateTextTest::numbers_data()
     QTest::newRow("no thousands separator") << "de_DE" << 12345.0 << "12345";
 }
 
-void DateTextTest::numbers()
-{
+void DateTextTest::numbers() {
     QFETCH(QString, locale);
     QFETCH(double, number);
     QFETCH(QString, expected);
     QCOMPARE(text(LocaleDateText(QLocale(locale)).formatNumber(number)), expected);
 }
 
-void DateTextTest::roundTripThroughTheShortDate_data()
-{
+void DateTextTest::roundTripThroughTheShortDate_data() {
     QTest::addColumn<QString>("locale");
     for (const char* locale : {"en_US", "en_GB", "de_DE", "fr_FR", "ja_JP", "C"})
         QTest::newRow(locale) << locale;
 }
 
 // What the labels show must read back as the same day, in every locale and across the range.
-void DateTextTest::roundTripThroughTheShortDate()
-{
+void DateTextTest::roundTripThroughTheShortDate() {
     QFETCH(QString, locale);
     const LocaleDateText dates{QLocale(locale)};
     for (const DateValue day : {at(100, 1, 1), at(999, 12, 31), at(1899, 12, 29), 0.0,

@@ -21,8 +21,7 @@ struct Call {
     bool operator==(const Call&) const = default;
 };
 
-inline std::ostream& operator<<(std::ostream& out, const Call& call)
-{
+inline std::ostream& operator<<(std::ostream& out, const Call& call) {
     static const char* const names[] = {"clear", "plot", "lineTo", "line"};
     return out << names[call.kind] << "(" << call.x1 << ", " << call.y1 << ", " << call.x2 << ", "
                << call.y2 << ", " << std::hex << call.colour << std::dec << ")";
@@ -32,20 +31,16 @@ class RecordingSurface final : public DrawingSurface {
 public:
     explicit RecordingSurface(float w = 269, float h = 359)
         : m_width(w)
-        , m_height(h)
-    {
-    }
+        , m_height(h) {}
 
     float width() const override { return m_width; }
     float height() const override { return m_height; }
     void clear() override { calls.push_back({Call::Clear}); }
     void plot(float x, float y, Colour c) override { calls.push_back({Call::Plot, x, y, x, y, c}); }
-    void lineTo(float x, float y, Colour c) override
-    {
+    void lineTo(float x, float y, Colour c) override {
         calls.push_back({Call::LineTo, 0, 0, x, y, c});
     }
-    void line(float x1, float y1, float x2, float y2, Colour c) override
-    {
+    void line(float x1, float y1, float x2, float y2, Colour c) override {
         calls.push_back({Call::Line, x1, y1, x2, y2, c});
     }
 
@@ -57,8 +52,7 @@ private:
 };
 
 /// Days since 30 December 1899 of a proleptic Gregorian date.
-inline long long daysFromCivil(long long y, unsigned m, unsigned d)
-{
+inline long long daysFromCivil(long long y, unsigned m, unsigned d) {
     y -= m <= 2;
     const long long era = (y >= 0 ? y : y - 399) / 400;
     const auto yoe = static_cast<unsigned>(y - era * 400);
@@ -67,16 +61,14 @@ inline long long daysFromCivil(long long y, unsigned m, unsigned d)
     return era * 146097 + static_cast<long long>(doe) - 719468 + 25569;
 }
 
-inline DateValue iso(int y, unsigned m, unsigned d, int hour = 0, int minute = 0)
-{
+inline DateValue iso(int y, unsigned m, unsigned d, int hour = 0, int minute = 0) {
     return static_cast<DateValue>(daysFromCivil(y, m, d)) + (hour * 60 + minute) / 1440.0;
 }
 
 /// Reads "YYYY-MM-DD" with an optional " HH:MM", or "#" and a raw DateValue; writes ISO dates.
 class IsoDateText final : public DateText {
 public:
-    std::optional<DateValue> parseDate(std::string_view text) const override
-    {
+    std::optional<DateValue> parseDate(std::string_view text) const override {
         const std::string s(text);
         if (s.size() > 1 && s[0] == '#')
             return std::strtod(s.c_str() + 1, nullptr);
@@ -88,8 +80,7 @@ public:
         return iso(y, m, d, hour, minute);
     }
 
-    std::string formatGeneral(DateValue value) const override
-    {
+    std::string formatGeneral(DateValue value) const override {
         const double day = std::floor(value);
         const long long seconds = std::llround((value - day) * 86400);
         std::string text = formatShortDate(value);
@@ -102,8 +93,7 @@ public:
         return text;
     }
 
-    std::string formatShortDate(DateValue value) const override
-    {
+    std::string formatShortDate(DateValue value) const override {
         if (!std::isfinite(value) || std::abs(value) > 1e9)
             return "far";
         // From days to a civil date, the inverse of daysFromCivil.
@@ -121,8 +111,7 @@ public:
         return text;
     }
 
-    std::string formatNumber(double number) const override
-    {
+    std::string formatNumber(double number) const override {
         return std::to_string(static_cast<long long>(number));
     }
 };

@@ -8,8 +8,7 @@
 
 namespace {
 
-QRect twips(int left, int top, int width, int height)
-{
+QRect twips(int left, int top, int width, int height) {
     return QRect(left / 12, top / 12, width / 12, height / 12);
 }
 
@@ -35,10 +34,11 @@ private slots:
     void pointerOverBareWindowEmptiesStatusLine();
     void readoutFollowsThePointerOverTheChart();
     void failedCalculateKeepsLabelsAndReadout();
+    void datesAtTheEndsOfTheRangeDraw_data();
+    void datesAtTheEndsOfTheRangeDraw();
 
 private:
-    template <typename T> T* child(const char* name)
-    {
+    template <typename T> T* child(const char* name) {
         auto* widget = m_form->findChild<T*>(QLatin1String(name));
         if (!widget)
             qFatal("no child %s", name);
@@ -49,21 +49,18 @@ private:
     Form1* m_form = nullptr;
 };
 
-void Form1Test::init()
-{
+void Form1Test::init() {
     m_form = new Form1(QLocale("en_US"));
     m_form->show();
     QVERIFY(QTest::qWaitForWindowActive(m_form));
 }
 
-void Form1Test::cleanup()
-{
+void Form1Test::cleanup() {
     delete m_form;
     m_form = nullptr;
 }
 
-void Form1Test::controlsStandWhereTheLayoutPutsThem_data()
-{
+void Form1Test::controlsStandWhereTheLayoutPutsThem_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QRect>("place");
 
@@ -85,15 +82,13 @@ void Form1Test::controlsStandWhereTheLayoutPutsThem_data()
     QTest::newRow("Where") << "Where" << twips(0, 4440, 5772, 252);
 }
 
-void Form1Test::controlsStandWhereTheLayoutPutsThem()
-{
+void Form1Test::controlsStandWhereTheLayoutPutsThem() {
     QFETCH(QString, name);
     QFETCH(QRect, place);
     QCOMPARE(child<QWidget>(qPrintable(name))->geometry(), place);
 }
 
-void Form1Test::windowIsFixedAndNamed()
-{
+void Form1Test::windowIsFixedAndNamed() {
     QCOMPARE(m_form->windowTitle(), QStringLiteral("Trivane"));
     QCOMPARE(m_form->geometry(), twips(1428, 1416, 5772, 4692));
     QCOMPARE(m_form->size(), QSize(481, 391));
@@ -108,8 +103,7 @@ void Form1Test::windowIsFixedAndNamed()
              QPoint(m_form->width() - 1, m_form->height() - 1));
 }
 
-void Form1Test::startsInItsInitialState()
-{
+void Form1Test::startsInItsInitialState() {
     for (const char* box : {"Bday", "Sday", "Eday"})
         QCOMPARE(child<QLineEdit>(box)->text(), QStringLiteral("mm/dd/yy"));
     for (int i = 0; i < 12; ++i)
@@ -156,15 +150,13 @@ void Form1Test::startsInItsInitialState()
     }
 }
 
-void Form1Test::everyTextFitsItsControl_data()
-{
+void Form1Test::everyTextFitsItsControl_data() {
     QTest::addColumn<QString>("locale");
     for (const char* locale : {"en_US", "en_GB", "de_DE", "fr_FR", "ja_JP", "C"})
         QTest::newRow(locale) << locale;
 }
 
-void Form1Test::everyTextFitsItsControl()
-{
+void Form1Test::everyTextFitsItsControl() {
     QFETCH(QString, locale);
     Form1 form{QLocale(locale)};
     const QFontMetrics metrics(form.font());
@@ -173,14 +165,14 @@ void Form1Test::everyTextFitsItsControl()
                  qPrintable(label->objectName()));
     }
     auto* where = form.findChild<QLabel*>(QStringLiteral("Where"));
-    const QString longest = QStringLiteral(
-        "12/31/1998 11:59:59 PM  Physical: -100  Emotional: -100  Cognitive: -100");
+    const QString longest =
+        QStringLiteral("12/31/1998 11:59:59 PM  Physical: -100  Emotional: -100  Cognitive: -100");
     if (locale == QLatin1String("en_US"))
-        QVERIFY(metrics.horizontalAdvance(longest) + where->indent() <= where->contentsRect().width());
+        QVERIFY(metrics.horizontalAdvance(longest) + where->indent() <=
+                where->contentsRect().width());
 }
 
-void Form1Test::focusCyclesThroughTheBoxesAndButton()
-{
+void Form1Test::focusCyclesThroughTheBoxesAndButton() {
     QCOMPARE(QApplication::focusWidget(), child<QWidget>("Bday"));
     const QStringList forward{"Sday", "Eday", "Calculate", "Bday", "Sday"};
     for (const QString& name : forward) {
@@ -195,8 +187,7 @@ void Form1Test::focusCyclesThroughTheBoxesAndButton()
     QCOMPARE(child<QWidget>("Graph")->focusPolicy(), Qt::NoFocus);
 }
 
-void Form1Test::focusSelectsTheWholeText()
-{
+void Form1Test::focusSelectsTheWholeText() {
     auto* bday = child<QLineEdit>("Bday");
     QCOMPARE(bday->selectedText(), QStringLiteral("mm/dd/yy"));
 
@@ -228,15 +219,13 @@ void Form1Test::focusSelectsTheWholeText()
     QVERIFY(!bday->hasSelectedText());
 }
 
-void Form1Test::typeDates(const QString& birth, const QString& start, const QString& end)
-{
+void Form1Test::typeDates(const QString& birth, const QString& start, const QString& end) {
     child<QLineEdit>("Bday")->setText(birth);
     child<QLineEdit>("Sday")->setText(start);
     child<QLineEdit>("Eday")->setText(end);
 }
 
-void Form1Test::enterRunsCalculateFromEveryFocusPlace_data()
-{
+void Form1Test::enterRunsCalculateFromEveryFocusPlace_data() {
     QTest::addColumn<QString>("focus");
     QTest::addColumn<int>("key");
     for (const char* name : {"Bday", "Sday", "Eday", "Calculate"}) {
@@ -245,8 +234,7 @@ void Form1Test::enterRunsCalculateFromEveryFocusPlace_data()
     }
 }
 
-void Form1Test::enterRunsCalculateFromEveryFocusPlace()
-{
+void Form1Test::enterRunsCalculateFromEveryFocusPlace() {
     QFETCH(QString, focus);
     QFETCH(int, key);
     typeDates("3/15/1960", "1/1/1998", "3/31/1998");
@@ -259,15 +247,13 @@ void Form1Test::enterRunsCalculateFromEveryFocusPlace()
     QCOMPARE(m_form->chartState().Pixel0Day, 35796.0);
 }
 
-void Form1Test::escapeLeavesTheWindowOpen()
-{
+void Form1Test::escapeLeavesTheWindowOpen() {
     QTest::keyClick(child<QWidget>("Bday"), Qt::Key_Escape);
     QTest::keyClick(m_form, Qt::Key_Escape);
     QVERIFY(m_form->isVisible());
 }
 
-void Form1Test::pointerOverBareWindowEmptiesStatusLine()
-{
+void Form1Test::pointerOverBareWindowEmptiesStatusLine() {
     auto* where = child<QLabel>("Where");
     where->setText(QStringLiteral("kept"));
     QWindow* window = m_form->windowHandle();
@@ -281,12 +267,12 @@ void Form1Test::pointerOverBareWindowEmptiesStatusLine()
     QCOMPARE(where->text(), QString());
 }
 
-void Form1Test::readoutFollowsThePointerOverTheChart()
-{
+void Form1Test::readoutFollowsThePointerOverTheChart() {
     auto* where = child<QLabel>("Where");
     auto* graph = child<ChartArea>("Graph");
     QWindow* window = m_form->windowHandle();
-    const QPoint graphTopLeft = graph->geometry().topLeft() + QPoint(ChartArea::Border, ChartArea::Border);
+    const QPoint graphTopLeft =
+        graph->geometry().topLeft() + QPoint(ChartArea::Border, ChartArea::Border);
 
     // Before any chart, the status line keeps its text.
     QTest::mouseMove(window, graphTopLeft + QPoint(100, 50));
@@ -310,8 +296,7 @@ void Form1Test::readoutFollowsThePointerOverTheChart()
              qPrintable(where->text()));
 }
 
-void Form1Test::failedCalculateKeepsLabelsAndReadout()
-{
+void Form1Test::failedCalculateKeepsLabelsAndReadout() {
     typeDates("3/15/1960", "1/1/1998", "3/31/1998");
     QTest::mouseClick(child<QPushButton>("Calculate"), Qt::LeftButton);
     const ChartState drawn = m_form->chartState();
@@ -334,6 +319,52 @@ void Form1Test::failedCalculateKeepsLabelsAndReadout()
     QTest::mouseMove(m_form->windowHandle(), graph->geometry().topLeft() + QPoint(1 + 50, 1));
     QVERIFY2(child<QLabel>("Where")->text().startsWith(QStringLiteral("1/1/1998  Physical: 99")),
              qPrintable(child<QLabel>("Where")->text()));
+}
+
+void Form1Test::datesAtTheEndsOfTheRangeDraw_data() {
+    QTest::addColumn<QString>("birth");
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("end");
+    QTest::addColumn<QString>("firstLabel");
+
+    QTest::newRow("whole range") << "1/1/100"
+                                 << "1/1/100"
+                                 << "12/31/9999 23:59:59"
+                                 << "1/1/0100";
+    QTest::newRow("last day") << "1/1/100"
+                              << "12/31/9999"
+                              << "12/31/9999 23:59:59"
+                              << "12/31/9999";
+    QTest::newRow("last second") << "12/31/9999 23:59:58"
+                                 << "12/31/9999 23:59:58"
+                                 << "12/31/9999 23:59:59"
+                                 << "12/31/9999";
+    QTest::newRow("last instant alone") << "12/31/9999 23:59:59"
+                                        << "12/31/9999 23:59:59"
+                                        << "12/31/9999 23:59:59"
+                                        << "12/31/9999";
+}
+
+void Form1Test::datesAtTheEndsOfTheRangeDraw() {
+    QFETCH(QString, birth);
+    QFETCH(QString, start);
+    QFETCH(QString, end);
+    QFETCH(QString, firstLabel);
+    typeDates(birth, start, end);
+    QTest::keyClick(child<QWidget>("Bday"), Qt::Key_Return);
+    QCOMPARE(child<QLabel>("Label(0)")->text(), firstLabel);
+    auto* graph = child<ChartArea>("Graph");
+    QCOMPARE(graph->image().pixelColor(134, 200), QColor(Qt::black));
+    // The pointer far above and below the area, as while dragging out of it with a button held.
+    QWindow* window = m_form->windowHandle();
+    const QPoint origin = graph->geometry().topLeft();
+    QTest::mousePress(window, Qt::LeftButton, {}, origin + QPoint(50, 10));
+    for (const int y : {-100000, -1, 0, 358, 100000}) {
+        child<QLabel>("Where")->clear();
+        QTest::mouseMove(window, origin + QPoint(50, y));
+        QVERIFY2(!child<QLabel>("Where")->text().isEmpty(), qPrintable(QString::number(y)));
+    }
+    QTest::mouseRelease(window, Qt::LeftButton, {}, origin + QPoint(50, 10));
 }
 
 QTEST_MAIN(Form1Test)

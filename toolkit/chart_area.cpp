@@ -7,8 +7,7 @@
 
 namespace {
 
-QColor toQColor(Colour colour)
-{
+QColor toQColor(Colour colour) {
     return QColor(static_cast<int>(colour & 0xFF), static_cast<int>((colour >> 8) & 0xFF),
                   static_cast<int>((colour >> 16) & 0xFF));
 }
@@ -16,19 +15,21 @@ QColor toQColor(Colour colour)
 } // namespace
 
 ChartArea::ChartArea(QWidget* parent)
-    : QWidget(parent)
-{
+    : QWidget(parent) {
     setMouseTracking(true);
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-float ChartArea::width() const { return static_cast<float>(QWidget::width() - 2 * Border); }
+float ChartArea::width() const {
+    return static_cast<float>(QWidget::width() - 2 * Border);
+}
 
-float ChartArea::height() const { return static_cast<float>(QWidget::height() - 2 * Border); }
+float ChartArea::height() const {
+    return static_cast<float>(QWidget::height() - 2 * Border);
+}
 
-void ChartArea::ensureImage()
-{
+void ChartArea::ensureImage() {
     const qreal ratio = devicePixelRatioF();
     const QSize size(static_cast<int>(std::ceil(width() * ratio)),
                      static_cast<int>(std::ceil(height() * ratio)));
@@ -41,20 +42,17 @@ void ChartArea::ensureImage()
     m_image.fill(Qt::white);
 }
 
-const QImage& ChartArea::image() const
-{
+const QImage& ChartArea::image() const {
     finishDrawing();
     return m_image;
 }
 
-void ChartArea::finishDrawing() const
-{
+void ChartArea::finishDrawing() const {
     if (m_painter.isActive())
         m_painter.end();
 }
 
-void ChartArea::clear()
-{
+void ChartArea::clear() {
     ensureImage();
     finishDrawing();
     m_image.fill(Qt::white);
@@ -62,23 +60,19 @@ void ChartArea::clear()
     update();
 }
 
-void ChartArea::plot(float x, float y, Colour colour)
-{
+void ChartArea::plot(float x, float y, Colour colour) {
     drawSegment(QPointF(x, y), QPointF(x, y), colour);
 }
 
-void ChartArea::lineTo(float x, float y, Colour colour)
-{
+void ChartArea::lineTo(float x, float y, Colour colour) {
     drawSegment(m_current, QPointF(x, y), colour);
 }
 
-void ChartArea::line(float x1, float y1, float x2, float y2, Colour colour)
-{
+void ChartArea::line(float x1, float y1, float x2, float y2, Colour colour) {
     drawSegment(QPointF(x1, y1), QPointF(x2, y2), colour);
 }
 
-void ChartArea::drawSegment(QPointF from, QPointF to, Colour colour)
-{
+void ChartArea::drawSegment(QPointF from, QPointF to, Colour colour) {
     ensureImage();
     // A cosmetic pen is measured in device pixels: one logical pixel is round(ratio) of them,
     // and at least one, so the line stays solid and sharp at 1.25 as at 2.
@@ -106,8 +100,7 @@ void ChartArea::drawSegment(QPointF from, QPointF to, Colour colour)
     update();
 }
 
-void ChartArea::paintEvent(QPaintEvent*)
-{
+void ChartArea::paintEvent(QPaintEvent*) {
     ensureImage();
     finishDrawing();
     QPainter painter(this);
@@ -116,13 +109,11 @@ void ChartArea::paintEvent(QPaintEvent*)
     painter.drawImage(QPointF(Border, Border), m_image);
 }
 
-void ChartArea::mouseMoveEvent(QMouseEvent* event)
-{
+void ChartArea::mouseMoveEvent(QMouseEvent* event) {
     emit pointerMoved(event->position().y() - Border);
 }
 
-void ChartArea::resizeEvent(QResizeEvent* event)
-{
+void ChartArea::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     ensureImage();
 }

@@ -17,23 +17,20 @@ constexpr double LargestFormattedDay = 1e11;
 // No date with a time of day comes near this; longer text is not worth reading.
 constexpr qsizetype LongestDateText = 200;
 
-QString withoutTrailingDot(QString name)
-{
+QString withoutTrailingDot(QString name) {
     while (name.endsWith(QLatin1Char('.')))
         name.chop(1);
     return name.toCaseFolded();
 }
 
-void addName(QStringList& names, const QString& name)
-{
+void addName(QStringList& names, const QString& name) {
     const QString key = withoutTrailingDot(name);
     if (!key.isEmpty() && !names.contains(key))
         names.append(key);
 }
 
 // Alternatives for a regular expression, longest first so that "a.m." wins over "a".
-QString alternatives(QStringList texts)
-{
+QString alternatives(QStringList texts) {
     std::sort(texts.begin(), texts.end(),
               [](const QString& a, const QString& b) { return a.size() > b.size(); });
     for (QString& text : texts)
@@ -41,7 +38,9 @@ QString alternatives(QStringList texts)
     return texts.join(QLatin1Char('|'));
 }
 
-bool isAsciiDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+bool isAsciiDigit(QChar c) {
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
 
 struct Field {
     QString text;
@@ -50,8 +49,7 @@ struct Field {
 
 // Splits text into runs of digits and runs of letters, with the gaps between them; gaps.size()
 // is fields.size() + 1, the first and last being what stands before and after every field.
-void splitFields(const QString& text, QList<Field>& fields, QStringList& gaps)
-{
+void splitFields(const QString& text, QList<Field>& fields, QStringList& gaps) {
     QString gap;
     qsizetype i = 0;
     while (i < text.size()) {
@@ -65,8 +63,8 @@ void splitFields(const QString& text, QList<Field>& fields, QStringList& gaps)
         gaps.append(gap);
         gap.clear();
         qsizetype j = i;
-        while (j < text.size() && (digit ? isAsciiDigit(text.at(j))
-                                         : text.at(j).isLetter() || text.at(j).isMark()))
+        while (j < text.size() &&
+               (digit ? isAsciiDigit(text.at(j)) : text.at(j).isLetter() || text.at(j).isMark()))
             ++j;
         fields.append({text.mid(i, j - i), digit});
         i = j;
@@ -74,16 +72,14 @@ void splitFields(const QString& text, QList<Field>& fields, QStringList& gaps)
     gaps.append(gap);
 }
 
-std::optional<int> number(const QString& digits, int minDigits, int maxDigits)
-{
+std::optional<int> number(const QString& digits, int minDigits, int maxDigits) {
     if (digits.size() < minDigits || digits.size() > maxDigits)
         return std::nullopt;
     return digits.toInt();
 }
 
 // Two-digit years fall in 1930 to 2029; longer ones stand as written, from 100 to 9999.
-std::optional<int> yearOf(const QString& digits)
-{
+std::optional<int> yearOf(const QString& digits) {
     const auto year = number(digits, 2, 4);
     if (!year)
         return std::nullopt;
@@ -95,8 +91,7 @@ std::optional<int> yearOf(const QString& digits)
 }
 
 std::optional<DateValue> dayOf(std::optional<int> year, std::optional<int> month,
-                               std::optional<int> day)
-{
+                               std::optional<int> day) {
     if (!year || !month || !day)
         return std::nullopt;
     const QDate date(*year, *month, *day);
@@ -108,8 +103,7 @@ std::optional<DateValue> dayOf(std::optional<int> year, std::optional<int> month
 } // namespace
 
 LocaleDateText::LocaleDateText(const QLocale& locale)
-    : m_locale(locale)
-{
+    : m_locale(locale) {
     m_locale.setNumberOptions(QLocale::OmitGroupSeparator);
 
     const QString shortFormat = m_locale.dateFormat(QLocale::ShortFormat);
@@ -163,8 +157,8 @@ LocaleDateText::LocaleDateText(const QLocale& locale)
     m_pmTexts = QStringList{m_locale.pmText(), QStringLiteral("pm"), QStringLiteral("p.m.")};
 
     const QString marker = alternatives(m_amTexts + m_pmTexts);
-    const QString time = QStringLiteral("(?:(?:%1)\\s*)?\\d{1,2}(?::\\d{2}){0,2}(?:\\s*(?:%1))?")
-                             .arg(marker);
+    const QString time =
+        QStringLiteral("(?:(?:%1)\\s*)?\\d{1,2}(?::\\d{2}){0,2}(?:\\s*(?:%1))?").arg(marker);
     const auto caseless = QRegularExpression::CaseInsensitiveOption;
     m_timeAfterDate.setPattern(QStringLiteral("^(.*\\S)\\s+(%1)$").arg(time));
     m_timeAfterDate.setPatternOptions(caseless);
@@ -176,13 +170,11 @@ LocaleDateText::LocaleDateText(const QLocale& locale)
     m_timeOfDay.setPatternOptions(caseless);
 }
 
-std::optional<DateValue> LocaleDateText::parseDate(std::string_view text) const
-{
+std::optional<DateValue> LocaleDateText::parseDate(std::string_view text) const {
     return parse(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
 }
 
-std::optional<DateValue> LocaleDateText::parse(const QString& text) const
-{
+std::optional<DateValue> LocaleDateText::parse(const QString& text) const {
     if (text.size() > LongestDateText)
         return std::nullopt;
     QString s = text.normalized(QString::NormalizationForm_C).simplified();
@@ -213,8 +205,7 @@ std::optional<DateValue> LocaleDateText::parse(const QString& text) const
     return parseDatePart(s);
 }
 
-std::optional<double> LocaleDateText::parseTimePart(const QString& text) const
-{
+std::optional<double> LocaleDateText::parseTimePart(const QString& text) const {
     const auto match = m_timeOfDay.match(text);
     if (!match.hasMatch())
         return std::nullopt;
@@ -246,8 +237,7 @@ std::optional<double> LocaleDateText::parseTimePart(const QString& text) const
     return static_cast<double>(hour * 3600 + minute * 60 + second) / SecondsPerDay;
 }
 
-std::optional<DateValue> LocaleDateText::parseDatePart(const QString& text) const
-{
+std::optional<DateValue> LocaleDateText::parseDatePart(const QString& text) const {
     QList<Field> fields;
     QStringList gaps;
     splitFields(text, fields, gaps);
@@ -308,8 +298,7 @@ std::optional<DateValue> LocaleDateText::parseDatePart(const QString& text) cons
     return std::nullopt;
 }
 
-int LocaleDateText::monthNumber(const QString& word) const
-{
+int LocaleDateText::monthNumber(const QString& word) const {
     const QString key = word.toCaseFolded();
     for (int month = 1; month <= 12; ++month) {
         if (m_monthNames[month - 1].contains(key))
@@ -318,20 +307,17 @@ int LocaleDateText::monthNumber(const QString& word) const
     return 0;
 }
 
-bool LocaleDateText::isWeekday(const QString& word) const
-{
+bool LocaleDateText::isWeekday(const QString& word) const {
     return m_weekdayNames.contains(word.toCaseFolded());
 }
 
-QString LocaleDateText::shortDateText(qint64 day) const
-{
+QString LocaleDateText::shortDateText(qint64 day) const {
     return m_locale.toString(QDate::fromJulianDay(day + JulianDayOfZero), m_shortDateFormat);
 }
 
 // Rounds to the second and carries into the date, so no text ever reads 24:00:00 or shows the
 // day before a value that lies a hair under midnight.
-std::string LocaleDateText::dateAndTime(DateValue value, bool withTime) const
-{
+std::string LocaleDateText::dateAndTime(DateValue value, bool withTime) const {
     if (!std::isfinite(value))
         return {};
     double day = std::floor(value);
@@ -350,18 +336,15 @@ std::string LocaleDateText::dateAndTime(DateValue value, bool withTime) const
     return text.toStdString();
 }
 
-std::string LocaleDateText::formatGeneral(DateValue value) const
-{
+std::string LocaleDateText::formatGeneral(DateValue value) const {
     return dateAndTime(value, true);
 }
 
-std::string LocaleDateText::formatShortDate(DateValue value) const
-{
+std::string LocaleDateText::formatShortDate(DateValue value) const {
     return dateAndTime(value, false);
 }
 
-std::string LocaleDateText::formatNumber(double number) const
-{
+std::string LocaleDateText::formatNumber(double number) const {
     if (!std::isfinite(number))
         return {};
     if (number == 0)
