@@ -1,9 +1,12 @@
 #!/usr/bin/env python3
 """Draws the program's icon, a grey screen frame around a green grid crossed by a white wave,
-as 16-colour XPM images at 32 x 32 and 16 x 16. Run it from the repository root after changing
-the picture; its output is committed under app/icons/."""
+in 16 colours at 32 x 32 and 16 x 16: as XPM for the window, as PNG for the desktop's icon
+theme and as one ICO for the Windows program file. Run it from the repository root after
+changing the picture; its output is committed under app/icons/."""
 
 import math
+import struct
+import zlib
 from pathlib import Path
 
 # The classic 16-colour palette; every pixel of the icon is one of these.
@@ -62,8 +65,49 @@ def xpm(name, grid):
     return "/* XPM */\nstatic const char *%s[] = {\n%s\n};\n" % (name, "\n".join(lines))
 
 
+def png(grid):
+    """A 4-bit indexed PNG whose palette holds the colours the picture uses, at most 16 with the
+    transparent one."""
+    keys = sorted({c for row in grid for c in row})
+    assert len(keys) <= 16
+    palette = b"".join(b"\0\0\0" if k == TRANSPARENT else bytes.fromhex(PALETTE[k][1:])
+                       for k in keys)
+    alpha = bytes(0 if k == TRANSPARENT else 255 for k in keys)
+    rows = b""
+    for row in grid:
+        indices = [keys.index(c) for c in row] + [0]
+        rows += b"\0" + bytes(indices[i] << 4 | indices[i + 1] for i in range(0, len(row), 2))
+
+    def chunk(kind, data):
+        return (struct.pack(">I", len(data)) + kind + data
+                + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF))
+
+    size = len(grid)
+    return (b"\x89PNG\r\n\x1a\n"
+            + chunk(b"IHDR", struct.pack(">IIBBBBB", size, size, 4, 3, 0, 0, 0))
+            + chunk(b"PLTE", palette) + chunk(b"tRNS", alpha)
+            + chunk(b"IDAT", zlib.compress(rows, 9)) + chunk(b"IEND", b""))
+
+
+def ico(images):
+    """An ICO holding PNG images, largest first."""
+    header = struct.pack("<HHH", 0, 1, len(images))
+    offset = len(header) + 16 * len(images)
+    entries, data = b"", b""
+    for size, image in images:
+        entries += struct.pack("<BBBBHHII", size % 256, size % 256, 16, 0, 1, 4, len(image),
+                               offset + len(data))
+        data += image
+    return header + entries + data
+
+
 if __name__ == "__main__":
     out = Path("app/icons")
     out.mkdir(parents=True, exist_ok=True)
+    pngs = []
     for size in (32, 16):
-        (out / f"trivane-{size}.xpm").write_text(xpm(f"trivane_{size}", draw(size)))
+        grid = draw(size)
+        (out / f"trivane-{size}.xpm").write_text(xpm(f"trivane_{size}", grid))
+        (out / f"trivane-{size}.png").write_bytes(png(grid))
+        pngs.append((size, png(grid)))
+    (out / "trivane.ico").write_bytes(ico(pngs))
