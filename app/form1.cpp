@@ -91,14 +91,22 @@ Form1::Form1(const QLocale& locale, QWidget* parent)
         m_dateLabels[static_cast<std::size_t>(i)] = label;
     }
 
-    const char* legendNames[] = {"Label4", "Label5", "Label6"};
+    // The legend's colour is one cue; its description says the same in words, for those who
+    // cannot tell the colours apart or do not see them.
+    const struct {
+        const char* name;
+        const char* description;
+    } legends[] = {{"Label4", "The red curve: the 23-day physical cycle"},
+                   {"Label5", "The green curve: the 28-day emotional cycle"},
+                   {"Label6", "The blue curve: the 33-day cognitive cycle"}};
     for (std::size_t i = 0; i < Cycles.size(); ++i) {
         const Cycle& cycle = Cycles[i];
-        QLabel* legend = addLabel(legendNames[i], nameOf(cycle),
+        QLabel* legend = addLabel(legends[i].name, nameOf(cycle),
                                   twips(120, 3240 + 360 * static_cast<int>(i), 1092, 252));
         QPalette palette = legend->palette();
         palette.setColor(QPalette::WindowText, fromColour(cycle.colour));
         legend->setPalette(palette);
+        legend->setAccessibleDescription(QLatin1String(legends[i].description));
     }
 
     m_calculate = new QPushButton(QStringLiteral("Calculate"), this);

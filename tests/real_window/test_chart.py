@@ -7,6 +7,8 @@ import math
 import struct
 import subprocess
 
+import pyatspi
+
 from harness import WindowTest, main, poll
 
 RATES = [struct.unpack("f", struct.pack("f", 2 * math.pi / period))[0] for period in (23, 28, 33)]
@@ -113,6 +115,34 @@ class ChartInRealWindow(WindowTest):
             cover.wait()
         after = poll(self.trivane.screenshot, lambda shot: shot.data == before.data)
         self.assertTrue(after.data == before.data, "the chart did not come back after a repaint")
+
+
+    def test_window_keeps_its_proportions_and_no_text_is_clipped(self):
+        self.assertEqual((self.trivane.width, self.trivane.height),
+                         (round(481 * self.ratio), round(391 * self.ratio)))
+        self.draw("3/15/1960", "12/28/1998", "12/31/1998")
+        self.move_logical(CHART_X + 100, CHART_Y + 200)
+        self.trivane.wait_status(lambda t: t != "")
+        shot = self.trivane.screenshot()
+        background = shot.pixel(2, 2)
+        # A clipped text runs into the edge where it was cut: the right edge of a left-aligned
+        # label, the left edge of a right-aligned one. Nothing but background may stand there.
+        checks = [(name, "right") for name in ("Date of Birth:", "Start Date:", "End Date:",
+                                               "Physical", "Emotional", "Cognitive")]
+        checks += [(f"Chart date {i + 1} of 12", "left") for i in range(12)]
+        checks.append(("Status line", "right"))
+        for name, edge in checks:
+            node = (self.trivane.find(pyatspi.ROLE_LABEL, description=name)
+                    or self.trivane.find(pyatspi.ROLE_LABEL, name=name))
+            self.assertIsNotNone(node, name)
+            x, y, w, h = self.trivane.extents(node)
+            x, y = x - self.trivane.x / self.ratio, y - self.trivane.y / self.ratio
+            inset = 3 if name == "Status line" else 0  # inside its frame
+            column = x + inset if edge == "left" else x + w - 1 - inset
+            dx = min(round(column * self.ratio), shot.width - 1)
+            colours = {shot.pixel(dx, round(yy * self.ratio))
+                       for yy in range(math.ceil(y + 2), math.floor(y + h - 2))}
+            self.assertEqual(colours, {background}, (name, node.name))
 
 
 class ChartAt120Dpi(ChartInRealWindow):

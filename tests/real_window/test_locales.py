@@ -1,0 +1,76 @@
+"""The program in five locales (LC_ALL set for it): dates typed in the locale's conventions give
+the right chart, the labels show its short dates with four-digit years, and the readout its date
+and its 12- or 24-hour time."""
+
+import math
+import struct
+
+from harness import WindowTest, main, poll
+
+RATES = [struct.unpack("f", struct.pack("f", 2 * math.pi / period))[0] for period in (23, 28, 33)]
+H = 359
+A0 = 13806  # days from 15 March 1960 to 1 January 1998
+
+
+def readout(date, a):
+    p, e, c = (math.floor(math.sin(rate * a) * 100) for rate in RATES)
+    return f"{date}  Physical: {p}  Emotional: {e}  Cognitive: {c}"
+
+
+class InLocale:
+    """Mixed into one test class a locale; each class has its own X server and program."""
+
+    LOCALE = None
+    BIRTH = START = END = NEXT_DAY = None   # as typed
+    FIRST = LAST = NOON = None              # as shown
+
+    def test_typed_dates_labels_and_readout(self):
+        self.enter_dates(self.BIRTH, self.START, self.END)
+        labels = poll(lambda: [self.trivane.date_label(i) for i in range(12)],
+                      lambda names: names[0] == self.FIRST)
+        self.assertEqual((labels[0], labels[11]), (self.FIRST, self.LAST))
+
+        self.move_logical(300, 1)
+        expected = readout(self.FIRST, A0)
+        self.assertEqual(self.trivane.wait_status(lambda t: t == expected), expected)
+
+        # A one-day chart: half way down is noon, in the locale's clock.
+        self.enter_dates(self.BIRTH, self.START, self.NEXT_DAY)
+        poll(lambda: self.trivane.date_label(11), lambda t: t == self.FIRST)
+        self.move_logical(300, 1 + (H - 1) // 2)
+        expected = readout(self.NOON, A0 + 0.5)
+        self.assertEqual(self.trivane.wait_status(lambda t: t == expected), expected)
+
+
+class UnitedStates(InLocale, WindowTest):
+    LOCALE = "en_US.UTF-8"
+    BIRTH, START, END, NEXT_DAY = "March 15, 1960", "1/1/98", "3/31/1998", "1/2/1998"
+    FIRST, LAST, NOON = "1/1/1998", "3/23/1998", "1/1/1998 12:00:00 PM"
+
+
+class Britain(InLocale, WindowTest):
+    LOCALE = "en_GB.UTF-8"
+    BIRTH, START, END, NEXT_DAY = "15/03/1960", "01/01/1998", "31/3/98", "2/1/1998"
+    FIRST, LAST, NOON = "01/01/1998", "23/03/1998", "01/01/1998 12:00:00"
+
+
+class Germany(InLocale, WindowTest):
+    LOCALE = "de_DE.UTF-8"
+    BIRTH, START, END, NEXT_DAY = "15.03.1960", "1.1.1998", "31.3.98", "2.1.1998"
+    FIRST, LAST, NOON = "01.01.1998", "23.03.1998", "01.01.1998 12:00:00"
+
+
+class France(InLocale, WindowTest):
+    LOCALE = "fr_FR.UTF-8"
+    BIRTH, START, END, NEXT_DAY = "15 mars 1960", "01/01/1998", "31 mars 1998", "02/01/1998"
+    FIRST, LAST, NOON = "01/01/1998", "23/03/1998", "01/01/1998 12:00:00"
+
+
+class Japan(InLocale, WindowTest):
+    LOCALE = "ja_JP.UTF-8"
+    BIRTH, START, END, NEXT_DAY = "1960/03/15", "1998/1/1", "1998-03-31", "1998/01/02"
+    FIRST, LAST, NOON = "1998/01/01", "1998/03/23", "1998/01/01 12:00:00"
+
+
+if __name__ == "__main__":
+    main()
