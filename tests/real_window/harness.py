@@ -65,8 +65,13 @@ class Trivane:
         env.update(extra_env or {})
         self.process = subprocess.Popen([TRIVANE], env=env, stdout=subprocess.DEVNULL,
                                         stderr=subprocess.DEVNULL)
-        self.window = run("xdotool", "search", "--sync", "--onlyvisible", "--name",
-                          "^Trivane$").split()[0]
+        # Never wait for ever: a program that dies at start must fail the test, not hang it.
+        try:
+            self.window = run("xdotool", "search", "--sync", "--onlyvisible", "--name",
+                              "^Trivane$", timeout=30).split()[0]
+        except subprocess.TimeoutExpired:
+            self.close()
+            raise RuntimeError(f"no window; the program exited with {self.process.returncode}")
         geometry = dict(line.split("=") for line in
                         run("xdotool", "getwindowgeometry", "--shell", self.window).split())
         self.x, self.y = int(geometry["X"]), int(geometry["Y"])
