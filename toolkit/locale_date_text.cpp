@@ -177,7 +177,11 @@ std::optional<DateValue> LocaleDateText::parseDate(std::string_view text) const 
 std::optional<DateValue> LocaleDateText::parse(const QString& text) const {
     if (text.size() > LongestDateText)
         return std::nullopt;
-    QString s = text.normalized(QString::NormalizationForm_C).simplified();
+    QString s = text.normalized(QString::NormalizationForm_C);
+    // Direction marks and other invisible format characters come along with dates copied from
+    // right-to-left text and from some locales' own formats; they are no part of the date.
+    s.removeIf([](QChar c) { return c.category() == QChar::Other_Format; });
+    s = s.simplified();
     if (s.isEmpty())
         return std::nullopt;
 
