@@ -1,6 +1,7 @@
 #include "app/date_box.h"
 
 #include <QFocusEvent>
+#include <QSignalBlocker>
 
 DateBox::DateBox(const QString& text, QWidget* parent)
     : QLineEdit(text, parent) {}
@@ -27,4 +28,21 @@ void DateBox::mousePressEvent(QMouseEvent* event) {
         m_selectOnPress = false;
         selectAll();
     }
+}
+
+void DateBox::forgetUndoHistory()
+{
+    if (!isUndoAvailable() && !isRedoAvailable())
+        return;
+    const int cursor = cursorPosition();
+    const int start = selectionStart();
+    const int length = static_cast<int>(selectedText().size());
+    const QSignalBlocker quiet(this);
+    setText(text());
+    if (length > 0 && cursor == start)
+        setSelection(start + length, -length);
+    else if (length > 0)
+        setSelection(start, length);
+    else
+        setCursorPosition(cursor);
 }

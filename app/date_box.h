@@ -10,6 +10,11 @@ class DateBox final : public QLineEdit {
 public:
     DateBox(const QString& text, QWidget* parent);
 
+    /// Lets go of the undo history, keeping the text, the selection and the caret. QLineEdit
+    /// keeps every keystroke for undo with no bound, so a long session would hold them all;
+    /// Calculate, where the typed date is taken, is where that history ends.
+    void forgetUndoHistory();
+
 protected:
     void focusInEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;

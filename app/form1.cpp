@@ -189,6 +189,8 @@ void Form1::Calculate_Click() {
     const DateBoxes boxes{m_bday->text().toStdString(), m_sday->text().toStdString(),
                           m_eday->text().toStdString()};
     ::Calculate_Click(boxes, *m_graph, m_dates, m_dateLabelTexts, m_chartState);
+    for (DateBox* box : {m_bday, m_sday, m_eday})
+        box->forgetUndoHistory();
     for (std::size_t i = 0; i < m_dateLabels.size(); ++i)
         m_dateLabels[i]->setText(fromUtf8(m_dateLabelTexts[i]));
 }

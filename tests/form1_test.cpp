@@ -34,6 +34,7 @@ private slots:
     void pointerOverBareWindowEmptiesStatusLine();
     void readoutFollowsThePointerOverTheChart();
     void failedCalculateKeepsLabelsAndReadout();
+    void calculateEndsTheUndoHistoryButKeepsTheText();
     void datesAtTheEndsOfTheRangeDraw_data();
     void datesAtTheEndsOfTheRangeDraw();
 
@@ -319,6 +320,25 @@ void Form1Test::failedCalculateKeepsLabelsAndReadout() {
     QTest::mouseMove(m_form->windowHandle(), graph->geometry().topLeft() + QPoint(1 + 50, 1));
     QVERIFY2(child<QLabel>("Where")->text().startsWith(QStringLiteral("1/1/1998  Physical: 99")),
              qPrintable(child<QLabel>("Where")->text()));
+}
+
+// Without this, every keystroke of a long session stays in memory for undo.
+void Form1Test::calculateEndsTheUndoHistoryButKeepsTheText()
+{
+    auto* eday = child<QLineEdit>("Eday");
+    eday->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(eday, "3/31/1998");
+    QTest::keyClick(eday, Qt::Key_Left, Qt::ShiftModifier);
+    QTest::keyClick(eday, Qt::Key_Left, Qt::ShiftModifier);
+    QVERIFY(eday->isUndoAvailable());
+    QTest::keyClick(eday, Qt::Key_Return);
+
+    QVERIFY(!eday->isUndoAvailable());
+    QCOMPARE(eday->text(), QStringLiteral("3/31/1998"));
+    QCOMPARE(eday->selectedText(), QStringLiteral("98"));
+    QCOMPARE(eday->cursorPosition(), 7); // the caret stays at the selection's left end
+    QTest::keyClicks(eday, "99");
+    QCOMPARE(eday->text(), QStringLiteral("3/31/1999"));
 }
 
 void Form1Test::datesAtTheEndsOfTheRangeDraw_data() {

@@ -63,8 +63,10 @@ class Trivane:
         if scale:
             env["QT_SCALE_FACTOR"] = str(scale)
         env.update(extra_env or {})
+        # What the program writes goes to a file: a sanitizer's report, say, for a test to read.
+        self.stderr = tempfile.TemporaryFile()
         self.process = subprocess.Popen([TRIVANE], env=env, stdout=subprocess.DEVNULL,
-                                        stderr=subprocess.DEVNULL)
+                                        stderr=self.stderr)
         # Never wait for ever: a program that dies at start must fail the test, not hang it.
         try:
             self.window = run("xdotool", "search", "--sync", "--onlyvisible", "--name",
@@ -96,6 +98,17 @@ class Trivane:
 
     def alive(self):
         return self.process.poll() is None
+
+    def stderr_text(self):
+        self.stderr.seek(0)
+        return self.stderr.read().decode(errors="replace")
+
+    def resident_kib(self):
+        with open(f"/proc/{self.process.pid}/status") as status:
+            for line in status:
+                if line.startswith("VmRSS:"):
+                    return int(line.split()[1])
+        raise RuntimeError("no VmRSS")
 
     # Input, in the window's device pixels.
     def click(self, x, y):
