@@ -11,9 +11,13 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPixmap>
 #include <QPushButton>
 
 #include <algorithm>
+
+#include "app/icons/trivane-16.xpm"
+#include "app/icons/trivane-32.xpm"
 
 namespace {
 
@@ -50,9 +54,11 @@ Form1::Form1(const QLocale& locale, QWidget* parent)
     , m_dates(locale) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Trivane"));
+    // From the images compiled in: loading them through the image plugins would first scan
+    // every installed image format, a few milliseconds of a start that is otherwise ~70.
     QIcon icon;
-    icon.addFile(QStringLiteral(":/icons/trivane-16.xpm"), QSize(16, 16));
-    icon.addFile(QStringLiteral(":/icons/trivane-32.xpm"), QSize(32, 32));
+    icon.addPixmap(QPixmap(trivane_16));
+    icon.addPixmap(QPixmap(trivane_32));
     setWindowIcon(icon);
     const QRect client = twips(1428, 1416, 5772, 4692);
     setGeometry(client);

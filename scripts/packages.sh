@@ -4,7 +4,7 @@
 BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev fonts-dejavu-core)
 TEST_PACKAGES=(googletest libgtest-dev libbenchmark-dev xvfb xauth xdotool imagemagick x11-utils
     x11-xserver-utils dbus dbus-x11 at-spi2-core python3-pyatspi desktop-file-utils appstream
-    dpkg-dev file clang libclang-rt-14-dev python3-xlib xclip)
+    dpkg-dev file clang libclang-rt-14-dev python3-xlib xclip libx11-dev libxdamage-dev)
 
 install_missing() {
     local missing=()
