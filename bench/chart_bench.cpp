@@ -49,6 +49,32 @@ void CalculateOnRecordingSurface(benchmark::State& state) {
     }
 }
 
+// Hostile input must still answer within a frame (16 ms): a pasted text of 32,767 characters,
+// and the longest span the dates allow.
+void CalculateWithLongPaste(benchmark::State& state)
+{
+    ChartArea area;
+    area.resize(AreaWidth, AreaHeight);
+    DateLabels labels;
+    ChartState chart;
+    const DateBoxes boxes{std::string(32767, '1'), "1/1/1998", "3/31/1998"};
+    for (auto _ : state)
+        Calculate_Click(boxes, area, dates(), labels, chart);
+}
+
+void CalculateOverTheWholeRange(benchmark::State& state)
+{
+    ChartArea area;
+    area.resize(AreaWidth, AreaHeight);
+    DateLabels labels;
+    ChartState chart;
+    const DateBoxes boxes{"1/1/100", "1/1/100", "12/31/9999 23:59:59"};
+    for (auto _ : state) {
+        Calculate_Click(boxes, area, dates(), labels, chart);
+        benchmark::DoNotOptimize(area.image().constBits());
+    }
+}
+
 // The floor: the columns and rows of 3 x H points, with nothing drawn and nothing parsed.
 void BareArithmetic(benchmark::State& state) {
     const double W = AreaWidth - 2;
@@ -87,6 +113,8 @@ BENCHMARK(CalculateOnImageSurface);
 BENCHMARK(CalculateOnRecordingSurface);
 BENCHMARK(BareArithmetic);
 BENCHMARK(Readout);
+BENCHMARK(CalculateWithLongPaste);
+BENCHMARK(CalculateOverTheWholeRange);
 
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
@@ -115,7 +143,8 @@ int main(int argc, char* argv[]) {
             std::printf("  %-28s %9.1f us  %6.1f x\n", name, reporter.nanoseconds[name] / 1000,
                         reporter.nanoseconds[name] / floor);
         }
-        std::printf("  %-28s %9.1f us\n", "Readout", reporter.nanoseconds["Readout"] / 1000);
+        for (const char* name : {"Readout", "CalculateWithLongPaste", "CalculateOverTheWholeRange"})
+            std::printf("  %-28s %9.1f us\n", name, reporter.nanoseconds[name] / 1000);
     }
     benchmark::Shutdown();
     return 0;
