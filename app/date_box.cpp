@@ -30,8 +30,7 @@ void DateBox::mousePressEvent(QMouseEvent* event) {
     }
 }
 
-void DateBox::forgetUndoHistory()
-{
+void DateBox::forgetUndoHistory() {
     if (!isUndoAvailable() && !isRedoAvailable())
         return;
     const int cursor = cursorPosition();

@@ -32,17 +32,19 @@ constexpr QRect twips(int left, int top, int width, int height) {
 
 const QString InitialDateText = QStringLiteral("mm/dd/yy");
 
-QColor fromColour(Colour colour) {
-    return QColor(static_cast<int>(colour & 0xFF), static_cast<int>((colour >> 8) & 0xFF),
-                  static_cast<int>((colour >> 16) & 0xFF));
-}
-
 QString fromUtf8(const std::string& text) {
     return QString::fromStdString(text);
 }
 
 QString nameOf(const Cycle& cycle) {
     return QString::fromUtf8(cycle.name.data(), static_cast<qsizetype>(cycle.name.size()));
+}
+
+bool isEnter(const QEvent* event) {
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const int key = static_cast<const QKeyEvent*>(event)->key();
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
 }
 
 } // namespace
@@ -110,7 +112,7 @@ Form1::Form1(const QLocale& locale, QWidget* parent)
         QLabel* legend = addLabel(legends[i].name, nameOf(cycle),
                                   twips(120, 3240 + 360 * static_cast<int>(i), 1092, 252));
         QPalette palette = legend->palette();
-        palette.setColor(QPalette::WindowText, fromColour(cycle.colour));
+        palette.setColor(QPalette::WindowText, toQColor(cycle.colour));
         legend->setPalette(palette);
         legend->setAccessibleDescription(QLatin1String(legends[i].description));
     }
@@ -160,8 +162,7 @@ void Form1::fitFont() {
     QStringList dates;
     QStringList statusLines;
     for (int month = 1; month <= 12; ++month) {
-        const auto day = static_cast<DateValue>(QDate(2000, month, 28).toJulianDay() -
-                                                QDate(1899, 12, 30).toJulianDay());
+        const DateValue day = LocaleDateText::dayOf(QDate(2000, month, 28));
         dates.append(fromUtf8(m_dates.formatShortDate(day)));
         QString status = fromUtf8(m_dates.formatGeneral(day + 86399.0 / 86400));
         for (const Cycle& cycle : Cycles)
@@ -210,13 +211,6 @@ void Form1::mouseMoveEvent(QMouseEvent* event) {
     if (!childAt(event->position().toPoint()))
         m_where->clear();
     QWidget::mouseMoveEvent(event);
-}
-
-static bool isEnter(const QEvent* event) {
-    if (event->type() != QEvent::KeyPress)
-        return false;
-    const int key = static_cast<const QKeyEvent*>(event)->key();
-    return key == Qt::Key_Return || key == Qt::Key_Enter;
 }
 
 // Enter runs Calculate wherever the focus is, as a default button does in a dialog; a plain

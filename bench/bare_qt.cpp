@@ -9,8 +9,7 @@
 
 #include <cstring>
 
-int main(int argc, char* argv[])
-{
+int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QWidget window;
     window.setWindowTitle(QStringLiteral("Bare Qt"));
@@ -18,7 +17,8 @@ int main(int argc, char* argv[])
     window.setFixedSize(481, 391);
     if (argc > 1 && std::strcmp(argv[1], "--controls") == 0) {
         for (int i = 0; i < 19; ++i)
-            (new QLabel(QStringLiteral("Date of Birth:"), &window))->setGeometry(10, 20 * i, 81, 21);
+            (new QLabel(QStringLiteral("Date of Birth:"), &window))
+                ->setGeometry(10, 20 * i, 81, 21);
         for (int i = 0; i < 3; ++i)
             (new QLineEdit(QStringLiteral("mm/dd/yy"), &window))->setGeometry(120, 30 * i, 101, 24);
         (new QPushButton(QStringLiteral("Calculate"), &window))->setGeometry(120, 190, 91, 31);

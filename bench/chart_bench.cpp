@@ -51,8 +51,7 @@ void CalculateOnRecordingSurface(benchmark::State& state) {
 
 // Hostile input must still answer within a frame (16 ms): a pasted text of 32,767 characters,
 // and the longest span the dates allow.
-void CalculateWithLongPaste(benchmark::State& state)
-{
+void CalculateWithLongPaste(benchmark::State& state) {
     ChartArea area;
     area.resize(AreaWidth, AreaHeight);
     DateLabels labels;
@@ -62,8 +61,7 @@ void CalculateWithLongPaste(benchmark::State& state)
         Calculate_Click(boxes, area, dates(), labels, chart);
 }
 
-void CalculateOverTheWholeRange(benchmark::State& state)
-{
+void CalculateOverTheWholeRange(benchmark::State& state) {
     ChartArea area;
     area.resize(AreaWidth, AreaHeight);
     DateLabels labels;

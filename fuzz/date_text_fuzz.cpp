@@ -17,11 +17,10 @@
 
 namespace {
 
-constexpr double FirstDay = -657434; // 1 January 100
+constexpr double FirstDay = -657434;     // 1 January 100
 constexpr double DayAfterLast = 2958466; // 1 January 10000
 
-const std::array<std::unique_ptr<LocaleDateText>, 6>& services()
-{
+const std::array<std::unique_ptr<LocaleDateText>, 6>& services() {
     static const std::array<std::unique_ptr<LocaleDateText>, 6> all{
         std::make_unique<LocaleDateText>(QLocale("en_US")),
         std::make_unique<LocaleDateText>(QLocale("en_GB")),
@@ -33,16 +32,14 @@ const std::array<std::unique_ptr<LocaleDateText>, 6>& services()
     return all;
 }
 
-[[noreturn]] void fail(const char* what, double value, const std::string& text)
-{
+[[noreturn]] void fail(const char* what, double value, const std::string& text) {
     std::fprintf(stderr, "%s: %.17g '%s'\n", what, value, text.c_str());
     std::abort();
 }
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
-{
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     for (const auto& dates : services()) {
         const auto value = dates->parseDate(text);

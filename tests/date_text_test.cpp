@@ -252,8 +252,7 @@ void DateTextTest::anyValueFormatsWithoutFailing() {
     }
 }
 
-void DateTextTest::hostileText_data()
-{
+void DateTextTest::hostileText_data() {
     QTest::addColumn<QByteArray>("input");
     QTest::addColumn<bool>("accepted");
 
@@ -264,23 +263,27 @@ void DateTextTest::hostileText_data()
     QTest::newRow("tab and CR") << QByteArray("\t3/15/1960\r") << true;
     QTest::newRow("control character") << QByteArray("3/15\x01/1960") << false;
     QTest::newRow("NUL at the end") << QByteArray("3/15/1960\0", 10) << false;
-    QTest::newRow("NUL inside") << QByteArray("3/1\0" "5/1960", 10) << false;
+    QTest::newRow("NUL inside") << QByteArray("3/1\0"
+                                              "5/1960",
+                                              10)
+                                << false;
     QTest::newRow("emoji") << QByteArray("3/15/1960 \xf0\x9f\x98\x80") << false;
-    QTest::newRow("invalid UTF-8") << QByteArray("3/15/19\xff\xfe" "60") << false;
+    QTest::newRow("invalid UTF-8") << QByteArray("3/15/19\xff\xfe"
+                                                 "60")
+                                   << false;
     QTest::newRow("fullwidth digits") << QByteArray("\xef\xbc\x93/15/1960") << false;
     QTest::newRow("32767 characters") << QByteArray(32767, '1') << false;
-    QTest::newRow("a date and 32767 spaces") << QByteArray("3/15/1960") + QByteArray(32767, ' ')
-                                             << false;
+    QTest::newRow("a date and 32767 spaces")
+        << QByteArray("3/15/1960") + QByteArray(32767, ' ') << false;
     QTest::newRow("huge numbers") << QByteArray("99999999999999999999/1/1960") << false;
 }
 
-void DateTextTest::hostileText()
-{
+void DateTextTest::hostileText() {
     QFETCH(QByteArray, input);
     QFETCH(bool, accepted);
     const LocaleDateText dates{QLocale("en_US")};
-    const auto parsed = dates.parseDate(std::string_view(input.constData(),
-                                                         static_cast<std::size_t>(input.size())));
+    const auto parsed = dates.parseDate(
+        std::string_view(input.constData(), static_cast<std::size_t>(input.size())));
     QCOMPARE(parsed.has_value(), accepted);
     if (accepted)
         QCOMPARE(*parsed, at(1960, 3, 15));

@@ -323,8 +323,7 @@ void Form1Test::failedCalculateKeepsLabelsAndReadout() {
 }
 
 // Without this, every keystroke of a long session stays in memory for undo.
-void Form1Test::calculateEndsTheUndoHistoryButKeepsTheText()
-{
+void Form1Test::calculateEndsTheUndoHistoryButKeepsTheText() {
     auto* eday = child<QLineEdit>("Eday");
     eday->setFocus(Qt::TabFocusReason);
     QTest::keyClicks(eday, "3/31/1998");

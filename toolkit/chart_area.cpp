@@ -5,15 +5,6 @@
 
 #include <cmath>
 
-namespace {
-
-QColor toQColor(Colour colour) {
-    return QColor(static_cast<int>(colour & 0xFF), static_cast<int>((colour >> 8) & 0xFF),
-                  static_cast<int>((colour >> 16) & 0xFF));
-}
-
-} // namespace
-
 ChartArea::ChartArea(QWidget* parent)
     : QWidget(parent) {
     setMouseTracking(true);

@@ -2,10 +2,17 @@
 
 #include "chart/drawing_surface.h"
 
+#include <QColor>
 #include <QImage>
 #include <QPainter>
 #include <QPointF>
 #include <QWidget>
+
+/// A colour of the chart (0x00BBGGRR) as Qt has it.
+inline QColor toQColor(Colour colour) {
+    return QColor(static_cast<int>(colour & 0xFF), static_cast<int>((colour >> 8) & 0xFF),
+                  static_cast<int>((colour >> 16) & 0xFF));
+}
 
 /// The chart area: a widget that draws into an image of its own and shows that image when
 /// painted, so a drawing survives every repaint (another window passing over it, say) until the

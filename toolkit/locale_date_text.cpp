@@ -90,14 +90,15 @@ std::optional<int> yearOf(const QString& digits) {
     return year;
 }
 
-std::optional<DateValue> dayOf(std::optional<int> year, std::optional<int> month,
-                               std::optional<int> day) {
+// The date of three parsed fields, or nothing when one is missing or the date does not exist.
+std::optional<DateValue> dateOf(std::optional<int> year, std::optional<int> month,
+                                std::optional<int> day) {
     if (!year || !month || !day)
         return std::nullopt;
     const QDate date(*year, *month, *day);
     if (!date.isValid())
         return std::nullopt;
-    return static_cast<DateValue>(date.toJulianDay() - JulianDayOfZero);
+    return LocaleDateText::dayOf(date);
 }
 
 } // namespace
@@ -273,14 +274,14 @@ std::optional<DateValue> LocaleDateText::parseDatePart(const QString& text) cons
         if (gap1 != gap2 || !numberGap.match(gap1).hasMatch())
             return std::nullopt;
         if (gap1 == QLatin1String("-") && a.size() == 4)
-            return dayOf(yearOf(a), number(b, 1, 2), number(c, 1, 2));
+            return dateOf(yearOf(a), number(b, 1, 2), number(c, 1, 2));
         switch (m_order) {
         case Order::MonthDayYear:
-            return dayOf(yearOf(c), number(a, 1, 2), number(b, 1, 2));
+            return dateOf(yearOf(c), number(a, 1, 2), number(b, 1, 2));
         case Order::DayMonthYear:
-            return dayOf(yearOf(c), number(b, 1, 2), number(a, 1, 2));
+            return dateOf(yearOf(c), number(b, 1, 2), number(a, 1, 2));
         case Order::YearMonthDay:
-            return dayOf(yearOf(a), number(b, 1, 2), number(c, 1, 2));
+            return dateOf(yearOf(a), number(b, 1, 2), number(c, 1, 2));
         }
         return std::nullopt;
     }
@@ -292,23 +293,25 @@ std::optional<DateValue> LocaleDateText::parseDatePart(const QString& text) cons
     if (!fields.at(2).isNumber)
         return std::nullopt;
     if (!fields.at(0).isNumber && fields.at(1).isNumber) {
-        const int month = monthNumber(a);
-        return dayOf(yearOf(c), month ? std::optional(month) : std::nullopt, number(b, 1, 2));
+        return dateOf(yearOf(c), monthNumber(a), number(b, 1, 2));
     }
     if (fields.at(0).isNumber && !fields.at(1).isNumber) {
-        const int month = monthNumber(b);
-        return dayOf(yearOf(c), month ? std::optional(month) : std::nullopt, number(a, 1, 2));
+        return dateOf(yearOf(c), monthNumber(b), number(a, 1, 2));
     }
     return std::nullopt;
 }
 
-int LocaleDateText::monthNumber(const QString& word) const {
+std::optional<int> LocaleDateText::monthNumber(const QString& word) const {
     const QString key = word.toCaseFolded();
     for (int month = 1; month <= 12; ++month) {
         if (m_monthNames[month - 1].contains(key))
             return month;
     }
-    return 0;
+    return std::nullopt;
+}
+
+DateValue LocaleDateText::dayOf(const QDate& date) {
+    return static_cast<DateValue>(date.toJulianDay() - JulianDayOfZero);
 }
 
 bool LocaleDateText::isWeekday(const QString& word) const {

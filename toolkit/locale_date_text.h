@@ -2,6 +2,7 @@
 
 #include "chart/date_text.h"
 
+#include <QDate>
 #include <QLocale>
 #include <QRegularExpression>
 #include <QString>
@@ -26,12 +27,15 @@ public:
 
     std::optional<DateValue> parse(const QString& text) const;
 
+    /// The DateValue of a calendar date, at midnight.
+    static DateValue dayOf(const QDate& date);
+
 private:
     enum class Order { MonthDayYear, DayMonthYear, YearMonthDay };
 
     std::optional<DateValue> parseDatePart(const QString& text) const;
     std::optional<double> parseTimePart(const QString& text) const;
-    int monthNumber(const QString& word) const;
+    std::optional<int> monthNumber(const QString& word) const;
     bool isWeekday(const QString& word) const;
     QString shortDateText(qint64 day) const;
     std::string dateAndTime(DateValue value, bool withTime) const;
