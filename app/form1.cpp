@@ -79,17 +79,12 @@ Form1::Form1(const QLocale& locale, QWidget* parent)
                        "the black centre line 0, right 100"));
     connect(m_graph, &ChartArea::pointerMoved, this, &Form1::Graph_MouseMove);
 
-    m_bday = addDateBox(
-        "Bday",
-        addLabel("Label1", QStringLiteral("Date of Birth:"), twips(120, 120, 972, 252))->text(),
-        twips(120, 360, 1212, 288));
-    m_sday = addDateBox(
-        "Sday",
-        addLabel("Label2", QStringLiteral("Start Date:"), twips(120, 840, 972, 252))->text(),
-        twips(120, 1080, 1212, 288));
-    m_eday = addDateBox(
-        "Eday", addLabel("Label3", QStringLiteral("End Date:"), twips(120, 1560, 972, 252))->text(),
-        twips(120, 1800, 1212, 288));
+    m_bday = addDateBox("Label1", QStringLiteral("Date of Birth:"), twips(120, 120, 972, 252),
+                        "Bday", twips(120, 360, 1212, 288));
+    m_sday = addDateBox("Label2", QStringLiteral("Start Date:"), twips(120, 840, 972, 252), "Sday",
+                        twips(120, 1080, 1212, 288));
+    m_eday = addDateBox("Label3", QStringLiteral("End Date:"), twips(120, 1560, 972, 252), "Eday",
+                        twips(120, 1800, 1212, 288));
 
     for (int i = 0; i < static_cast<int>(m_dateLabels.size()); ++i) {
         QLabel* label = addLabel(QStringLiteral("Label(%1)").arg(i).toLatin1().constData(),
@@ -147,7 +142,10 @@ QLabel* Form1::addLabel(const char* name, const QString& text, const QRect& plac
     return label;
 }
 
-DateBox* Form1::addDateBox(const char* name, const QString& caption, const QRect& place) {
+// A box under its caption, which is also the box's name for a screen reader.
+DateBox* Form1::addDateBox(const char* captionName, const QString& caption,
+                           const QRect& captionPlace, const char* name, const QRect& place) {
+    addLabel(captionName, caption, captionPlace);
     auto* box = new DateBox(InitialDateText, this);
     box->setObjectName(QLatin1String(name));
     box->setGeometry(place);

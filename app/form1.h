@@ -35,7 +35,8 @@ private slots:
 
 private:
     QLabel* addLabel(const char* name, const QString& text, const QRect& place);
-    DateBox* addDateBox(const char* name, const QString& caption, const QRect& place);
+    DateBox* addDateBox(const char* captionName, const QString& caption, const QRect& captionPlace,
+                        const char* name, const QRect& place);
     void fitFont();
 
     LocaleDateText m_dates;
