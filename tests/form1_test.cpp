@@ -1,3 +1,4 @@
+#include "app/application.h"
 #include "app/form1.h"
 #include "toolkit/chart_area.h"
 
@@ -23,6 +24,7 @@ private slots:
     void controlsStandWhereTheLayoutPutsThem_data();
     void controlsStandWhereTheLayoutPutsThem();
     void windowIsFixedAndNamed();
+    void applicationCarriesItsVersion();
     void startsInItsInitialState();
     void everyTextFitsItsControl_data();
     void everyTextFitsItsControl();
@@ -102,6 +104,13 @@ void Form1Test::windowIsFixedAndNamed() {
     QCOMPARE(child<QWidget>("Graph")->geometry().right(), m_form->width() - 1);
     QCOMPARE(child<QWidget>("Where")->geometry().bottomRight(),
              QPoint(m_form->width() - 1, m_form->height() - 1));
+}
+
+void Form1Test::applicationCarriesItsVersion() {
+    describeApplication();
+    QCOMPARE(QCoreApplication::applicationVersion(), QStringLiteral("1.00.0003"));
+    QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("Trivane"));
+    QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("org.trivane.Trivane"));
 }
 
 void Form1Test::startsInItsInitialState() {
