@@ -64,30 +64,39 @@ void ChartArea::line(float x1, float y1, float x2, float y2, Colour colour) {
 }
 
 void ChartArea::drawSegment(QPointF from, QPointF to, Colour colour) {
+    if (!m_painter.isActive())
+        beginDrawing();
+    if (colour != m_penColour) {
+        QPen pen = m_painter.pen();
+        pen.setColor(toQColor(colour));
+        m_painter.setPen(pen);
+        m_penColour = colour;
+    }
+    if (from == to)
+        m_painter.drawPoint(from + m_offset);
+    else
+        m_painter.drawLine(from + m_offset, to + m_offset);
+    m_current = to;
+}
+
+// One painter, one pen and one update serve every segment drawn until the image is next shown
+// or read: a chart is about a thousand segments.
+void ChartArea::beginDrawing() {
     ensureImage();
+    m_painter.begin(&m_image);
     // A cosmetic pen is measured in device pixels: one logical pixel is round(ratio) of them,
     // and at least one, so the line stays solid and sharp at 1.25 as at 2.
     const qreal ratio = m_image.devicePixelRatio();
     const int penWidth = std::max(1, static_cast<int>(std::lround(ratio)));
-    if (!m_painter.isActive() || colour != m_penColour) {
-        if (!m_painter.isActive())
-            m_painter.begin(&m_image);
-        QPen pen(toQColor(colour));
-        pen.setCosmetic(true);
-        pen.setWidth(penWidth);
-        pen.setCapStyle(Qt::SquareCap);
-        m_painter.setPen(pen);
-        m_penColour = colour;
-    }
+    QPen pen(toQColor(m_penColour));
+    pen.setCosmetic(true);
+    pen.setWidth(penWidth);
+    pen.setCapStyle(Qt::SquareCap);
+    m_painter.setPen(pen);
     // A wide aliased pen is centred on its coordinate; shift it so that it covers the device
     // pixels of the logical pixel, not half of each neighbour.
     const qreal shift = (penWidth / 2) / ratio;
-    const QPointF offset(shift, shift);
-    if (from == to)
-        m_painter.drawPoint(from + offset);
-    else
-        m_painter.drawLine(from + offset, to + offset);
-    m_current = to;
+    m_offset = QPointF(shift, shift);
     update();
 }
 

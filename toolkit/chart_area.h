@@ -50,12 +50,14 @@ protected:
 private:
     void ensureImage();
     void drawSegment(QPointF from, QPointF to, Colour colour);
+    void beginDrawing();
     void finishDrawing() const;
 
     QImage m_image;
     // One painter for a whole chart rather than one per segment, which cost most of the
     // drawing's time; it is ended before the image is shown or read.
     mutable QPainter m_painter;
-    Colour m_penColour = 0;
+    Colour m_penColour = colours::Black;
+    QPointF m_offset;
     QPointF m_current;
 };
