@@ -162,11 +162,10 @@ void Form1::fitFont() {
     for (int month = 1; month <= 12; ++month) {
         const DateValue day = LocaleDateText::dayOf(QDate(2000, month, 28));
         dates.append(fromUtf8(m_dates.formatShortDate(day)));
-        QString status = fromUtf8(m_dates.formatGeneral(day + 86399.0 / 86400));
-        for (const Cycle& cycle : Cycles)
-            status +=
-                QStringLiteral("  %1: %2").arg(nameOf(cycle), fromUtf8(m_dates.formatNumber(-100)));
-        statusLines.append(status);
+        CycleScores widest;
+        widest.fill(m_dates.formatNumber(-100));
+        statusLines.append(
+            fromUtf8(statusLine(m_dates.formatGeneral(day + 86399.0 / 86400), widest)));
     }
 
     const auto fits = [&](const QFont& font) {

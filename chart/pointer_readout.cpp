@@ -1,6 +1,15 @@
 #include "chart/pointer_readout.h"
 
-#include "chart/cycle.h"
+std::string statusLine(std::string_view date, const CycleScores& scores, const CycleNames& names) {
+    std::string text(date);
+    for (std::size_t i = 0; i < Cycles.size(); ++i) {
+        text += "  ";
+        text += names[i];
+        text += ": ";
+        text += scores[i];
+    }
+    return text;
+}
 
 std::optional<std::string> Graph_MouseMove(double y, const ChartState& state,
                                            const DateText& dates) {
@@ -12,12 +21,8 @@ std::optional<std::string> Graph_MouseMove(double y, const ChartState& state,
     const DateValue d = state.Pixel0Day + state.TPerPixel * y;
     const double a = d - state.CurBDay;
 
-    std::string text = dates.formatGeneral(d);
-    for (const Cycle& cycle : Cycles) {
-        text += "  ";
-        text += cycle.name;
-        text += ": ";
-        text += dates.formatNumber(score(cycle, a));
-    }
-    return text;
+    CycleScores scores;
+    for (std::size_t i = 0; i < Cycles.size(); ++i)
+        scores[i] = dates.formatNumber(score(Cycles[i], a));
+    return statusLine(dates.formatGeneral(d), scores);
 }

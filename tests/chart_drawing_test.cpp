@@ -281,3 +281,10 @@ TEST_F(PointerReadout, PositionsFarOutsideGiveSomeText) {
 }
 
 } // namespace
+
+TEST(StatusLine, NamesEachScoreInTheCyclesOrder) {
+    EXPECT_EQ(statusLine("1998-01-01", {"99", "-100", "0"}),
+              "1998-01-01  Physical: 99  Emotional: -100  Cognitive: 0");
+    EXPECT_EQ(statusLine("1.1.1998", {"1", "2", "3"}, {"Körper", "Gefühl", "Geist"}),
+              "1.1.1998  Körper: 1  Gefühl: 2  Geist: 3");
+}
