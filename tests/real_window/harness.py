@@ -1,10 +1,14 @@
 """Drives Trivane in a real window, as a person would: its own Xvfb, real X input through
-xdotool, screenshots through ImageMagick, and the widgets' texts read over the accessibility bus,
-as a screen reader reads them. Run each test file under dbus-run-session (see run-test)."""
+xdotool, screenshots through ImageMagick, and the widgets' texts and places read over the
+accessibility bus, as a screen reader reads them. Run each test file under dbus-run-session (see
+run-test).
 
+Every process a test starts is ended by its process id, never by name: ctest runs two tests side
+by side, and a test that ended processes by name would end the other test's too."""
+
+import collections
+import ctypes
 import os
-import re
-import shutil
 import signal
 import subprocess
 import tempfile
@@ -12,6 +16,7 @@ import time
 import unittest
 
 import pyatspi
+from gi.repository import Gio, GLib
 
 TRIVANE = os.environ.get("TRIVANE", "trivane")
 
@@ -31,26 +36,87 @@ def poll(read, until, timeout=5.0, interval=0.05):
         time.sleep(interval)
 
 
+def _end_with_harness():
+    """Run in a child before it starts: the kernel sends it SIGTERM should the harness itself be
+    killed (a ctest timeout, say), so that no X server or program outlives its test."""
+    PR_SET_PDEATHSIG = 1
+    ctypes.CDLL(None, use_errno=True).prctl(PR_SET_PDEATHSIG, signal.SIGTERM)
+
+
+def start(args, **kwargs):
+    """Starts a process that ends with the harness if nothing ends it before."""
+    return subprocess.Popen(args, preexec_fn=_end_with_harness, **kwargs)
+
+
+def end(process, timeout=10):
+    """Ends one process this test started, by its pid: SIGTERM, then SIGKILL if it lingers."""
+    if process.poll() is None:
+        process.terminate()
+        try:
+            process.wait(timeout=timeout)
+        except subprocess.TimeoutExpired:
+            process.kill()
+            process.wait()
+
+
+def end_pids(pids, timeout=5.0):
+    """Ends processes that are not our children (daemons the bus started) by their pids."""
+    def running(pid):
+        try:
+            with open(f"/proc/{pid}/stat") as stat:
+                return stat.read().rsplit(")", 1)[1].split()[0] != "Z"
+        except (FileNotFoundError, ProcessLookupError):
+            return False
+
+    def signal_all(number):
+        for pid in pids:
+            try:
+                os.kill(pid, number)
+            except ProcessLookupError:
+                pass
+
+    signal_all(signal.SIGTERM)
+    if poll(lambda: [pid for pid in pids if running(pid)], lambda left: not left, timeout):
+        signal_all(signal.SIGKILL)
+
+
 class Display:
     """An Xvfb of our own, at 1280 x 1024 and the given dots per inch for Qt."""
 
+    width, height = 1280, 1024
+
     def __init__(self, dpi=None):
         read_end, write_end = os.pipe()
-        self.process = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24",
+        self.process = start(
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0",
+             f"{self.width}x{self.height}x24",
              "-nolisten", "tcp", "-noreset"],
             pass_fds=(write_end,), stderr=subprocess.DEVNULL)
         os.close(write_end)
-        with os.fdopen(read_end) as pipe:
-            self.name = ":" + pipe.readline().strip()
-        os.environ["DISPLAY"] = self.name
-        if dpi:
-            subprocess.run(["xrdb", "-nocpp", "-merge"], input=f"Xft.dpi: {dpi}\n", text=True,
-                           check=True)
+        try:
+            with os.fdopen(read_end) as pipe:
+                number = pipe.readline().strip()
+            if not number:
+                raise RuntimeError(f"Xvfb did not start (exit status {self.process.poll()})")
+            self.name = ":" + number
+            os.environ["DISPLAY"] = self.name
+            if dpi:
+                subprocess.run(["xrdb", "-nocpp", "-merge"], input=f"Xft.dpi: {dpi}\n",
+                               text=True, check=True, timeout=30)
+        except BaseException:
+            self.close()
+            raise
+
+    def _find_window(self):
+        # Qt 6.4 gives a plain top-level widget the role of a filler, not of a frame.
+        for i in range(self.app.childCount):
+            child = self.app.getChildAtIndex(i)
+            if child is not None and child.name == "Trivane":
+                return child
+        return None
 
     def close(self):
-        self.process.terminate()
-        self.process.wait()
+        end(self.process)
 
 
 class Trivane:
@@ -65,23 +131,32 @@ class Trivane:
         env.update(extra_env or {})
         # What the program writes goes to a file: a sanitizer's report, say, for a test to read.
         self.stderr = tempfile.TemporaryFile()
-        self.process = subprocess.Popen([TRIVANE], env=env, stdout=subprocess.DEVNULL,
-                                        stderr=self.stderr)
+        self.process = start([TRIVANE], env=env, stdout=subprocess.DEVNULL, stderr=self.stderr)
+        try:
+            self._found = {}
+            self._wait_until_shown()
+        except BaseException:
+            self.close()
+            raise
+
+    def _wait_until_shown(self):
         # Never wait for ever: a program that dies at start must fail the test, not hang it.
         try:
             self.window = run("xdotool", "search", "--sync", "--onlyvisible", "--name",
                               "^Trivane$", timeout=30).split()[0]
         except subprocess.TimeoutExpired:
-            self.close()
-            raise RuntimeError(f"no window; the program exited with {self.process.returncode}")
+            raise RuntimeError(f"no window; the program exited with {self.process.poll()}: "
+                               f"{self.stderr_text()}") from None
         geometry = dict(line.split("=") for line in
                         run("xdotool", "getwindowgeometry", "--shell", self.window).split())
         self.x, self.y = int(geometry["X"]), int(geometry["Y"])
         self.width, self.height = int(geometry["WIDTH"]), int(geometry["HEIGHT"])
-        self._found = {}
         self.app = poll(self._find_app, lambda app: app is not None, timeout=15)
         if self.app is None:
             raise RuntimeError("Trivane did not appear on the accessibility bus")
+        self.frame = poll(self._find_window, lambda frame: frame is not None)
+        if self.frame is None:
+            raise RuntimeError("no window on the accessibility bus")
 
     def _find_app(self):
         desktop = pyatspi.Registry.getDesktop(0)
@@ -91,10 +166,17 @@ class Trivane:
                 return app
         return None
 
+    def _find_window(self):
+        # Qt 6.4 gives a plain top-level widget the role of a filler, not of a frame.
+        for i in range(self.app.childCount):
+            child = self.app.getChildAtIndex(i)
+            if child is not None and child.name == "Trivane":
+                return child
+        return None
+
     def close(self):
-        if self.process.poll() is None:
-            self.process.terminate()
-            self.process.wait(timeout=10)
+        end(self.process)
+        self.stderr.close()
 
     def alive(self):
         return self.process.poll() is None
@@ -134,7 +216,7 @@ class Trivane:
     # widgets are looked up once and kept.
     def find(self, role, name=None, description=None):
         key = (role, name, description)
-        if key not in self._found:
+        if self._found.get(key) is None:
             def matches(node):
                 return (node.getRole() == role and (name is None or node.name == name)
                         and (description is None or node.description == description))
@@ -162,10 +244,61 @@ class Trivane:
     def wait_status(self, until, timeout=5.0):
         return poll(self.status, until, timeout)
 
-    def extents(self, node):
-        """A widget's place in logical pixels, relative to the window."""
+    # Places, in the window's logical pixels, as the accessibility bus gives them: the tests
+    # read where a widget stands rather than repeat the window's layout.
+    def place(self, node):
+        """A widget's place in logical pixels, relative to the window's top-left corner."""
         e = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-        return e.x, e.y, e.width, e.height
+        window = self.frame.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        return Place(e.x - window.x, e.y - window.y, e.width, e.height)
+
+    def window_place(self):
+        e = self.frame.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        return Place(0, 0, e.width, e.height)
+
+    def box_place(self, caption):
+        return self.place(self.box(caption))
+
+    def button_place(self):
+        return self.place(self.find(pyatspi.ROLE_PUSH_BUTTON, name="Calculate"))
+
+    def label_place(self, name=None, description=None):
+        return self.place(self.find(pyatspi.ROLE_LABEL, name=name, description=description))
+
+    def chart_place(self):
+        """The chart's drawing: the chart area inside its frame."""
+        node = pyatspi.findDescendant(self.app, lambda n: n.name == "Chart")
+        return self.place(node).inset(CHART_FRAME)
+
+
+class Place(collections.namedtuple("Place", "x y width height")):
+    """A rectangle in the window's logical pixels."""
+
+    def at(self, fx, fy):
+        """The point at fractions fx, fy of the width and height: (0, 0) the top-left pixel,
+        (1, 1) the bottom-right one, (0.5, 0.5) the centre."""
+        return (self.x + round(fx * (self.width - 1)), self.y + round(fy * (self.height - 1)))
+
+    def centre(self):
+        return self.at(0.5, 0.5)
+
+    def row(self, y, fx=0.5):
+        """A point on row y of the place (0 its top row), at fraction fx of its width."""
+        return self.at(fx, 0)[0], self.y + y
+
+    def right(self):
+        return self.x + self.width
+
+    def bottom(self):
+        return self.y + self.height
+
+    def inset(self, d):
+        return Place(self.x + d, self.y + d, self.width - 2 * d, self.height - 2 * d)
+
+
+# The chart area draws a one-pixel frame around its drawing; the rest of a place comes from the
+# accessibility bus.
+CHART_FRAME = 1
 
 
 class Image:
@@ -186,15 +319,45 @@ class Image:
                         "rgb:-", path], input=self.data, check=True)
 
 
-def stop_accessibility_bus():
-    """at-spi-bus-launcher outlives the session bus: end it by its pid."""
+def _bus_call(connection, name, path, interface, method, args=None):
+    return connection.call_sync(name, path, interface, method, args, None,
+                                Gio.DBusCallFlags.NO_AUTO_START, 5000, None).unpack()
+
+
+def _pids_on_bus(connection):
+    """The process ids of every connection to a bus, the bus daemon's own among them."""
+    bus = ("org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus")
+    pids = {}
+    for name in _bus_call(connection, *bus, "ListNames")[0]:
+        try:
+            pids[name] = _bus_call(connection, *bus, "GetConnectionUnixProcessID",
+                                   GLib.Variant("(s)", (name,)))[0]
+        except GLib.Error:
+            pass  # gone since it was listed
+    return pids
+
+
+def stop_bus_services():
+    """Ends, by pid, what this test's session bus started on request: the accessibility bus
+    (at-spi-bus-launcher, its own dbus-daemon and at-spi2-registryd), and anything else. They
+    outlive the session bus, and all of them were started for this test, since the bus is its
+    own; dbus-run-session ends the session bus itself."""
     try:
-        out = run("gdbus", "call", "--session", "--dest", "org.freedesktop.DBus",
-                  "--object-path", "/org/freedesktop/DBus", "--method",
-                  "org.freedesktop.DBus.GetConnectionUnixProcessID", "org.a11y.Bus")
-        os.kill(int(re.search(r"(\d+)", out).group(1)), signal.SIGTERM)
-    except (subprocess.CalledProcessError, AttributeError, ProcessLookupError):
-        pass
+        session = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+        on_session = _pids_on_bus(session)
+        pids = set(on_session.values()) - {on_session.get("org.freedesktop.DBus")}
+        if "org.a11y.Bus" in on_session:
+            address = _bus_call(session, "org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus",
+                                "GetAddress")[0]
+            accessibility = Gio.DBusConnection.new_for_address_sync(
+                address, Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT
+                | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION, None, None)
+            pids |= set(_pids_on_bus(accessibility).values())
+            accessibility.close_sync(None)
+    except GLib.Error as error:
+        print(f"could not list the bus services to end: {error}")
+        return
+    end_pids(sorted(pids - {os.getpid()}))
 
 
 class WindowTest(unittest.TestCase):
@@ -209,16 +372,17 @@ class WindowTest(unittest.TestCase):
         cls.display = Display(dpi=cls.DPI)
         try:
             cls.trivane = Trivane(locale=cls.LOCALE, scale=cls.SCALE)
-        except Exception:
-            subprocess.run(["pkill", "-f", TRIVANE])
+        except BaseException:
             cls.display.close()
             raise
-        cls.ratio = cls.trivane.width / 481
+        cls.ratio = cls.trivane.width / cls.trivane.window_place().width
 
     @classmethod
     def tearDownClass(cls):
-        cls.trivane.close()
-        cls.display.close()
+        try:
+            cls.trivane.close()
+        finally:
+            cls.display.close()
 
     def device(self, x, y):
         """Logical pixels of the window to device pixels."""
@@ -230,9 +394,14 @@ class WindowTest(unittest.TestCase):
     def move_logical(self, x, y):
         self.trivane.move(*self.device(x, y))
 
+    def screen_point(self, x, y):
+        """A logical point of the window as the screen's device pixels, for xdotool and XTEST."""
+        dx, dy = self.device(x, y)
+        return self.trivane.x + dx, self.trivane.y + dy
+
     def enter_dates(self, birth, start, end, key="Return"):
         """Types into the three boxes as a person would: a click in the first, Tab between."""
-        self.click_logical(60, 42)
+        self.click_logical(*self.trivane.box_place("Date of Birth:").centre())
         self.trivane.type(birth)
         self.trivane.key("Tab")
         self.trivane.type(start)
@@ -245,4 +414,4 @@ def main():
     try:
         unittest.main(verbosity=2)
     finally:
-        stop_accessibility_bus()
+        stop_bus_services()

@@ -65,7 +65,7 @@ class Accessibility(WindowTest):
                          "2/1/1998")
 
         # The status line is read as text too.
-        self.move_logical(300, 1)  # the top row inside the border
+        self.move_logical(*self.trivane.chart_place().row(0))
         status = self.trivane.wait_status(lambda t: t != "")
         self.assertTrue(status.startswith("2/1/1998  Physical: "), status)
 

@@ -14,8 +14,6 @@ from harness import WindowTest, main, poll
 RATES = [struct.unpack("f", struct.pack("f", 2 * math.pi / period))[0] for period in (23, 28, 33)]
 COLOURS = [(255, 0, 0), (0, 255, 0), (0, 0, 255)]
 WHITE, BLACK = (255, 255, 255), (0, 0, 0)
-W, H = 269, 359              # the chart's inside, in logical pixels
-CHART_X, CHART_Y = 211, 1    # its top-left inside pixel, in the window's logical pixels
 EPOCH = datetime.date(1899, 12, 30)
 
 
@@ -29,8 +27,8 @@ def us_date(value):
     return f"{date.month}/{date.day}/{date.year}"
 
 
-def column(rate, a):
-    return (W - 1) / 2 + math.sin(rate * a) * ((W - 1) / 2)
+def column(rate, a, width):
+    return (width - 1) / 2 + math.sin(rate * a) * ((width - 1) / 2)
 
 
 def scores(a):
@@ -38,6 +36,11 @@ def scores(a):
 
 
 class ChartInRealWindow(WindowTest):
+
+    @classmethod
+    def setUpClass(cls):
+        super().setUpClass()
+        cls.chart = cls.trivane.chart_place()
 
     def logical_pixels(self, shot, x, y):
         """The device pixels that show logical pixel (x, y) of the window, with a pixel's slack
@@ -58,19 +61,20 @@ class ChartInRealWindow(WindowTest):
         self.draw("3/15/1960", "1/1/1998", "3/31/1998")
         shot = self.trivane.screenshot()
         a0 = day("1/1/1998") - day("3/15/1960")
+        x0, y0, w, h = self.chart
         for rate, colour in zip(RATES, COLOURS):
-            x = CHART_X + round(column(rate, a0))
-            self.assertIn(colour, self.logical_pixels(shot, x, CHART_Y), (rate, x))
+            x = x0 + round(column(rate, a0, w))
+            self.assertIn(colour, self.logical_pixels(shot, x, y0), (rate, x))
         # Further down, each curve is where the arithmetic puts that row.
-        t_per_pixel = 89 / (H - 1)
-        for row in (60, 180, 300):
+        t_per_pixel = 89 / (h - 1)
+        for row in (h // 6, h // 2, h * 5 // 6):
             a = a0 + t_per_pixel * row
             for rate, colour in zip(RATES, COLOURS):
-                x = CHART_X + round(column(rate, a))
-                self.assertIn(colour, self.logical_pixels(shot, x, CHART_Y + row), (row, rate))
+                x = x0 + round(column(rate, a, w))
+                self.assertIn(colour, self.logical_pixels(shot, x, y0 + row), (row, rate))
         # The black centre line, drawn last, from the top row to the bottom one.
-        for row in (0, 100, 200, H - 1):
-            self.assertIn(BLACK, self.logical_pixels(shot, CHART_X + (W - 1) // 2, CHART_Y + row))
+        for row in (0, h // 3, h * 2 // 3, h - 1):
+            self.assertIn(BLACK, self.logical_pixels(shot, x0 + (w - 1) // 2, y0 + row))
 
         labels = [self.trivane.date_label(i) for i in range(12)]
         expected = [us_date(day("1/1/1998") + 89 / 12 * i) for i in range(12)]
@@ -79,8 +83,8 @@ class ChartInRealWindow(WindowTest):
     def test_lines_are_one_logical_pixel_and_sharp(self):
         self.draw("1/1/1998", "1/1/1998", "1/1/1998")  # three points and the centre line
         shot = self.trivane.screenshot()
-        row = round((CHART_Y + 200) * self.ratio)
-        centre = round((CHART_X + (W - 1) / 2) * self.ratio)
+        row = round((self.chart.y + self.chart.height // 2) * self.ratio)
+        centre = round((self.chart.x + (self.chart.width - 1) / 2) * self.ratio)
         span = range(centre - 4, centre + 5)
         dark = [x for x in span if shot.pixel(x, row) == BLACK]
         self.assertEqual(len(dark), max(1, round(self.ratio)), [shot.pixel(x, row) for x in span])
@@ -90,22 +94,23 @@ class ChartInRealWindow(WindowTest):
     def test_readout_follows_the_pointer(self):
         self.draw("3/15/1960", "1/1/1998", "1/2/1998")
         a0 = day("1/1/1998") - day("3/15/1960")
-        for row, time in ((0, ""), (179, " 12:00:00 PM")):
-            self.move_logical(CHART_X + 100, CHART_Y + row)
-            p, e, c = scores(a0 + row / (H - 1))
+        h = self.chart.height
+        for row, time in ((0, ""), ((h - 1) // 2, " 12:00:00 PM")):
+            self.move_logical(*self.chart.row(row, 0.4))
+            p, e, c = scores(a0 + row / (h - 1))
             expected = f"1/1/1998{time}  Physical: {p}  Emotional: {e}  Cognitive: {c}"
             self.assertEqual(self.trivane.wait_status(lambda t: t == expected), expected)
 
         self.draw("3/15/1960", "1/1/1998", "1/1/1998")
         expected = "1/1/1998  Physical: 99  Emotional: 43  Cognitive: 75"
-        for row in (0, 150, H - 1):
-            self.move_logical(CHART_X + 50, CHART_Y + row)
+        for row in (0, h // 2, h - 1):
+            self.move_logical(*self.chart.row(row, 0.2))
             self.assertEqual(self.trivane.wait_status(lambda t: t == expected), expected)
 
     def test_drawing_survives_a_window_passing_over_it(self):
         self.draw("3/15/1960", "1/1/1998", "3/31/1998")
         before = self.trivane.screenshot()
-        left, top = self.trivane.x + round(260 * self.ratio), self.trivane.y + round(60 * self.ratio)
+        left, top = self.screen_point(*self.chart.at(0.2, 0.15))
         cover = subprocess.Popen(["xmessage", "-geometry", f"200x200+{left}+{top}", "covering"])
         try:
             subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "xmessage"],
@@ -118,10 +123,13 @@ class ChartInRealWindow(WindowTest):
 
 
     def test_window_keeps_its_proportions_and_no_text_is_clipped(self):
+        # Qt scales by the X resources' dpi over 96, or by QT_SCALE_FACTOR.
+        scale = self.SCALE or (self.DPI or 96) / 96
+        window = self.trivane.window_place()
         self.assertEqual((self.trivane.width, self.trivane.height),
-                         (round(481 * self.ratio), round(391 * self.ratio)))
+                         (round(window.width * scale), round(window.height * scale)))
         self.draw("3/15/1960", "12/28/1998", "12/31/1998")
-        self.move_logical(CHART_X + 100, CHART_Y + 200)
+        self.move_logical(*self.chart.at(0.4, 0.55))
         self.trivane.wait_status(lambda t: t != "")
         shot = self.trivane.screenshot()
         background = shot.pixel(2, 2)
@@ -135,8 +143,7 @@ class ChartInRealWindow(WindowTest):
             node = (self.trivane.find(pyatspi.ROLE_LABEL, description=name)
                     or self.trivane.find(pyatspi.ROLE_LABEL, name=name))
             self.assertIsNotNone(node, name)
-            x, y, w, h = self.trivane.extents(node)
-            x, y = x - self.trivane.x / self.ratio, y - self.trivane.y / self.ratio
+            x, y, w, h = self.trivane.place(node)
             inset = 3 if name == "Status line" else 0  # inside its frame
             column = x + inset if edge == "left" else x + w - 1 - inset
             dx = min(round(column * self.ratio), shot.width - 1)

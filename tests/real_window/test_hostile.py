@@ -6,7 +6,7 @@ import subprocess
 
 from harness import WindowTest, main, poll
 
-BOXES = {"Date of Birth:": (60, 42), "Start Date:": (60, 102), "End Date:": (60, 162)}
+BOXES = ("Date of Birth:", "Start Date:", "End Date:")
 
 
 class HostileInput(WindowTest):
@@ -15,8 +15,8 @@ class HostileInput(WindowTest):
         """Replaces a box's text as a person would: a click that gives it the focus selects it
         all, then typing or a paste from the clipboard replaces it."""
         other = "Start Date:" if caption == "Date of Birth:" else "Date of Birth:"
-        self.click_logical(*BOXES[other])
-        self.click_logical(*BOXES[caption])
+        self.click_logical(*self.trivane.box_place(other).centre())
+        self.click_logical(*self.trivane.box_place(caption).centre())
         if text is not None:
             self.trivane.type(text)
             return
@@ -26,6 +26,11 @@ class HostileInput(WindowTest):
         clip.stdin.write(paste)
         clip.stdin.close()
         try:
+            # xclip takes the clipboard some time after it starts; a paste before that pastes
+            # nothing, or what was there before.
+            poll(lambda: subprocess.run(["xclip", "-o", "-selection", "clipboard"],
+                                        capture_output=True, timeout=10).stdout,
+                 lambda held: held == paste)
             before = self.trivane.box_text(caption)
             self.trivane.key("ctrl+v")
             poll(lambda: self.trivane.box_text(caption), lambda t: t != before)
@@ -82,12 +87,14 @@ class HostileInput(WindowTest):
                 self.assertEqual(poll(lambda: self.trivane.date_label(0), lambda t: t == first),
                                  first)
                 # Press in the chart and drag to the top and the bottom of the screen.
-                self.move_logical(300, 200)
+                inside = self.trivane.chart_place().centre()
+                self.move_logical(*inside)
+                x = self.screen_point(*inside)[0]
                 subprocess.run(["xdotool", "mousedown", "1"], check=True)
                 try:
-                    for y in (0, 1023, 0):
-                        subprocess.run(["xdotool", "mousemove", "--sync",
-                                        str(self.trivane.x + 300), str(y)], check=True)
+                    for y in (0, self.display.height - 1, 0):
+                        subprocess.run(["xdotool", "mousemove", "--sync", str(x), str(y)],
+                                       check=True)
                         status = self.trivane.wait_status(lambda t: t != "")
                         self.assertIn("  Physical: ", status)
                 finally:

@@ -8,7 +8,6 @@ import struct
 from harness import WindowTest, main, poll
 
 RATES = [struct.unpack("f", struct.pack("f", 2 * math.pi / period))[0] for period in (23, 28, 33)]
-H = 359
 A0 = 13806  # days from 15 March 1960 to 1 January 1998
 
 
@@ -30,14 +29,15 @@ class InLocale:
                       lambda names: names[0] == self.FIRST)
         self.assertEqual((labels[0], labels[11]), (self.FIRST, self.LAST))
 
-        self.move_logical(300, 1)
+        chart = self.trivane.chart_place()
+        self.move_logical(*chart.row(0))
         expected = readout(self.FIRST, A0)
         self.assertEqual(self.trivane.wait_status(lambda t: t == expected), expected)
 
         # A one-day chart: half way down is noon, in the locale's clock.
         self.enter_dates(self.BIRTH, self.START, self.NEXT_DAY)
         poll(lambda: self.trivane.date_label(11), lambda t: t == self.FIRST)
-        self.move_logical(300, 1 + (H - 1) // 2)
+        self.move_logical(*chart.row((chart.height - 1) // 2))
         expected = readout(self.NOON, A0 + 0.5)
         self.assertEqual(self.trivane.wait_status(lambda t: t == expected), expected)
 

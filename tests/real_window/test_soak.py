@@ -66,9 +66,9 @@ class LongSession(WindowTest):
         self.enter_dates("3/15/1960", us_date(START), "1/2/1998")
         poll(lambda: self.trivane.date_label(0), lambda t: t == us_date(START))
         # The focus stays in the end box, where each action selects all and types a new date.
-        chart_left = self.trivane.x + round(260 * self.ratio)
-        chart_top = self.trivane.y + round(2 * self.ratio)
-        rows = round(355 * self.ratio)
+        chart = self.trivane.chart_place()
+        chart_left, chart_top = self.screen_point(*chart.at(0.2, 0))
+        rows = round((chart.height - 1) * self.ratio)
 
         after_warm_up = None
         for i in range(CALCULATES):

@@ -17,7 +17,7 @@ class WindowBehaviour(WindowTest):
             self.assertEqual(self.trivane.box_text(caption), INITIAL)
 
     def test_click_selects_the_whole_text_so_typing_replaces_it(self):
-        self.click_logical(30, 102)  # inside the start box, towards its left
+        self.click_logical(*self.trivane.box_place("Start Date:").at(0.25, 0.5))
         selection = poll(lambda: self.trivane.box_selection("Start Date:"),
                          lambda s: s is not None and s[1] > 0)
         text = self.trivane.box_text("Start Date:")
@@ -36,7 +36,7 @@ class WindowBehaviour(WindowTest):
         for day, (place, key) in enumerate(places, start=2):
             with self.subTest(place=place, key=key):
                 # Into the start box by Tab, which selects its text whatever had the focus.
-                self.click_logical(60, 42)
+                self.click_logical(*self.trivane.box_place("Date of Birth:").centre())
                 self.trivane.key("Tab")
                 self.trivane.type(f"1/{day}/1998")
                 if place == "Calculate":
@@ -52,14 +52,14 @@ class WindowBehaviour(WindowTest):
 
     def test_button_click_runs_calculate(self):
         self.enter_dates("3/15/1960", "2/1/1998", "3/31/1998", key="Tab")
-        self.click_logical(55, 205)
+        self.click_logical(*self.trivane.button_place().centre())
         self.assertEqual(poll(lambda: self.trivane.date_label(0), lambda t: t == "2/1/1998"),
                          "2/1/1998")
 
     def test_escape_leaves_the_window_open(self):
-        self.click_logical(60, 42)
+        self.click_logical(*self.trivane.box_place("Date of Birth:").centre())
         self.trivane.key("Escape")
-        self.click_logical(55, 205)
+        self.click_logical(*self.trivane.button_place().centre())
         self.trivane.key("Escape")
         self.assertTrue(self.trivane.alive())
         self.assertTrue(self.trivane.find(pyatspi.ROLE_TEXT, name="Date of Birth:"))
@@ -67,18 +67,28 @@ class WindowBehaviour(WindowTest):
     def test_status_line_emptied_by_bare_window_kept_over_controls(self):
         self.enter_dates("3/15/1960", "1/1/1998", "3/31/1998")
         poll(lambda: self.trivane.date_label(0), lambda t: t == "1/1/1998")
-        for kept_over in ((40, 20), (60, 42), (160, 45), (55, 205), (240, 380)):
-            with self.subTest(over=kept_over):
-                self.move_logical(300, 100)
+        chart = self.trivane.chart_place().at(0.5, 0.25)
+        controls = {"caption": self.trivane.label_place(name="Date of Birth:"),
+                    "box": self.trivane.box_place("Date of Birth:"),
+                    "date label": self.trivane.label_place(description="Chart date 2 of 12"),
+                    "button": self.trivane.button_place(),
+                    "status line": self.trivane.label_place(description="Status line")}
+        for name, place in controls.items():
+            with self.subTest(over=name):
+                self.move_logical(*chart)
                 reading = self.trivane.wait_status(lambda t: t != "")
                 self.assertTrue(reading.startswith("1/"), reading)
-                self.move_logical(*kept_over)
-                self.move_logical(kept_over[0] + 1, kept_over[1])
+                self.move_logical(*place.centre())
+                self.move_logical(*place.at(0.6, 0.5))
                 self.assertEqual(self.trivane.wait_status(lambda t: t != reading, timeout=0.5),
                                  reading)
-        self.move_logical(300, 100)
+        self.move_logical(*chart)
         self.trivane.wait_status(lambda t: t != "")
-        self.move_logical(115, 245)  # bare window, between the boxes and the date labels
+        # Bare window: right of the boxes and left of the date labels, below the button.
+        box, label = controls["box"], controls["date label"]
+        legend = self.trivane.label_place(name="Physical")
+        self.move_logical((box.right() + label.x) // 2,
+                          (controls["button"].bottom() + legend.y) // 2)
         self.assertEqual(self.trivane.wait_status(lambda t: t == ""), "")
 
 
