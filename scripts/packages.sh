@@ -1,10 +1,25 @@
 # Installs, with apt-get, whichever of the named Debian packages are missing. Sourced by the
 # set-up scripts; uses sudo only when not already root.
 
-BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev fonts-dejavu-core)
-TEST_PACKAGES=(googletest libgtest-dev libbenchmark-dev xvfb xauth xdotool imagemagick x11-utils
-    x11-xserver-utils dbus dbus-x11 at-spi2-core python3-pyatspi desktop-file-utils appstream
-    dpkg-dev file clang libclang-rt-14-dev python3-xlib xclip libx11-dev libxdamage-dev)
+# Every program and Python module the scripts and tests call comes from a package named here,
+# never from what a machine happens to hold; the comments say who calls what.
+BUILD_PACKAGES=(
+    cmake ninja-build gcc g++         # cmake, ctest, cpack; C for the startup benchmark
+    qt6-base-dev qt6-base-dev-tools libgl-dev
+    fonts-dejavu-core                 # a font for the window to lay its texts out with
+)
+TEST_PACKAGES=(
+    googletest libgtest-dev libbenchmark-dev libx11-dev libxdamage-dev
+    clang libclang-rt-14-dev          # the fuzz preset: clang++ and libFuzzer
+    python3 python3-gi python3-pyatspi python3-xlib  # /usr/bin/python3, Gio, AT-SPI, XTEST
+    xvfb xauth                        # Xvfb, xvfb-run
+    xdotool xclip imagemagick         # input, the clipboard, screenshots (import, convert)
+    x11-utils x11-xserver-utils       # xmessage, xrdb
+    dbus dbus-daemon dbus-x11 libglib2.0-bin  # dbus-run-session, gdbus
+    at-spi2-core                      # the accessibility bus and its registry
+    desktop-file-utils appstream      # desktop-file-validate, appstreamcli
+    dpkg-dev file                     # dpkg-shlibdeps for cpack; file for the package's icons
+)
 
 install_missing() {
     local missing=()
