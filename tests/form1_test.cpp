@@ -108,7 +108,7 @@ void Form1Test::windowIsFixedAndNamed() {
 
 void Form1Test::applicationCarriesItsVersion() {
     describeApplication();
-    QCOMPARE(QCoreApplication::applicationVersion(), QStringLiteral("1.00.0003"));
+    QCOMPARE(QCoreApplication::applicationVersion(), QStringLiteral(TRIVANE_VERSION_TEXT));
     QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("Trivane"));
     QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("org.trivane.Trivane"));
 }
