@@ -1,18 +1,20 @@
 #include "chart/pointer_readout.h"
 
-std::string statusLine(std::string_view date, const CycleScores& scores, const CycleNames& names) {
-    std::string text(date);
+#include "chart/bidi.h"
+
+std::string statusLine(std::string_view date, const CycleScores& scores, const StatusWords& words) {
+    std::string text = isolateRightToLeft(date);
     for (std::size_t i = 0; i < Cycles.size(); ++i) {
         text += "  ";
-        text += names[i];
-        text += ": ";
-        text += scores[i];
+        text += words.names[i];
+        text += words.nameEnd;
+        text += isolateRightToLeft(scores[i]);
     }
     return text;
 }
 
-std::optional<std::string> Graph_MouseMove(double y, const ChartState& state,
-                                           const DateText& dates) {
+std::optional<std::string> Graph_MouseMove(double y, const ChartState& state, const DateText& dates,
+                                           const StatusWords& words) {
     if (state.Pixel0Day == 0 || state.TPerPixel == 0)
         return std::nullopt;
     if (state.IsZero)
@@ -24,5 +26,5 @@ std::optional<std::string> Graph_MouseMove(double y, const ChartState& state,
     CycleScores scores;
     for (std::size_t i = 0; i < Cycles.size(); ++i)
         scores[i] = dates.formatNumber(score(Cycles[i], a));
-    return statusLine(dates.formatGeneral(d), scores);
+    return statusLine(dates.formatGeneral(d), scores, words);
 }

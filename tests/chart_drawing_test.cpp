@@ -285,6 +285,54 @@ TEST_F(PointerReadout, PositionsFarOutsideGiveSomeText) {
 TEST(StatusLine, NamesEachScoreInTheCyclesOrder) {
     EXPECT_EQ(statusLine("1998-01-01", {"99", "-100", "0"}),
               "1998-01-01  Physical: 99  Emotional: -100  Cognitive: 0");
-    EXPECT_EQ(statusLine("1.1.1998", {"1", "2", "3"}, {"Körper", "Gefühl", "Geist"}),
+    EXPECT_EQ(statusLine("1.1.1998", {"1", "2", "3"}, {{"Körper", "Gefühl", "Geist"}}),
               "1.1.1998  Körper: 1  Gefühl: 2  Geist: 3");
+    EXPECT_EQ(statusLine("01/01/1998", {"1", "2", "3"},
+                         {{"Physique", "Émotionnel", "Intellectuel"}, "\u00A0: "}),
+              "01/01/1998  Physique\u00A0: 1  Émotionnel\u00A0: 2  Intellectuel\u00A0: 3");
+}
+
+// Arabic-Indic digits and direction marks would turn the whole line right to left and put each
+// score before its name; isolated, they keep to themselves. Texts with nothing right to left,
+// English and C above all, come through exactly as they were.
+TEST(StatusLine, IsolatesRightToLeftDatesAndScores) {
+    const struct {
+        const char* name;
+        std::string date;
+        CycleScores scores;
+        std::string expected;
+    } rows[] = {
+        {"ASCII",
+         "1/1/1998 12:00:00 PM",
+         {"99", "-57", "0"},
+         "1/1/1998 12:00:00 PM  Physical: 99  Emotional: -57  Cognitive: 0"},
+        {"CJK and Latin-1",
+         "1998/1/1 下午12:00:00",
+         {"99", "-57", "0"},
+         "1998/1/1 下午12:00:00  Physical: 99  Emotional: -57  Cognitive: 0"},
+        {"ar_EG",
+         "١‏/١‏/١٩٩٨ ١٢:٠٠:٠٠ م",
+         {"٩٩", "؜-٥٧", "٠"},
+         "\u2068١‏/١‏/١٩٩٨ ١٢:٠٠:٠٠ م\u2069  Physical: \u2068٩٩\u2069  "
+         "Emotional: "
+         "\u2068؜-٥٧\u2069  Cognitive: \u2068٠\u2069"},
+        {"fa_IR digits",
+         "۱۳۷۶/۱۰/۱۱",
+         {"99", "۵۷", "0"},
+         "\u2068۱۳۷۶/۱۰/۱۱\u2069  Physical: 99  Emotional: \u2068۵۷\u2069  Cognitive: 0"},
+        {"ASCII with a right-to-left mark",
+         "1/1/1998\u200F",
+         {"1", "2", "3"},
+         "\u20681/1/1998\u200F\u2069  Physical: 1  Emotional: 2  Cognitive: 3"},
+        {"Hebrew",
+         "1.1.1998 אחה״צ",
+         {"1", "2", "3"},
+         "\u20681.1.1998 אחה״צ\u2069  Physical: 1  Emotional: 2  Cognitive: 3"},
+        {"malformed UTF-8 cut short",
+         "1/1/1998 \xD9",
+         {"1", "2", "3"},
+         "1/1/1998 \xD9  Physical: 1  Emotional: 2  Cognitive: 3"},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(statusLine(row.date, row.scores), row.expected) << row.name;
 }

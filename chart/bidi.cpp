@@ -1,0 +1,44 @@
+#include "chart/bidi.h"
+
+namespace {
+
+// Code points of the right-to-left scripts, Arabic-Indic digits and the marks that start a
+// right-to-left run; a few neutral ones among them only cost an isolate that changes nothing.
+bool isRightToLeft(char32_t c) {
+    return (c >= 0x0590 && c <= 0x08FF) || (c >= 0xFB1D && c <= 0xFDFF) ||
+           (c >= 0xFE70 && c <= 0xFEFF) || (c >= 0x10800 && c <= 0x10FFF) ||
+           (c >= 0x1E800 && c <= 0x1EFFF) || c == 0x200F || c == 0x202B || c == 0x202E ||
+           c == 0x2067;
+}
+
+// Malformed UTF-8 decodes to some code point, which at worst adds or misses an isolate; it never
+// reads past the end.
+bool hasRightToLeft(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const std::size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
+        if (length == 1 || i + length > text.size()) {
+            ++i;
+            continue;
+        }
+        char32_t c = lead & (0x7F >> length);
+        for (std::size_t k = 1; k < length; ++k)
+            c = (c << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+        if (isRightToLeft(c))
+            return true;
+        i += length;
+    }
+    return false;
+}
+
+} // namespace
+
+std::string isolateRightToLeft(std::string_view text) {
+    if (!hasRightToLeft(text))
+        return std::string(text);
+    std::string isolated = "\u2068";
+    isolated += text;
+    isolated += "\u2069";
+    return isolated;
+}
