@@ -36,9 +36,12 @@ QString fromUtf8(const std::string& text) {
     return QString::fromStdString(text);
 }
 
-QString nameOf(const Cycle& cycle) {
-    return QString::fromUtf8(cycle.name.data(), static_cast<qsizetype>(cycle.name.size()));
-}
+// The cycles' names in the window's language, in the order of Cycles; chart/ knows them in
+// English only.
+constexpr const char* CycleNameTexts[] = {QT_TRANSLATE_NOOP("Form1", "Physical"),
+                                          QT_TRANSLATE_NOOP("Form1", "Emotional"),
+                                          QT_TRANSLATE_NOOP("Form1", "Cognitive")};
+static_assert(std::size(CycleNameTexts) == Cycles.size());
 
 bool isEnter(const QEvent* event) {
     if (event->type() != QEvent::KeyPress)
@@ -53,7 +56,13 @@ Form1::Form1(const QLocale& locale, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint)
-    , m_dates(locale) {
+    , m_dates(locale)
+    , m_cycleNames{tr(CycleNameTexts[0]).toStdString(), tr(CycleNameTexts[1]).toStdString(),
+                   tr(CycleNameTexts[2]).toStdString()}
+    , m_nameEnd(tr(": ", "between a cycle's name and its score in the status line, as in "
+                         "Physical: 57")
+                    .toStdString())
+    , m_statusWords{{m_cycleNames[0], m_cycleNames[1], m_cycleNames[2]}, m_nameEnd} {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Trivane"));
     // From the images compiled in: loading them through the image plugins would first scan
@@ -72,25 +81,27 @@ Form1::Form1(const QLocale& locale, QWidget* parent)
     m_graph = new ChartArea(this);
     m_graph->setObjectName(QStringLiteral("Graph"));
     m_graph->setGeometry(twips(2520, 0, 3252, 4332));
-    m_graph->setAccessibleName(QStringLiteral("Chart"));
+    m_graph->setAccessibleName(tr("Chart"));
     m_graph->setAccessibleDescription(
-        QStringLiteral("The physical (red), emotional (green) and cognitive (blue) cycles, from "
-                       "the start date at the top to the end date at the bottom; left is -100, "
-                       "the black centre line 0, right 100"));
+        tr("The physical (red), emotional (green) and cognitive (blue) cycles, from the start "
+           "date at the top to the end date at the bottom; left is -100, the black centre line "
+           "0, right 100"));
     connect(m_graph, &ChartArea::pointerMoved, this, &Form1::Graph_MouseMove);
 
-    m_bday = addDateBox("Label1", QStringLiteral("Date of Birth:"), twips(120, 120, 972, 252),
-                        "Bday", twips(120, 360, 1212, 288));
-    m_sday = addDateBox("Label2", QStringLiteral("Start Date:"), twips(120, 840, 972, 252), "Sday",
+    m_bday = addDateBox("Label1", tr("Date of Birth:"), twips(120, 120, 972, 252), "Bday",
+                        twips(120, 360, 1212, 288));
+    m_sday = addDateBox("Label2", tr("Start Date:"), twips(120, 840, 972, 252), "Sday",
                         twips(120, 1080, 1212, 288));
-    m_eday = addDateBox("Label3", QStringLiteral("End Date:"), twips(120, 1560, 972, 252), "Eday",
+    m_eday = addDateBox("Label3", tr("End Date:"), twips(120, 1560, 972, 252), "Eday",
                         twips(120, 1800, 1212, 288));
 
     for (int i = 0; i < static_cast<int>(m_dateLabels.size()); ++i) {
         QLabel* label = addLabel(QStringLiteral("Label(%1)").arg(i).toLatin1().constData(),
                                  QString(), twips(1440, 360 * i, 972, 252));
-        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        label->setAccessibleDescription(QStringLiteral("Chart date %1 of 12").arg(i + 1));
+        // Right means right, against the chart, also for a date that reads right to left (as
+        // the short dates of Arabic locales do): Qt would otherwise mirror the alignment.
+        label->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
+        label->setAccessibleDescription(tr("Chart date %1 of 12").arg(i + 1));
         m_dateLabels[static_cast<std::size_t>(i)] = label;
     }
 
@@ -99,20 +110,20 @@ Form1::Form1(const QLocale& locale, QWidget* parent)
     const struct {
         const char* name;
         const char* description;
-    } legends[] = {{"Label4", "The red curve: the 23-day physical cycle"},
-                   {"Label5", "The green curve: the 28-day emotional cycle"},
-                   {"Label6", "The blue curve: the 33-day cognitive cycle"}};
+    } legends[] = {{"Label4", QT_TR_NOOP("The red curve: the 23-day physical cycle")},
+                   {"Label5", QT_TR_NOOP("The green curve: the 28-day emotional cycle")},
+                   {"Label6", QT_TR_NOOP("The blue curve: the 33-day cognitive cycle")}};
     for (std::size_t i = 0; i < Cycles.size(); ++i) {
         const Cycle& cycle = Cycles[i];
-        QLabel* legend = addLabel(legends[i].name, nameOf(cycle),
+        QLabel* legend = addLabel(legends[i].name, fromUtf8(m_cycleNames[i]),
                                   twips(120, 3240 + 360 * static_cast<int>(i), 1092, 252));
         QPalette palette = legend->palette();
         palette.setColor(QPalette::WindowText, toQColor(cycle.colour));
         legend->setPalette(palette);
-        legend->setAccessibleDescription(QLatin1String(legends[i].description));
+        legend->setAccessibleDescription(tr(legends[i].description));
     }
 
-    m_calculate = new QPushButton(QStringLiteral("Calculate"), this);
+    m_calculate = new QPushButton(tr("Calculate"), this);
     m_calculate->setObjectName(QStringLiteral("Calculate"));
     m_calculate->setGeometry(twips(120, 2280, 1092, 372));
     m_calculate->setDefault(true);
@@ -123,7 +134,7 @@ Form1::Form1(const QLocale& locale, QWidget* parent)
     m_where->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     m_where->setLineWidth(1);
     m_where->setIndent(2);
-    m_where->setAccessibleDescription(QStringLiteral("Status line"));
+    m_where->setAccessibleDescription(tr("Status line"));
 
     setTabOrder(m_bday, m_sday);
     setTabOrder(m_sday, m_eday);
@@ -164,8 +175,8 @@ void Form1::fitFont() {
         dates.append(fromUtf8(m_dates.formatShortDate(day)));
         CycleScores widest;
         widest.fill(m_dates.formatNumber(-100));
-        statusLines.append(
-            fromUtf8(statusLine(m_dates.formatGeneral(day + 86399.0 / 86400), widest)));
+        statusLines.append(fromUtf8(
+            statusLine(m_dates.formatGeneral(day + 86399.0 / 86400), widest, m_statusWords)));
     }
 
     const auto fits = [&](const QFont& font) {
@@ -200,7 +211,7 @@ void Form1::Calculate_Click() {
 }
 
 void Form1::Graph_MouseMove(double y) {
-    if (const auto text = ::Graph_MouseMove(y, m_chartState, m_dates))
+    if (const auto text = ::Graph_MouseMove(y, m_chartState, m_dates, m_statusWords))
         m_where->setText(fromUtf8(*text));
 }
 

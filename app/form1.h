@@ -2,11 +2,13 @@
 
 #include "chart/chart_drawing.h"
 #include "chart/chart_state.h"
+#include "chart/pointer_readout.h"
 #include "toolkit/locale_date_text.h"
 
 #include <QWidget>
 
 #include <array>
+#include <string>
 
 class ChartArea;
 class DateBox;
@@ -23,6 +25,8 @@ public:
     explicit Form1(const QLocale& locale, QWidget* parent = nullptr);
 
     const ChartState& chartState() const { return m_chartState; }
+    /// The status line's words in the window's language.
+    const StatusWords& statusWords() const { return m_statusWords; }
 
 protected:
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -40,6 +44,10 @@ private:
     void fitFont();
 
     LocaleDateText m_dates;
+    // The status line's words in the window's language; m_statusWords looks into the strings.
+    std::array<std::string, 3> m_cycleNames;
+    std::string m_nameEnd;
+    StatusWords m_statusWords;
     ChartState m_chartState;
     DateLabels m_dateLabelTexts;
 

@@ -1,11 +1,13 @@
 #include "app/application.h"
 #include "app/form1.h"
+#include "app/translations.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     describeApplication();
+    const Translations translations(Translations::userLocale());
 
     Form1 window(QLocale::system());
     window.show();

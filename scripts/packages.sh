@@ -7,6 +7,8 @@ BUILD_PACKAGES=(
     cmake ninja-build gcc g++         # cmake, ctest, cpack; C for the startup benchmark
     qt6-base-dev qt6-base-dev-tools libgl-dev
     fonts-dejavu-core                 # a font for the window to lay its texts out with
+    qt6-tools-dev qt6-l10n-tools      # qt_add_translations (its CMake package), lupdate, lrelease
+    qt6-translations-l10n             # Qt's own texts, for the boxes' context menu
 )
 TEST_PACKAGES=(
     googletest libgtest-dev libbenchmark-dev libx11-dev libxdamage-dev
@@ -19,6 +21,7 @@ TEST_PACKAGES=(
     at-spi2-core                      # the accessibility bus and its registry
     desktop-file-utils appstream      # desktop-file-validate, appstreamcli
     dpkg-dev file                     # dpkg-shlibdeps for cpack; file for the package's icons
+    fonts-wqy-microhei                # Chinese and Japanese glyphs for the windows in those languages
 )
 
 install_missing() {

@@ -124,7 +124,10 @@ class Trivane:
 
     def __init__(self, locale="en_US.UTF-8", scale=None, extra_env=None):
         env = dict(os.environ)
-        env.update(LC_ALL=locale, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
+        # The window's texts stay English (LANGUAGE) unless a test asks for a language, so that
+        # tests in any locale find the widgets by their English names; the dates follow LC_ALL.
+        env.update(LC_ALL=locale, LANGUAGE="en", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
+                   QT_QPA_PLATFORM="xcb")
         env.pop("QT_SCALE_FACTOR", None)
         if scale:
             env["QT_SCALE_FACTOR"] = str(scale)

@@ -1,0 +1,68 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR">
+<context>
+    <name>Form1</name>
+    <message>
+        <source>Physical</source>
+        <translation>Physique</translation>
+    </message>
+    <message>
+        <source>Emotional</source>
+        <translation>Émotionnel</translation>
+    </message>
+    <message>
+        <source>Cognitive</source>
+        <translation>Intellectuel</translation>
+    </message>
+    <message>
+        <source>Chart</source>
+        <translation>Graphique</translation>
+    </message>
+    <message>
+        <source>The physical (red), emotional (green) and cognitive (blue) cycles, from the start date at the top to the end date at the bottom; left is -100, the black centre line 0, right 100</source>
+        <translation>Les cycles physique (rouge), émotionnel (vert) et intellectuel (bleu), de la date de début en haut à la date de fin en bas&#xa0;; à gauche -100, sur la ligne centrale noire 0, à droite 100</translation>
+    </message>
+    <message>
+        <source>Date of Birth:</source>
+        <translation>Naissance&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Start Date:</source>
+        <translation>Début&#xa0;:</translation>
+    </message>
+    <message>
+        <source>End Date:</source>
+        <translation>Fin&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Chart date %1 of 12</source>
+        <translation>Date du graphique %1 sur 12</translation>
+    </message>
+    <message>
+        <source>The red curve: the 23-day physical cycle</source>
+        <translation>La courbe rouge&#xa0;: le cycle physique de 23 jours</translation>
+    </message>
+    <message>
+        <source>The green curve: the 28-day emotional cycle</source>
+        <translation>La courbe verte&#xa0;: le cycle émotionnel de 28 jours</translation>
+    </message>
+    <message>
+        <source>The blue curve: the 33-day cognitive cycle</source>
+        <translation>La courbe bleue&#xa0;: le cycle intellectuel de 33 jours</translation>
+    </message>
+    <message>
+        <source>Calculate</source>
+        <translation>Calculer</translation>
+    </message>
+    <message>
+        <source>Status line</source>
+        <translation>Ligne d’état</translation>
+    </message>
+    <message>
+        <source>: </source>
+        <comment>between a cycle&apos;s name and its score in the status line, as in Physical: 57</comment>
+        <translation> : </translation>
+    </message>
+</context>
+</TS>

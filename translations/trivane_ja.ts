@@ -1,0 +1,68 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja_JP">
+<context>
+    <name>Form1</name>
+    <message>
+        <source>Physical</source>
+        <translation>身体</translation>
+    </message>
+    <message>
+        <source>Emotional</source>
+        <translation>感情</translation>
+    </message>
+    <message>
+        <source>Cognitive</source>
+        <translation>知性</translation>
+    </message>
+    <message>
+        <source>Chart</source>
+        <translation>グラフ</translation>
+    </message>
+    <message>
+        <source>The physical (red), emotional (green) and cognitive (blue) cycles, from the start date at the top to the end date at the bottom; left is -100, the black centre line 0, right 100</source>
+        <translation>身体（赤）、感情（緑）、知性（青）の周期。上端が開始日、下端が終了日。左端が -100、黒い中心線が 0、右端が 100</translation>
+    </message>
+    <message>
+        <source>Date of Birth:</source>
+        <translation>生年月日：</translation>
+    </message>
+    <message>
+        <source>Start Date:</source>
+        <translation>開始日：</translation>
+    </message>
+    <message>
+        <source>End Date:</source>
+        <translation>終了日：</translation>
+    </message>
+    <message>
+        <source>Chart date %1 of 12</source>
+        <translation>グラフの日付 %1/12</translation>
+    </message>
+    <message>
+        <source>The red curve: the 23-day physical cycle</source>
+        <translation>赤の曲線：23 日周期の身体リズム</translation>
+    </message>
+    <message>
+        <source>The green curve: the 28-day emotional cycle</source>
+        <translation>緑の曲線：28 日周期の感情リズム</translation>
+    </message>
+    <message>
+        <source>The blue curve: the 33-day cognitive cycle</source>
+        <translation>青の曲線：33 日周期の知性リズム</translation>
+    </message>
+    <message>
+        <source>Calculate</source>
+        <translation>計算</translation>
+    </message>
+    <message>
+        <source>Status line</source>
+        <translation>ステータス行</translation>
+    </message>
+    <message>
+        <source>: </source>
+        <comment>between a cycle&apos;s name and its score in the status line, as in Physical: 57</comment>
+        <translation>：</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,68 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>Form1</name>
+    <message>
+        <source>Physical</source>
+        <translation>体力</translation>
+    </message>
+    <message>
+        <source>Emotional</source>
+        <translation>情绪</translation>
+    </message>
+    <message>
+        <source>Cognitive</source>
+        <translation>智力</translation>
+    </message>
+    <message>
+        <source>Chart</source>
+        <translation>图表</translation>
+    </message>
+    <message>
+        <source>The physical (red), emotional (green) and cognitive (blue) cycles, from the start date at the top to the end date at the bottom; left is -100, the black centre line 0, right 100</source>
+        <translation>体力（红）、情绪（绿）、智力（蓝）周期，从顶部的开始日期到底部的结束日期；左边为 -100，黑色中线为 0，右边为 100</translation>
+    </message>
+    <message>
+        <source>Date of Birth:</source>
+        <translation>出生日期：</translation>
+    </message>
+    <message>
+        <source>Start Date:</source>
+        <translation>开始日期：</translation>
+    </message>
+    <message>
+        <source>End Date:</source>
+        <translation>结束日期：</translation>
+    </message>
+    <message>
+        <source>Chart date %1 of 12</source>
+        <translation>图表日期 %1/12</translation>
+    </message>
+    <message>
+        <source>The red curve: the 23-day physical cycle</source>
+        <translation>红色曲线：23 天的体力周期</translation>
+    </message>
+    <message>
+        <source>The green curve: the 28-day emotional cycle</source>
+        <translation>绿色曲线：28 天的情绪周期</translation>
+    </message>
+    <message>
+        <source>The blue curve: the 33-day cognitive cycle</source>
+        <translation>蓝色曲线：33 天的智力周期</translation>
+    </message>
+    <message>
+        <source>Calculate</source>
+        <translation>计算</translation>
+    </message>
+    <message>
+        <source>Status line</source>
+        <translation>状态栏</translation>
+    </message>
+    <message>
+        <source>: </source>
+        <comment>between a cycle&apos;s name and its score in the status line, as in Physical: 57</comment>
+        <translation>：</translation>
+    </message>
+</context>
+</TS>
