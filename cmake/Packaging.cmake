@@ -7,10 +7,14 @@ set(CPACK_PACKAGE_CONTACT "The Trivane developers <trivane@localhost>")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The program's own translations are compiled in; Qt's, for the boxes' context menu, come from
-# this package. Without it that menu stays English and everything else works, so recommended
-# (apt installs recommendations by default) rather than required.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-translations-l10n)
+# Recommended rather than required: apt installs recommendations by default, and without them
+# the program still works.
+# - Qt's own translations, for the boxes' context menu: the program's own texts are compiled in;
+#   without these that menu stays English.
+# - Qt's Wayland platform, loaded at run time, so dpkg-shlibdeps cannot see it; without it the
+#   program runs on X11 or XWayland, only not natively on a Wayland desktop. Debian's Qt itself
+#   only recommends its X11 platform.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, qt6-wayland")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_GENERATOR DEB)
 include(CPack)

@@ -6,6 +6,7 @@
 BUILD_PACKAGES=(
     cmake ninja-build gcc g++         # cmake, ctest, cpack; C for the startup benchmark
     qt6-base-dev qt6-base-dev-tools libgl-dev
+    qt6-wayland                       # native on a Wayland desktop, rather than through XWayland
     fonts-dejavu-core                 # a font for the window to lay its texts out with
     qt6-tools-dev qt6-l10n-tools      # qt_add_translations (its CMake package), lupdate, lrelease
     qt6-translations-l10n             # Qt's own texts, for the boxes' context menu
@@ -19,6 +20,7 @@ TEST_PACKAGES=(
     x11-utils x11-xserver-utils       # xmessage, xrdb
     dbus dbus-daemon dbus-x11 libglib2.0-bin  # dbus-run-session, gdbus
     at-spi2-core                      # the accessibility bus and its registry
+    weston                            # a Wayland compositor with no screen, for the Wayland test
     desktop-file-utils appstream      # desktop-file-validate, appstreamcli
     dpkg-dev file                     # dpkg-shlibdeps for cpack; file for the package's icons
     fonts-wqy-microhei                # Chinese and Japanese glyphs for the windows in those languages

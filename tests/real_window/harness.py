@@ -107,42 +107,83 @@ class Display:
             self.close()
             raise
 
-    def _find_window(self):
-        # Qt 6.4 gives a plain top-level widget the role of a filler, not of a frame.
-        for i in range(self.app.childCount):
-            child = self.app.getChildAtIndex(i)
-            if child is not None and child.name == "Trivane":
-                return child
-        return None
-
     def close(self):
         end(self.process)
 
 
-class Trivane:
-    """One running program, found by its window and over AT-SPI."""
+class Weston:
+    """A Wayland compositor of our own with no screen and no X server beside it (Weston's
+    headless backend): what a program sees on a Wayland desktop, GNOME's default session among
+    them, when it has no X11 to fall back to."""
 
-    def __init__(self, locale="en_US.UTF-8", scale=None, extra_env=None):
-        env = dict(os.environ)
-        # The window's texts stay English (LANGUAGE) unless a test asks for a language, so that
-        # tests in any locale find the widgets by their English names; the dates follow LC_ALL.
-        env.update(LC_ALL=locale, LANGUAGE="en", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
-                   QT_QPA_PLATFORM="xcb")
-        env.pop("QT_SCALE_FACTOR", None)
-        if scale:
-            env["QT_SCALE_FACTOR"] = str(scale)
-        env.update(extra_env or {})
-        # What the program writes goes to a file: a sanitizer's report, say, for a test to read.
-        self.stderr = tempfile.TemporaryFile()
-        self.process = start([TRIVANE], env=env, stdout=subprocess.DEVNULL, stderr=self.stderr)
+    def __init__(self):
+        runtime = os.environ["XDG_RUNTIME_DIR"]  # private to the test (see run-test)
+        self.socket = "wayland-trivane"
+        self.log = os.path.join(runtime, "weston.log")
+        self.process = start(["weston", "--backend=headless-backend.so", "--no-config",
+                              f"--socket={self.socket}", "--idle-time=0", f"--log={self.log}"],
+                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         try:
-            self._found = {}
-            self._wait_until_shown()
+            path = os.path.join(runtime, self.socket)
+            if not poll(lambda: os.path.exists(path), lambda ready: ready, timeout=30):
+                raise RuntimeError(f"Weston did not start (exit status {self.process.poll()})")
         except BaseException:
             self.close()
             raise
 
-    def _wait_until_shown(self):
+    def close(self):
+        # Weston starts helpers of its own (the desktop shell's panel, an on-screen keyboard);
+        # they are ours too, so they are ended by pid as well rather than left to notice.
+        helpers = children(self.process.pid)
+        end(self.process)
+        end_pids(helpers)
+
+
+def children(pid):
+    """The process ids of a process's children."""
+    pids = []
+    try:
+        for task in os.listdir(f"/proc/{pid}/task"):
+            with open(f"/proc/{pid}/task/{task}/children") as listed:
+                pids += [int(child) for child in listed.read().split()]
+    except FileNotFoundError:
+        pass
+    return pids
+
+
+class Trivane:
+    """One running program, found by its window and over AT-SPI. On an X server (DISPLAY) by
+    default; given a Wayland compositor, on that alone, with Qt left to choose its platform."""
+
+    def __init__(self, locale="en_US.UTF-8", scale=None, extra_env=None, compositor=None):
+        env = dict(os.environ)
+        # The window's texts stay English (LANGUAGE) unless a test asks for a language, so that
+        # tests in any locale find the widgets by their English names; the dates follow LC_ALL.
+        env.update(LC_ALL=locale, LANGUAGE="en", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        env.pop("QT_SCALE_FACTOR", None)
+        if compositor:
+            env.pop("DISPLAY", None)
+            env.pop("QT_QPA_PLATFORM", None)
+            env["WAYLAND_DISPLAY"] = compositor.socket
+        else:
+            env["QT_QPA_PLATFORM"] = "xcb"
+        if scale:
+            env["QT_SCALE_FACTOR"] = str(scale)
+        env.update(extra_env or {})
+        # What the program writes goes to files: a sanitizer's report, say, for a test to read.
+        self.stdout = tempfile.TemporaryFile()
+        self.stderr = tempfile.TemporaryFile()
+        self.process = start([TRIVANE], env=env, stdout=self.stdout, stderr=self.stderr)
+        try:
+            self._found = {}
+            if not compositor:
+                self._wait_for_x_window()
+            self._wait_for_accessibility()
+        except BaseException:
+            self.close()
+            raise
+
+    def _wait_for_x_window(self):
         # Never wait for ever: a program that dies at start must fail the test, not hang it.
         try:
             self.window = run("xdotool", "search", "--sync", "--onlyvisible", "--name",
@@ -154,9 +195,12 @@ class Trivane:
                         run("xdotool", "getwindowgeometry", "--shell", self.window).split())
         self.x, self.y = int(geometry["X"]), int(geometry["Y"])
         self.width, self.height = int(geometry["WIDTH"]), int(geometry["HEIGHT"])
-        self.app = poll(self._find_app, lambda app: app is not None, timeout=15)
+
+    def _wait_for_accessibility(self):
+        self.app = poll(self._find_app, lambda app: app is not None, timeout=30)
         if self.app is None:
-            raise RuntimeError("Trivane did not appear on the accessibility bus")
+            raise RuntimeError(f"Trivane did not appear on the accessibility bus; the program "
+                               f"exited with {self.process.poll()}: {self.stderr_text()}")
         self.frame = poll(self._find_window, lambda frame: frame is not None)
         if self.frame is None:
             raise RuntimeError("no window on the accessibility bus")
@@ -179,6 +223,7 @@ class Trivane:
 
     def close(self):
         end(self.process)
+        self.stdout.close()
         self.stderr.close()
 
     def alive(self):
@@ -187,6 +232,10 @@ class Trivane:
     def stderr_text(self):
         self.stderr.seek(0)
         return self.stderr.read().decode(errors="replace")
+
+    def stdout_text(self):
+        self.stdout.seek(0)
+        return self.stdout.read().decode(errors="replace")
 
     def resident_kib(self):
         with open(f"/proc/{self.process.pid}/status") as status:
