@@ -1,13 +1,162 @@
 #include "app/date_box.h"
 
+#include <QAction>
+#include <QContextMenuEvent>
 #include <QFocusEvent>
+#include <QMenu>
+#include <QPainter>
 #include <QSignalBlocker>
+#include <QtMath>
+
+namespace {
+
+// Dark enough to stand out from white and from the window's grey (5.9 : 1 against white).
+const QColor ProblemColour(0xC0, 0x00, 0x00);
+
+qsizetype charactersIn(const auto& steps) {
+    qsizetype total = 0;
+    for (const auto& step : steps)
+        total += step.text.size();
+    return total;
+}
+
+} // namespace
 
 DateBox::DateBox(const QString& text, QWidget* parent)
-    : QLineEdit(text, parent) {}
+    : QLineEdit(text, parent) {
+    m_shown = snapshot();
+    connect(this, &QLineEdit::textEdited, this, &DateBox::recordEdit);
+    connect(this, &QLineEdit::textChanged, this, [this] {
+        m_shown = snapshot();
+        setProblem({});
+    });
+    // A move of the caret or a new selection ends a run of typing: the next edit is a new step.
+    connect(this, &QLineEdit::cursorPositionChanged, this, [this](int, int position) {
+        if (position != m_caretAfterEdit)
+            m_run = Run::None;
+        m_caretAfterEdit = -1;
+        m_shown = snapshot();
+    });
+    connect(this, &QLineEdit::selectionChanged, this, [this] {
+        if (hasSelectedText())
+            m_run = Run::None;
+        m_shown = snapshot();
+    });
+}
+
+// QLineEdit tells of an edit after making it and before it moves the caret, so m_shown still
+// holds the text and selection from before the edit.
+void DateBox::recordEdit() {
+    const Snapshot& before = m_shown;
+    const qsizetype grown = text().size() - before.text.size();
+    Run run = Run::None;
+    if (before.selectionLength > 0)
+        run = grown > -before.selectionLength ? Run::Typing : Run::None; // typed over a selection
+    else
+        run = grown > 0 ? Run::Typing : grown < 0 ? Run::Deleting : Run::None;
+    if (run == Run::None || run != m_run || before.selectionLength > 0)
+        remember(m_undo, before);
+    m_redo.clear();
+    m_run = run;
+    m_caretAfterEdit = cursorPosition();
+}
+
+// Oldest steps go first, so a long session holds no more than the bounds.
+void DateBox::remember(std::deque<Snapshot>& steps, Snapshot shot) {
+    steps.push_back(std::move(shot));
+    while (steps.size() > MaxUndoSteps ||
+           (steps.size() > 1 && charactersIn(steps) > MaxUndoCharacters))
+        steps.pop_front();
+}
+
+DateBox::Snapshot DateBox::snapshot() const {
+    return {text(), cursorPosition(), selectionStart(), selectionLength()};
+}
+
+// The selection comes back with the caret at the end where it stood.
+void DateBox::show(const Snapshot& shot) {
+    if (text() != shot.text)
+        setText(shot.text);
+    if (shot.selectionLength > 0 && shot.cursor == shot.selectionStart)
+        setSelection(shot.selectionStart + shot.selectionLength, -shot.selectionLength);
+    else if (shot.selectionLength > 0)
+        setSelection(shot.selectionStart, shot.selectionLength);
+    else
+        setCursorPosition(shot.cursor);
+}
+
+void DateBox::restore(std::deque<Snapshot>& from, std::deque<Snapshot>& to) {
+    if (from.empty())
+        return;
+    remember(to, snapshot());
+    const Snapshot shot = std::move(from.back());
+    from.pop_back();
+    show(shot);
+    m_run = Run::None;
+}
+
+void DateBox::undo() {
+    restore(m_undo, m_redo);
+}
+
+void DateBox::redo() {
+    restore(m_redo, m_undo);
+}
+
+void DateBox::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Undo)) {
+        undo();
+        return;
+    }
+    if (event->matches(QKeySequence::Redo)) {
+        redo();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+// QLineEdit's menu starts with Undo and Redo, wired to its own history; they take the box's.
+void DateBox::contextMenuEvent(QContextMenuEvent* event) {
+    QMenu* menu = createStandardContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    const QList<QAction*> actions = menu->actions();
+    if (!isReadOnly() && actions.size() >= 2) {
+        const struct {
+            QAction* action;
+            bool enabled;
+            void (DateBox::*slot)();
+        } entries[] = {{actions[0], !m_undo.empty(), &DateBox::undo},
+                       {actions[1], !m_redo.empty(), &DateBox::redo}};
+        for (const auto& entry : entries) {
+            entry.action->disconnect();
+            entry.action->setEnabled(entry.enabled);
+            connect(entry.action, &QAction::triggered, this, entry.slot);
+        }
+    }
+    menu->popup(event->globalPos());
+}
+
+void DateBox::setProblem(const QString& reason) {
+    if (reason == m_problem)
+        return;
+    m_problem = reason;
+    setToolTip(reason);
+    setTextMargins(0, 0, reason.isEmpty() ? 0 : qCeil(signPlace().width()) + 6, 0);
+    describeProblem();
+    update();
+}
+
+// Orca 43 stops speaking when the description of the object it holds in focus changes (Qt hands
+// it the object rather than the text). So the box with the focus changes its description only
+// once the focus has gone elsewhere, and the window moves the focus off a box before marking it.
+void DateBox::describeProblem() {
+    if (!hasFocus() && accessibleDescription() != m_problem)
+        setAccessibleDescription(m_problem);
+}
 
 void DateBox::focusInEvent(QFocusEvent* event) {
     QLineEdit::focusInEvent(event);
+    m_run = Run::None;
     switch (event->reason()) {
     case Qt::MouseFocusReason:
         // The press that gave the focus would move the caret over a selection made now.
@@ -22,6 +171,12 @@ void DateBox::focusInEvent(QFocusEvent* event) {
     }
 }
 
+void DateBox::focusOutEvent(QFocusEvent* event) {
+    QLineEdit::focusOutEvent(event);
+    // Qt tells the accessibility bus of the new focus only after this handler returns.
+    QMetaObject::invokeMethod(this, &DateBox::describeProblem, Qt::QueuedConnection);
+}
+
 void DateBox::mousePressEvent(QMouseEvent* event) {
     QLineEdit::mousePressEvent(event);
     if (m_selectOnPress) {
@@ -33,15 +188,39 @@ void DateBox::mousePressEvent(QMouseEvent* event) {
 void DateBox::forgetUndoHistory() {
     if (!isUndoAvailable() && !isRedoAvailable())
         return;
-    const int cursor = cursorPosition();
-    const int start = selectionStart();
-    const int length = static_cast<int>(selectedText().size());
+    const Snapshot shot = snapshot();
     const QSignalBlocker quiet(this);
     setText(text());
-    if (length > 0 && cursor == start)
-        setSelection(start + length, -length);
-    else if (length > 0)
-        setSelection(start, length);
-    else
-        setCursorPosition(cursor);
+    show(shot);
+}
+
+QRectF DateBox::signPlace() const {
+    const qreal size = height() - 8;
+    return QRectF(width() - 4 - size, (height() - size) / 2, size, size);
+}
+
+// The mark reads without telling colours apart: a frame twice as heavy as the box's own and a
+// round sign with an exclamation mark, drawn as shapes so they stay sharp at every scale.
+void DateBox::paintEvent(QPaintEvent* event) {
+    QLineEdit::paintEvent(event);
+    if (m_problem.isEmpty())
+        return;
+    QPainter painter(this);
+    painter.setPen(QPen(ProblemColour, 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF sign = signPlace();
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(ProblemColour);
+    painter.drawEllipse(sign);
+    painter.setBrush(Qt::white);
+    const qreal s = sign.width();
+    const qreal stroke = s * 0.16;
+    painter.drawRoundedRect(QRectF(sign.center().x() - stroke / 2, sign.top() + s * 0.18, stroke,
+                                   s * 0.44),
+                            stroke / 2, stroke / 2);
+    painter.drawEllipse(QPointF(sign.center().x(), sign.top() + s * 0.78), stroke * 0.6,
+                        stroke * 0.6);
 }

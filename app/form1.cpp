@@ -1,6 +1,7 @@
 #include "app/form1.h"
 
 #include "app/date_box.h"
+#include "app/date_prompts.h"
 #include "chart/cycle.h"
 #include "chart/pointer_readout.h"
 #include "toolkit/chart_area.h"
@@ -29,8 +30,6 @@ constexpr QRect twips(int left, int top, int width, int height) {
     return QRect(left / TwipsPerPixel, top / TwipsPerPixel, width / TwipsPerPixel,
                  height / TwipsPerPixel);
 }
-
-const QString InitialDateText = QStringLiteral("mm/dd/yy");
 
 QString fromUtf8(const std::string& text) {
     return QString::fromStdString(text);
@@ -62,7 +61,8 @@ Form1::Form1(const QLocale& locale, QWidget* parent)
     , m_nameEnd(tr(": ", "between a cycle's name and its score in the status line, as in "
                          "Physical: 57")
                     .toStdString())
-    , m_statusWords{{m_cycleNames[0], m_cycleNames[1], m_cycleNames[2]}, m_nameEnd} {
+    , m_statusWords{{m_cycleNames[0], m_cycleNames[1], m_cycleNames[2]}, m_nameEnd}
+    , m_dateOrder(locale) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Trivane"));
     // From the images compiled in: loading them through the image plugins would first scan
@@ -157,7 +157,7 @@ QLabel* Form1::addLabel(const char* name, const QString& text, const QRect& plac
 DateBox* Form1::addDateBox(const char* captionName, const QString& caption,
                            const QRect& captionPlace, const char* name, const QRect& place) {
     addLabel(captionName, caption, captionPlace);
-    auto* box = new DateBox(InitialDateText, this);
+    auto* box = new DateBox(dateHint(m_dateOrder), this);
     box->setObjectName(QLatin1String(name));
     box->setGeometry(place);
     box->setAccessibleName(caption);
@@ -203,11 +203,34 @@ void Form1::fitFont() {
 void Form1::Calculate_Click() {
     const DateBoxes boxes{m_bday->text().toStdString(), m_sday->text().toStdString(),
                           m_eday->text().toStdString()};
-    ::Calculate_Click(boxes, *m_graph, m_dates, m_dateLabelTexts, m_chartState);
+    const CalculateOutcome outcome =
+        ::Calculate_Click(boxes, *m_graph, m_dates, m_dateLabelTexts, m_chartState);
+    // A reading of the chart before would no longer belong to the one on the area.
+    m_where->clear();
     for (DateBox* box : {m_bday, m_sday, m_eday})
         box->forgetUndoHistory();
     for (std::size_t i = 0; i < m_dateLabels.size(); ++i)
         m_dateLabels[i]->setText(fromUtf8(m_dateLabelTexts[i]));
+    showProblems(outcome);
+}
+
+// Each box says what is wrong with it, and the focus goes to the first one with its text
+// selected: typing replaces it, and a screen reader speaks the box and its reason.
+void Form1::showProblems(const CalculateOutcome& outcome) {
+    const std::pair<DateBox*, BoxProblem> marks[] = {
+        {m_bday, outcome.birth}, {m_sday, outcome.start}, {m_eday, outcome.end}};
+    DateBox* first = nullptr;
+    for (const auto& [box, problem] : marks) {
+        if (problem != BoxProblem::None && !first)
+            first = box;
+    }
+    // A box describes a new reason only without the focus (see DateBox::describeProblem).
+    if (first && first->hasFocus())
+        setFocus(Qt::OtherFocusReason);
+    for (const auto& [box, problem] : marks)
+        box->setProblem(problemText(problem, m_dateOrder));
+    if (first)
+        first->setFocus(Qt::OtherFocusReason);
 }
 
 void Form1::Graph_MouseMove(double y) {

@@ -3,6 +3,7 @@
 #include "chart/chart_drawing.h"
 #include "chart/chart_state.h"
 #include "chart/pointer_readout.h"
+#include "toolkit/date_order.h"
 #include "toolkit/locale_date_text.h"
 
 #include <QWidget>
@@ -42,12 +43,14 @@ private:
     DateBox* addDateBox(const char* captionName, const QString& caption, const QRect& captionPlace,
                         const char* name, const QRect& place);
     void fitFont();
+    void showProblems(const CalculateOutcome& outcome);
 
     LocaleDateText m_dates;
     // The status line's words in the window's language; m_statusWords looks into the strings.
     std::array<std::string, 3> m_cycleNames;
     std::string m_nameEnd;
     StatusWords m_statusWords;
+    DateOrder m_dateOrder;
     ChartState m_chartState;
     DateLabels m_dateLabelTexts;
 

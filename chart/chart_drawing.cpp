@@ -35,21 +35,33 @@ void drawCurve(const Cycle& cycle, DateValue birth, DateValue start, DateValue e
 
 } // namespace
 
-void Calculate_Click(const DateBoxes& boxes, DrawingSurface& graph, const DateText& dates,
-                     DateLabels& labels, ChartState& state) {
+CalculateOutcome Calculate_Click(const DateBoxes& boxes, DrawingSurface& graph,
+                                 const DateText& dates, DateLabels& labels, ChartState& state) {
     graph.clear();
 
+    // Every box is read, so that all that is wrong can be said at once.
     const auto birth = dates.parseDate(boxes.birth);
-    if (!birth)
-        return;
     const auto start = dates.parseDate(boxes.start);
-    if (!start)
-        return;
     const auto end = dates.parseDate(boxes.end);
+    CalculateOutcome outcome;
+    if (!birth)
+        outcome.birth = BoxProblem::NotADate;
+    if (!start)
+        outcome.start = BoxProblem::NotADate;
+    else if (birth && *birth > *start)
+        outcome.start = BoxProblem::BeforeBirth;
     if (!end)
-        return;
-    if (*birth > *start || *start > *end)
-        return;
+        outcome.end = BoxProblem::NotADate;
+    else if (start && *start > *end)
+        outcome.end = BoxProblem::BeforeStart;
+    else if (birth && *birth > *end)
+        outcome.end = BoxProblem::BeforeBirth;
+
+    if (!outcome.drawn()) {
+        state = ChartState{};
+        labels.fill({});
+        return outcome;
+    }
 
     const double H = graph.height();
     const double ppd = *start == *end ? H : (H - 1) / (*end - *start);
@@ -69,4 +81,6 @@ void Calculate_Click(const DateBoxes& boxes, DrawingSurface& graph, const DateTe
 
     state.Pixel0Day = *start;
     state.CurBDay = *birth;
+    state.Drawn = true;
+    return outcome;
 }

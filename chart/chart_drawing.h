@@ -17,10 +17,32 @@ struct DateBoxes {
 /// The captions of the twelve date labels beside the chart, top to bottom.
 using DateLabels = std::array<std::string, 12>;
 
+/// What Calculate found wrong with one box.
+enum class BoxProblem {
+    None,
+    NotADate,    ///< the text is no date
+    BeforeBirth, ///< a date earlier than the date of birth
+    BeforeStart, ///< an end date earlier than the start date
+};
+
+/// What became of a Calculate: a chart, or what is wrong with which box, so that the window can
+/// say so where the user looks.
+struct CalculateOutcome {
+    BoxProblem birth = BoxProblem::None;
+    BoxProblem start = BoxProblem::None;
+    BoxProblem end = BoxProblem::None;
+
+    bool drawn() const {
+        return birth == BoxProblem::None && start == BoxProblem::None && end == BoxProblem::None;
+    }
+    bool operator==(const CalculateOutcome&) const = default;
+};
+
 /// The Calculate action: clears the chart, reads the three dates and, when they parse and stand
 /// in order (birth <= start <= end), draws the three cycles from the start date in row 0 to the
 /// end date in the last row, fills the date labels, draws the centre line and records the chart
-/// for the pointer readout. A text that is no date or a wrong order leaves the area cleared and
-/// the labels and state as they were.
-void Calculate_Click(const DateBoxes& boxes, DrawingSurface& graph, const DateText& dates,
-                     DateLabels& labels, ChartState& state);
+/// for the pointer readout. Otherwise the area stays cleared, the labels empty and the state as
+/// before any chart, so nothing goes on describing a chart that is gone; the outcome names every
+/// box whose text is no date and the later box of each pair that stands in the wrong order.
+CalculateOutcome Calculate_Click(const DateBoxes& boxes, DrawingSurface& graph,
+                                 const DateText& dates, DateLabels& labels, ChartState& state);

@@ -15,7 +15,7 @@ std::string statusLine(std::string_view date, const CycleScores& scores, const S
 
 std::optional<std::string> Graph_MouseMove(double y, const ChartState& state, const DateText& dates,
                                            const StatusWords& words) {
-    if (state.Pixel0Day == 0 || state.TPerPixel == 0)
+    if (!state.Drawn)
         return std::nullopt;
     if (state.IsZero)
         y = 0;

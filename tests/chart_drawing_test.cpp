@@ -8,6 +8,16 @@
 #include <cmath>
 #include <limits>
 
+// For gtest's messages; found by argument-dependent lookup, so beside the types' namespace.
+std::ostream& operator<<(std::ostream& out, BoxProblem problem) {
+    static const char* const names[] = {"None", "NotADate", "BeforeBirth", "BeforeStart"};
+    return out << names[static_cast<int>(problem)];
+}
+
+void PrintTo(const CalculateOutcome& outcome, std::ostream* out) {
+    *out << "{" << outcome.birth << ", " << outcome.start << ", " << outcome.end << "}";
+}
+
 namespace {
 
 constexpr float W = 269;
@@ -17,8 +27,8 @@ const DateBoxes ides{"1960-03-15", "1998-01-01", "1998-03-31"};
 
 class ChartDrawing : public testing::Test {
 protected:
-    void calculate(const DateBoxes& boxes) {
-        Calculate_Click(boxes, surface, dates, labels, state);
+    CalculateOutcome calculate(const DateBoxes& boxes) {
+        return Calculate_Click(boxes, surface, dates, labels, state);
     }
 
     // The calls of one curve: its plot and the lineTo calls after it, up to the next plot or line.
@@ -43,7 +53,7 @@ protected:
 };
 
 TEST_F(ChartDrawing, DrawsThreeCurvesRowByRowThenTheCentreLine) {
-    calculate(ides);
+    EXPECT_TRUE(calculate(ides).drawn());
 
     ASSERT_FALSE(surface.calls.empty());
     EXPECT_EQ(surface.calls.front(), Call{Call::Clear});
@@ -86,30 +96,47 @@ TEST_F(ChartDrawing, DrawsThreeCurvesRowByRowThenTheCentreLine) {
     EXPECT_FALSE(state.IsZero);
     EXPECT_EQ(state.Pixel0Day, iso(1998, 1, 1));
     EXPECT_EQ(state.CurBDay, iso(1960, 3, 15));
+    EXPECT_TRUE(state.Drawn);
 }
 
-TEST_F(ChartDrawing, RejectedDatesLeaveOnlyTheClearedArea) {
-    calculate(ides);
-    const DateLabels before = labels;
-    const ChartState previous = state;
-
-    const DateBoxes rejected[] = {
-        {"mm/dd/yy", "mm/dd/yy", "mm/dd/yy"},       // untouched boxes
-        {"", "1998-01-01", "1998-03-31"},           // an empty box
-        {"1960-03-15", "1998-01-01", "nonsense"},   // the last box alone
-        {"1998-01-02", "1998-01-01", "1998-03-31"}, // birth after start
-        {"1960-03-15", "1998-04-01", "1998-03-31"}, // start after end
-        {"1960-03-15", "1998-01-01 12:00", "1998-01-01 11:59"},
+// A rejected Calculate names what is wrong with which box, and leaves nothing of the chart before
+// it: no drawing, no label, no readout.
+TEST_F(ChartDrawing, RejectedDatesLeaveNothingOfThePreviousChart) {
+    using enum BoxProblem;
+    const struct {
+        DateBoxes boxes;
+        CalculateOutcome outcome;
+    } rejected[] = {
+        {{"mm/dd/yy", "mm/dd/yy", "mm/dd/yy"}, {NotADate, NotADate, NotADate}}, // untouched
+        {{"", "1998-01-01", "1998-03-31"}, {NotADate, None, None}},
+        {{"1960-03-15", "1998-01-01", "nonsense"}, {None, None, NotADate}},
+        {{"1998-01-02", "1998-01-01", "1998-03-31"}, {None, BeforeBirth, None}},
+        {{"1960-03-15", "1998-04-01", "1998-03-31"}, {None, None, BeforeStart}},
+        {{"1960-03-15", "1998-01-01 12:00", "1998-01-01 11:59"}, {None, None, BeforeStart}},
+        // Every pair in the wrong order marks its later box.
+        {{"2000-01-01", "1999-01-01", "1998-01-01"}, {None, BeforeBirth, BeforeStart}},
+        {{"2000-01-01", "1998-01-01", "1999-01-01"}, {None, BeforeBirth, BeforeBirth}},
+        // Boxes that read are still held against each other when another does not.
+        {{"1998-01-01", "x", "1997-01-01"}, {None, NotADate, BeforeBirth}},
+        {{"x", "1998-02-01", "1998-01-01"}, {NotADate, None, BeforeStart}},
+        {{"1998-01-01", "1997-01-01", "x"}, {None, BeforeBirth, NotADate}},
     };
-    for (const DateBoxes& boxes : rejected) {
+    for (const auto& row : rejected) {
+        const std::string name = row.boxes.birth + " " + row.boxes.start + " " + row.boxes.end;
+        calculate(ides);
+        ASSERT_TRUE(state.Drawn);
         surface.calls.clear();
-        calculate(boxes);
-        EXPECT_EQ(surface.calls, std::vector<Call>{Call{Call::Clear}}) << boxes.birth;
-        EXPECT_EQ(labels, before) << boxes.birth;
-        EXPECT_EQ(state.TPerPixel, previous.TPerPixel);
-        EXPECT_EQ(state.Pixel0Day, previous.Pixel0Day);
-        EXPECT_EQ(state.CurBDay, previous.CurBDay);
-        EXPECT_EQ(state.IsZero, previous.IsZero);
+        const CalculateOutcome outcome = calculate(row.boxes);
+        EXPECT_EQ(outcome, row.outcome) << name;
+        EXPECT_FALSE(outcome.drawn()) << name;
+        EXPECT_EQ(surface.calls, std::vector<Call>{Call{Call::Clear}}) << name;
+        EXPECT_EQ(labels, DateLabels{}) << name;
+        EXPECT_EQ(state.TPerPixel, 0);
+        EXPECT_EQ(state.Pixel0Day, 0);
+        EXPECT_EQ(state.CurBDay, 0);
+        EXPECT_FALSE(state.IsZero);
+        EXPECT_FALSE(state.Drawn);
+        EXPECT_EQ(Graph_MouseMove(10, state, dates), std::nullopt) << name;
     }
 }
 
@@ -265,10 +292,13 @@ TEST_F(PointerReadout, RowsStepByTPerPixel) {
     EXPECT_EQ(Graph_MouseMove(-(H - 1), state, dates)->substr(0, 11), "1997-12-31 ");
 }
 
-TEST_F(PointerReadout, ChartStartingOnDayZeroHasNoReadout) {
+// Day 0 is a date like any other, not the mark of no chart.
+TEST_F(PointerReadout, ChartStartingOnDayZeroReadsOut) {
     calculate({"1899-12-30", "1899-12-30", "1900-01-30"});
     EXPECT_EQ(state.Pixel0Day, 0.0);
-    EXPECT_EQ(Graph_MouseMove(5, state, dates), std::nullopt);
+    EXPECT_EQ(Graph_MouseMove(0, state, dates),
+              "1899-12-30  Physical: 0  Emotional: 0  Cognitive: 0");
+    EXPECT_EQ(Graph_MouseMove((H - 1) / 2, state, dates)->substr(0, 19), "1900-01-14 12:00:00");
 }
 
 TEST_F(PointerReadout, PositionsFarOutsideGiveSomeText) {

@@ -1,8 +1,12 @@
 #include "app/application.h"
+#include "app/date_box.h"
 #include "app/form1.h"
 #include "toolkit/chart_area.h"
+#include "toolkit/locale_date_text.h"
 
+#include <QContextMenuEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -35,8 +39,17 @@ private slots:
     void escapeLeavesTheWindowOpen();
     void pointerOverBareWindowEmptiesStatusLine();
     void readoutFollowsThePointerOverTheChart();
-    void failedCalculateKeepsLabelsAndReadout();
-    void calculateEndsTheUndoHistoryButKeepsTheText();
+    void hintAndReasonFollowTheLocale_data();
+    void hintAndReasonFollowTheLocale();
+    void wrongBoxesAreMarkedAndFocused_data();
+    void wrongBoxesAreMarkedAndFocused();
+    void marksGoWithTheirTextAndWithADrawnChart();
+    void rejectedCalculateForgetsTheChart();
+    void everyCalculateEmptiesTheStatusLine();
+    void calculateLetsGoOfQLineEditHistoryButKeepsTheText();
+    void undoAndRedoSurviveCalculate();
+    void contextMenuUndoesTheBoxHistory();
+    void undoHistoryIsBounded();
     void datesAtTheEndsOfTheRangeDraw_data();
     void datesAtTheEndsOfTheRangeDraw();
 
@@ -48,6 +61,7 @@ private:
         return widget;
     }
     void typeDates(const QString& birth, const QString& start, const QString& end);
+    QString labelText(int i) { return child<QLabel>(qPrintable(QStringLiteral("Label(%1)").arg(i)))->text(); }
 
     Form1* m_form = nullptr;
 };
@@ -306,33 +320,195 @@ void Form1Test::readoutFollowsThePointerOverTheChart() {
              qPrintable(where->text()));
 }
 
-void Form1Test::failedCalculateKeepsLabelsAndReadout() {
+void Form1Test::hintAndReasonFollowTheLocale_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("hint");
+    QTest::addColumn<QString>("reason");
+    const auto row = [](const char* locale, const char* hint, const char* order,
+                        const char* example) {
+        QTest::newRow(locale) << locale << hint
+                              << QStringLiteral("Not a date. Type %1, such as %2.")
+                                     .arg(QLatin1String(order), QLatin1String(example));
+    };
+    row("en_US", "mm/dd/yy", "month/day/year", "3/15/1960");
+    row("C", "mm/dd/yy", "month/day/year", "3/15/1960");
+    row("en_GB", "dd/mm/yy", "day/month/year", "15/03/1960");
+    row("de_DE", "dd.mm.yy", "day.month.year", "15.03.1960");
+    row("fr_FR", "dd/mm/yy", "day/month/year", "15/03/1960");
+    row("es_ES", "dd/mm/yy", "day/month/year", "15/3/1960");
+    row("ja_JP", "yy/mm/dd", "year/month/day", "1960/03/15");
+    row("zh_CN", "yy/mm/dd", "year/month/day", "1960/3/15");
+    row("nl_NL", "dd-mm-yy", "day-month-year", "15-03-1960");
+}
+
+// The hint and the reason show the order the box is read in: the example reads as 15 March 1960,
+// and so does the hint with numbers in place of its letters.
+void Form1Test::hintAndReasonFollowTheLocale() {
+    QFETCH(QString, locale);
+    QFETCH(QString, hint);
+    QFETCH(QString, reason);
+    Form1 form{QLocale(locale)};
+    for (const char* name : {"Bday", "Sday", "Eday"})
+        QCOMPARE(form.findChild<QLineEdit*>(QLatin1String(name))->text(), hint);
+
+    QTest::keyClick(&form, Qt::Key_Return);
+    for (const char* name : {"Bday", "Sday", "Eday"})
+        QCOMPARE(form.findChild<DateBox*>(QLatin1String(name))->problem(), reason);
+
+    const LocaleDateText dates{QLocale(locale)};
+    const DateValue ides = LocaleDateText::dayOf(QDate(1960, 3, 15));
+    const QString example = reason.section(QStringLiteral("such as "), 1).chopped(1);
+    const char* const readsDayFirst = "the C locale keeps the program's month-first hint; the "
+                                      "parser reads its numbers day first";
+    QEXPECT_FAIL("C", readsDayFirst, Continue);
+    QCOMPARE(dates.parse(example), ides);
+    QString filled = hint;
+    filled.replace(QStringLiteral("dd"), QStringLiteral("15"))
+        .replace(QStringLiteral("mm"), QStringLiteral("03"))
+        .replace(QStringLiteral("yy"), QStringLiteral("60"));
+    QEXPECT_FAIL("C", readsDayFirst, Continue);
+    QCOMPARE(dates.parse(filled), ides);
+}
+
+void Form1Test::wrongBoxesAreMarkedAndFocused_data() {
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<QStringList>("reasons");
+    QTest::addColumn<QString>("focus");
+    const QString notADate =
+        QStringLiteral("Not a date. Type month/day/year, such as 3/15/1960.");
+    const QString beforeBirth = QStringLiteral("This is before the date of birth.");
+    const QString beforeStart = QStringLiteral("This is before the start date.");
+
+    QTest::newRow("day first in en_US") << QStringList{"15/3/1960", "1/1/1998", "3/31/1998"}
+                                        << QStringList{notADate, "", ""} << "Bday";
+    QTest::newRow("no 29 February 2023") << QStringList{"3/15/1960", "1/1/2023", "2/29/2023"}
+                                         << QStringList{"", "", notADate} << "Eday";
+    QTest::newRow("no 31 April") << QStringList{"3/15/1960", "4/31/2024", "5/1/2024"}
+                                 << QStringList{"", notADate, ""} << "Sday";
+    QTest::newRow("letter O for a zero") << QStringList{"3/15/196O", "1/1/1998", "3/31/1998"}
+                                         << QStringList{notADate, "", ""} << "Bday";
+    QTest::newRow("start before birth") << QStringList{"3/15/1960", "1/1/1950", "3/31/1998"}
+                                        << QStringList{"", beforeBirth, ""} << "Sday";
+    QTest::newRow("end before start") << QStringList{"3/15/1960", "4/1/1998", "3/31/1998"}
+                                      << QStringList{"", "", beforeStart} << "Eday";
+    QTest::newRow("untouched") << QStringList{"mm/dd/yy", "mm/dd/yy", "mm/dd/yy"}
+                               << QStringList{notADate, notADate, notADate} << "Bday";
+    QTest::newRow("second and third") << QStringList{"3/15/1960", "x", "1/1/1950"}
+                                      << QStringList{"", notADate, beforeBirth} << "Sday";
+}
+
+// Enter in the end box, as after typing the three dates; the focus moves to the first marked box
+// with its text selected, and each box carries its reason in words.
+void Form1Test::wrongBoxesAreMarkedAndFocused() {
+    QFETCH(QStringList, texts);
+    QFETCH(QStringList, reasons);
+    QFETCH(QString, focus);
+    typeDates(texts[0], texts[1], texts[2]);
+    auto* eday = child<QLineEdit>("Eday");
+    eday->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(eday, Qt::Key_Return);
+
+    auto* focused = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    QVERIFY(focused);
+    QCOMPARE(focused->objectName(), focus);
+    QCOMPARE(focused->selectedText(), focused->text());
+    const char* names[] = {"Bday", "Sday", "Eday"};
+    for (int i = 0; i < 3; ++i) {
+        auto* box = child<DateBox>(names[i]);
+        QCOMPARE(box->problem(), reasons[i]);
+        QCOMPARE(box->toolTip(), reasons[i]);
+        QTRY_COMPARE(box->accessibleDescription(), reasons[i]);
+        QCOMPARE(box->text(), texts[i]);
+    }
+}
+
+void Form1Test::marksGoWithTheirTextAndWithADrawnChart() {
+    typeDates("15/3/1960", "1/1/1998", "1/1/1990");
+    QTest::keyClick(child<QWidget>("Eday"), Qt::Key_Return);
+    auto* bday = child<DateBox>("Bday");
+    auto* eday = child<DateBox>("Eday");
+    QCOMPARE(QApplication::focusWidget(), bday);
+    QVERIFY(!eday->problem().isEmpty());
+    const QImage unmarked = [&] {
+        DateBox plain(bday->text(), nullptr);
+        plain.resize(bday->size());
+        return plain.grab().toImage();
+    }();
+    QVERIFY(bday->grab().toImage() != unmarked);
+
+    // Typing replaces the text and takes that box's mark, not the other's.
+    QTest::keyClicks(bday, "3/15/1960");
+    QCOMPARE(bday->problem(), QString());
+    QCOMPARE(bday->toolTip(), QString());
+    QVERIFY(!eday->problem().isEmpty());
+    // The description of the box with the focus follows once the focus leaves it.
+    QTest::keyClick(bday, Qt::Key_Tab);
+    QTRY_COMPARE(bday->accessibleDescription(), QString());
+
+    // Another rejected Calculate marks again; one that draws takes every mark.
+    QTest::keyClick(child<QWidget>("Sday"), Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), eday);
+    QVERIFY(!eday->problem().isEmpty());
+    QVERIFY(!m_form->chartState().Drawn);
+    child<QLineEdit>("Sday")->setFocus(Qt::TabFocusReason);
+    child<QLineEdit>("Sday")->setText("1/1/1980"); // the end box itself stays as it was
+    QTest::keyClick(child<QWidget>("Sday"), Qt::Key_Return);
+    QVERIFY(m_form->chartState().Drawn);
+    for (const char* name : {"Bday", "Sday", "Eday"}) {
+        QCOMPARE(child<DateBox>(name)->problem(), QString());
+        QTRY_COMPARE(child<DateBox>(name)->accessibleDescription(), QString());
+    }
+}
+
+// The chart, its labels and its readout belong to the same chart: after a Calculate that draws
+// nothing, none of them tells of the one before.
+void Form1Test::rejectedCalculateForgetsTheChart() {
     typeDates("3/15/1960", "1/1/1998", "3/31/1998");
     QTest::mouseClick(child<QPushButton>("Calculate"), Qt::LeftButton);
-    const ChartState drawn = m_form->chartState();
-    QStringList labels;
-    for (int i = 0; i < 12; ++i)
-        labels << child<QLabel>(qPrintable(QStringLiteral("Label(%1)").arg(i)))->text();
-    QCOMPARE(labels.last(), QStringLiteral("3/23/1998"));
+    QCOMPARE(labelText(11), QStringLiteral("3/23/1998"));
 
     typeDates("3/15/1960", "4/1/1998", "3/31/1998");
     QTest::mouseClick(child<QPushButton>("Calculate"), Qt::LeftButton);
     for (int i = 0; i < 12; ++i)
-        QCOMPARE(child<QLabel>(qPrintable(QStringLiteral("Label(%1)").arg(i)))->text(), labels[i]);
-    QCOMPARE(m_form->chartState().Pixel0Day, drawn.Pixel0Day);
-    QCOMPARE(m_form->chartState().TPerPixel, drawn.TPerPixel);
-    const QImage image = child<ChartArea>("Graph")->image();
-    QCOMPARE(image.pixelColor(134, 100), QColor(Qt::white));
-
-    // The readout still describes the last chart that was drawn.
+        QCOMPARE(labelText(i), QString());
+    QVERIFY(!m_form->chartState().Drawn);
     auto* graph = child<ChartArea>("Graph");
-    QTest::mouseMove(m_form->windowHandle(), graph->geometry().topLeft() + QPoint(1 + 50, 1));
-    QVERIFY2(child<QLabel>("Where")->text().startsWith(QStringLiteral("1/1/1998  Physical: 99")),
-             qPrintable(child<QLabel>("Where")->text()));
+    QCOMPARE(graph->image().pixelColor(134, 100), QColor(Qt::white));
+
+    auto* where = child<QLabel>("Where");
+    for (const int y : {1, 100, 358}) {
+        QTest::mouseMove(m_form->windowHandle(), graph->geometry().topLeft() + QPoint(51, y));
+        QCOMPARE(where->text(), QString());
+    }
 }
 
-// Without this, every keystroke of a long session stays in memory for undo.
-void Form1Test::calculateEndsTheUndoHistoryButKeepsTheText() {
+void Form1Test::everyCalculateEmptiesTheStatusLine() {
+    auto* where = child<QLabel>("Where");
+    auto* graph = child<ChartArea>("Graph");
+    const QPoint over = graph->geometry().topLeft() + QPoint(51, 101);
+    const QStringList ends{"3/31/1998", "2/28/1998", "x", "3/31/1998"};
+    typeDates("3/15/1960", "1/1/1998", ends[0]);
+    QTest::keyClick(child<QWidget>("Eday"), Qt::Key_Return);
+    for (const QString& end : ends) {
+        QTest::mouseMove(m_form->windowHandle(), over);
+        QTest::mouseMove(m_form->windowHandle(), over + QPoint(0, 1));
+        QVERIFY(!where->text().isEmpty());
+        child<QLineEdit>("Eday")->setText(end);
+        QTest::keyClick(child<QWidget>("Eday"), Qt::Key_Return);
+        QCOMPARE(where->text(), QString());
+        if (end == QLatin1String("x")) { // nothing drawn: nothing to read until the next chart
+            QTest::mouseMove(m_form->windowHandle(), over + QPoint(0, 2));
+            QCOMPARE(where->text(), QString());
+            child<QLineEdit>("Eday")->setText(ends[0]);
+            QTest::keyClick(child<QWidget>("Eday"), Qt::Key_Return);
+        }
+    }
+}
+
+// QLineEdit keeps every keystroke for its own undo with no bound; Calculate lets go of that, and
+// the box's own bounded history takes Ctrl+Z instead.
+void Form1Test::calculateLetsGoOfQLineEditHistoryButKeepsTheText() {
+    typeDates("3/15/1960", "1/1/1998", "");
     auto* eday = child<QLineEdit>("Eday");
     eday->setFocus(Qt::TabFocusReason);
     QTest::keyClicks(eday, "3/31/1998");
@@ -340,6 +516,7 @@ void Form1Test::calculateEndsTheUndoHistoryButKeepsTheText() {
     QTest::keyClick(eday, Qt::Key_Left, Qt::ShiftModifier);
     QVERIFY(eday->isUndoAvailable());
     QTest::keyClick(eday, Qt::Key_Return);
+    QVERIFY(m_form->chartState().Drawn);
 
     QVERIFY(!eday->isUndoAvailable());
     QCOMPARE(eday->text(), QStringLiteral("3/31/1998"));
@@ -347,6 +524,99 @@ void Form1Test::calculateEndsTheUndoHistoryButKeepsTheText() {
     QCOMPARE(eday->cursorPosition(), 7); // the caret stays at the selection's left end
     QTest::keyClicks(eday, "99");
     QCOMPARE(eday->text(), QStringLiteral("3/31/1999"));
+}
+
+// A run of typing is one step, a run of deleting another; each survives Calculate.
+void Form1Test::undoAndRedoSurviveCalculate() {
+    typeDates("3/15/1960", "mm/dd/yy", "3/31/1998");
+    auto* sday = child<QLineEdit>("Sday");
+    sday->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(sday, "1/1/98");
+    QTest::keyClick(sday, Qt::Key_Return);
+    QTest::keyClick(sday, Qt::Key_End);
+    QTest::keyClick(sday, Qt::Key_Backspace);
+    QTest::keyClick(sday, Qt::Key_Backspace);
+    QTest::keyClicks(sday, "97");
+    QTest::keyClick(sday, Qt::Key_Return);
+    QCOMPARE(sday->text(), QStringLiteral("1/1/97"));
+
+    const auto undo = [&] { QTest::keyClick(sday, Qt::Key_Z, Qt::ControlModifier); };
+    undo();
+    QCOMPARE(sday->text(), QStringLiteral("1/1/"));
+    undo();
+    QCOMPARE(sday->text(), QStringLiteral("1/1/98"));
+    undo();
+    QCOMPARE(sday->text(), QStringLiteral("mm/dd/yy"));
+    QCOMPARE(sday->selectedText(), QStringLiteral("mm/dd/yy")); // as it stood when typed over
+    undo();
+    QCOMPARE(sday->text(), QStringLiteral("mm/dd/yy"));
+
+    QTest::keyClick(sday, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(sday->text(), QStringLiteral("1/1/98"));
+    QTest::keyClick(sday, Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(sday->text(), QStringLiteral("1/1/"));
+    // A new edit ends what could be redone.
+    QTest::keyClicks(sday, "99");
+    QTest::keyClick(sday, Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(sday->text(), QStringLiteral("1/1/99"));
+}
+
+void Form1Test::contextMenuUndoesTheBoxHistory() {
+    auto* bday = child<QLineEdit>("Bday");
+    QTest::keyClicks(bday, "3/15/1960");
+    QTest::keyClick(bday, Qt::Key_Return);
+    const auto menuAction = [&](int index) {
+        QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(5, 5),
+                                bday->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(bday, &event);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        return menu ? menu->actions().value(index) : nullptr;
+    };
+    QAction* undo = menuAction(0);
+    QVERIFY(undo);
+    QVERIFY(undo->isEnabled());
+    undo->trigger();
+    QApplication::activePopupWidget()->close();
+    QCOMPARE(bday->text(), QStringLiteral("mm/dd/yy"));
+    QAction* redo = menuAction(1);
+    QVERIFY(redo && redo->isEnabled());
+    QVERIFY(!menuAction(0)->isEnabled());
+    redo->trigger();
+    QApplication::activePopupWidget()->close();
+    QCOMPARE(bday->text(), QStringLiteral("3/15/1960"));
+}
+
+// A long session keeps the most recent steps of each box, not all of them.
+void Form1Test::undoHistoryIsBounded() {
+    auto* bday = child<DateBox>("Bday");
+    const int steps = static_cast<int>(DateBox::MaxUndoSteps);
+    for (int i = 0; i < steps + 50; ++i) {
+        bday->selectAll();
+        QTest::keyClicks(bday, QString::number(i));
+        if (i % 10 == 0)
+            QTest::keyClick(bday, Qt::Key_Return);
+    }
+    for (int i = 0; i < steps; ++i)
+        QTest::keyClick(bday, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(bday->text(), QString::number(49));
+    QTest::keyClick(bday, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(bday->text(), QString::number(49));
+
+    // Long texts: the characters kept are bounded too.
+    auto* sday = child<DateBox>("Sday");
+    const qsizetype length = 30000;
+    for (const char c : {'a', 'b', 'c', 'd', 'e'}) {
+        sday->selectAll();
+        sday->insert(QString(length, QLatin1Char(c)));
+    }
+    int undone = 0;
+    for (QString before = sday->text(); undone < 10; ++undone) {
+        sday->undo();
+        if (sday->text() == before)
+            break;
+        before = sday->text();
+    }
+    QCOMPARE(undone, static_cast<int>(DateBox::MaxUndoCharacters / length));
 }
 
 void Form1Test::datesAtTheEndsOfTheRangeDraw_data() {

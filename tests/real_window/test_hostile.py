@@ -1,6 +1,7 @@
 """Hostile input in a real window: long and strange pasted texts, the ends of the date range,
 and the pointer dragged far out of the chart. The program keeps running and answering, and
-shows what it would for any other text: a chart for a date, a cleared area for anything else."""
+shows what it would for any other text: a chart for a date, a cleared area and empty labels for
+anything else."""
 
 import subprocess
 
@@ -68,10 +69,8 @@ class HostileInput(WindowTest):
             with self.subTest(name):
                 self.assert_answers()
                 self.chart(data, "1/1/2000", "3/31/2000")
-                expected = "1/1/2000" if accepted else "2/2/2002"
-                # A rejected text must leave the label alone; give it time to go wrong.
-                label = poll(lambda: self.trivane.date_label(0), lambda t: t == "1/1/2000",
-                             timeout=5 if accepted else 1)
+                expected = "1/1/2000" if accepted else ""
+                label = poll(lambda: self.trivane.date_label(0), lambda t: t == expected)
                 self.assertEqual(label, expected)
         self.assert_answers()
 
