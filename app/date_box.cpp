@@ -218,9 +218,9 @@ void DateBox::paintEvent(QPaintEvent* event) {
     painter.setBrush(Qt::white);
     const qreal s = sign.width();
     const qreal stroke = s * 0.16;
-    painter.drawRoundedRect(QRectF(sign.center().x() - stroke / 2, sign.top() + s * 0.18, stroke,
-                                   s * 0.44),
-                            stroke / 2, stroke / 2);
+    painter.drawRoundedRect(
+        QRectF(sign.center().x() - stroke / 2, sign.top() + s * 0.18, stroke, s * 0.44), stroke / 2,
+        stroke / 2);
     painter.drawEllipse(QPointF(sign.center().x(), sign.top() + s * 0.78), stroke * 0.6,
                         stroke * 0.6);
 }

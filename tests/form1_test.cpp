@@ -6,8 +6,8 @@
 
 #include <QContextMenuEvent>
 #include <QLabel>
-#include <QMenu>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
 
@@ -61,7 +61,9 @@ private:
         return widget;
     }
     void typeDates(const QString& birth, const QString& start, const QString& end);
-    QString labelText(int i) { return child<QLabel>(qPrintable(QStringLiteral("Label(%1)").arg(i)))->text(); }
+    QString labelText(int i) {
+        return child<QLabel>(qPrintable(QStringLiteral("Label(%1)").arg(i)))->text();
+    }
 
     Form1* m_form = nullptr;
 };
@@ -374,8 +376,7 @@ void Form1Test::wrongBoxesAreMarkedAndFocused_data() {
     QTest::addColumn<QStringList>("texts");
     QTest::addColumn<QStringList>("reasons");
     QTest::addColumn<QString>("focus");
-    const QString notADate =
-        QStringLiteral("Not a date. Type month/day/year, such as 3/15/1960.");
+    const QString notADate = QStringLiteral("Not a date. Type month/day/year, such as 3/15/1960.");
     const QString beforeBirth = QStringLiteral("This is before the date of birth.");
     const QString beforeStart = QStringLiteral("This is before the start date.");
 

@@ -29,8 +29,8 @@ QList<Token> tokens(const QString& format) {
             } else {
                 quoted = !quoted;
             }
-        } else if (!quoted && (c == QLatin1Char('d') || c == QLatin1Char('M') ||
-                               c == QLatin1Char('y'))) {
+        } else if (!quoted &&
+                   (c == QLatin1Char('d') || c == QLatin1Char('M') || c == QLatin1Char('y'))) {
             if (!result.isEmpty() && result.last().letter == c)
                 result.last().text += c;
             else
@@ -71,7 +71,9 @@ DateOrder::DateOrder(const QLocale& locale)
         gap.clear();
         fields.append({token.letter, static_cast<int>(token.text.size())});
     }
-    const auto numeric = [](const Field& f) { return f.letter == QLatin1Char('y') || f.width <= 2; };
+    const auto numeric = [](const Field& f) {
+        return f.letter == QLatin1Char('y') || f.width <= 2;
+    };
     const auto has = [&](char letter) {
         return std::any_of(fields.begin(), fields.end(),
                            [&](const Field& f) { return f.letter == QLatin1Char(letter); });

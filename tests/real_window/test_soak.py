@@ -1,7 +1,8 @@
 """A long session in a real window: many Calculate actions with changing dates and ten times as
-many pointer moves, sent as real X input through XTEST. The resident memory after it stays
-within 1 MiB of what it was after the first hundred actions, and the program then closes
-cleanly; in the sanitizer build, LeakSanitizer checks it at that exit.
+many pointer moves, sent as real X input through XTEST, with undo and redo in the end box every
+fifty actions. The resident memory after it stays within 1 MiB of what it was after the first
+hundred actions, and the program then closes cleanly; in the sanitizer build, LeakSanitizer
+checks it at that exit.
 
 SOAK_CALCULATES sets the number of actions (10,000, with 100,000 moves, unless the sanitizer
 build's test preset asks for fewer); SOAK_TRACE=1 prints the resident memory as it goes:
@@ -37,7 +38,7 @@ class LongSession(WindowTest):
         names = {c: c for c in "0123456789"}
         names["/"] = "slash"
         self.codes = {c: self.x.keysym_to_keycode(XK.string_to_keysym(n)) for c, n in names.items()}
-        for name in ("Control_L", "a", "Return"):
+        for name in ("Control_L", "Shift_L", "a", "z", "Return"):
             self.codes[name] = self.x.keysym_to_keycode(XK.string_to_keysym(name))
 
     def tearDown(self):
@@ -62,6 +63,17 @@ class LongSession(WindowTest):
         label = poll(lambda: self.trivane.date_label(11), lambda t: t == expected, timeout=60)
         self.assertEqual(label, expected)
 
+    def undo_and_redo(self, end, before):
+        """Ctrl+Z brings back the end box's date before the last Calculate; Ctrl+Shift+Z the
+        last one again."""
+        for keys, expected in ((("Control_L", "z"), before),
+                               (("Control_L", "Shift_L", "z"), end)):
+            self.tap(*keys)
+            self.x.sync()
+            text = poll(lambda: self.trivane.box_text("End Date:"),
+                        lambda t: t == us_date(expected), timeout=60)
+            self.assertEqual(text, us_date(expected))
+
     def test_memory_stays_flat_and_the_program_exits_cleanly(self):
         self.enter_dates("3/15/1960", us_date(START), "1/2/1998")
         poll(lambda: self.trivane.date_label(0), lambda t: t == us_date(START))
@@ -71,6 +83,7 @@ class LongSession(WindowTest):
         rows = round((chart.height - 1) * self.ratio)
 
         after_warm_up = None
+        before = datetime.date(1998, 1, 2)
         for i in range(CALCULATES):
             end = START + datetime.timedelta(days=1 + i % 700)
             self.calculate(end)
@@ -79,10 +92,12 @@ class LongSession(WindowTest):
                 xtest.fake_input(self.x, X.MotionNotify, x=chart_left + k * 7, y=y)
             if (i + 1) % SYNC_EVERY == 0 or i + 1 == CALCULATES:
                 self.settle(end)
+                self.undo_and_redo(end, before)
                 if os.environ.get("SOAK_TRACE"):
                     print(i + 1, self.trivane.resident_kib(), flush=True)
                 if i + 1 == WARM_UP:
                     after_warm_up = self.trivane.resident_kib()
+            before = end
         at_end = self.trivane.resident_kib()
         print(f"\n{CALCULATES} actions, {CALCULATES * MOVES_PER_CALCULATE} moves: resident "
               f"{after_warm_up} KiB after {WARM_UP}, {at_end} KiB at the end")
