@@ -10,8 +10,6 @@ from harness import WindowTest, main, poll
 
 BIRTH, START, END = "Date of Birth:", "Start Date:", "End Date:"
 CAPTIONS = (BIRTH, START, END)
-BOXES = {BIRTH: (60, 42), START: (60, 102), END: (60, 162)}
-CHART_CENTRE_X = 210 + 1 + 134  # the chart's left, its border, the centre column
 MARK = (0xC0, 0x00, 0x00)
 NOT_A_DATE = "Not a date. Type month/day/year, such as 3/15/1960."
 BEFORE_BIRTH = "This is before the date of birth."
@@ -23,7 +21,7 @@ class Mistakes(WindowTest):
     def enter(self, birth, start, end):
         """A click in each box and Ctrl+A, whether or not it had the focus, then the date."""
         for caption, text in zip(CAPTIONS, (birth, start, end)):
-            self.click_logical(*BOXES[caption])
+            self.click_logical(*self.trivane.box_place(caption).centre())
             self.trivane.key("ctrl+a")
             self.trivane.type(text)
         self.trivane.key("Return")
@@ -33,7 +31,7 @@ class Mistakes(WindowTest):
         self.enter("3/15/1960", "1/1/1998", "3/31/1998")
         self.assertEqual(poll(lambda: self.trivane.date_label(0), lambda t: t == "1/1/1998"),
                          "1/1/1998")
-        self.move_logical(300, 100)
+        self.move_logical(*self.trivane.chart_place().at(0.3, 0.3))
         self.assertNotEqual(self.trivane.wait_status(lambda t: t != ""), "")
 
     def focused(self, caption):
@@ -44,10 +42,8 @@ class Mistakes(WindowTest):
 
     def frame_pixel(self, caption):
         """The screenshot's pixel on the left edge of a box, half way down."""
-        x, y, _, height = self.trivane.extents(self.trivane.box(caption))
-        left = round(x * self.ratio) - self.trivane.x
-        middle = round((y + height / 2) * self.ratio) - self.trivane.y
-        return self.trivane.screenshot().pixel(left, middle)
+        left_edge = self.trivane.box_place(caption).at(0, 0.5)
+        return self.trivane.screenshot().pixel(*self.device(*left_edge))
 
     def test_each_mistake_marks_its_box(self):
         cases = [("not a date", ("15/3/1960", "1/1/1998", "3/31/1998"), BIRTH, NOT_A_DATE),
@@ -75,10 +71,11 @@ class Mistakes(WindowTest):
                 # Nothing of the chart before: no labels, no reading, no readout, a white area.
                 self.assertEqual([self.trivane.date_label(i) for i in range(12)], [""] * 12)
                 self.assertEqual(self.trivane.status(), "")
-                self.move_logical(300, 120)
+                chart = self.trivane.chart_place()
+                self.move_logical(*chart.at(0.3, 0.4))
                 self.assertEqual(self.trivane.wait_status(lambda t: t != "", timeout=0.5), "")
                 shot = self.trivane.screenshot()
-                self.assertEqual(shot.pixel(*self.device(CHART_CENTRE_X, 200)), (255, 255, 255))
+                self.assertEqual(shot.pixel(*self.device(*chart.centre())), (255, 255, 255))
 
                 # Typing replaces the text and takes the mark; its words follow once the focus
                 # moves on.
@@ -111,9 +108,9 @@ class Mistakes(WindowTest):
         self.draw_a_chart()
         for end in ("2/28/1998", "3/31/1998"):
             with self.subTest(end=end):
-                self.move_logical(300, 150)
+                self.move_logical(*self.trivane.chart_place().at(0.3, 0.4))
                 self.assertNotEqual(self.trivane.wait_status(lambda t: t != ""), "")
-                self.click_logical(*BOXES[END])
+                self.click_logical(*self.trivane.box_place(END).centre())
                 self.trivane.key("ctrl+a")
                 self.trivane.type(end)
                 self.trivane.key("Return")
@@ -123,7 +120,7 @@ class Mistakes(WindowTest):
 
     def test_undo_after_calculate(self):
         self.draw_a_chart()
-        self.click_logical(*BOXES[START])
+        self.click_logical(*self.trivane.box_place(START).centre())
         self.trivane.key("ctrl+a")
         self.trivane.type("2/1/1998")
         self.trivane.key("Return")
