@@ -43,6 +43,8 @@ private slots:
     void numbers();
     void roundTripThroughTheShortDate_data();
     void roundTripThroughTheShortDate();
+    void everyLocaleReadsWhatItWrites();
+    void everyLocaleReadsItsLongDate();
 };
 
 void DateTextTest::linearAcrossDayZero() {
@@ -113,6 +115,93 @@ void DateTextTest::parsesWhatPeopleType_data() {
     row("fr_FR", "1 juillet 2000 08:05", at(2000, 7, 1, 8, 5));
     row("ja_JP", "1960/03/15", ides);
     row("ja_JP", "1960/3/15 午後1:45", at(1960, 3, 15, 13, 45));
+
+    // A four-digit year written first is a year, whatever the locale's order.
+    row("en_US", "1960/3/15", ides);
+    row("en_US", "1960.03.15 13:45", at(1960, 3, 15, 13, 45));
+    row("en_GB", "1960/3/15", ides);
+    row("de_DE", "1960.3.15", ides);
+    row("en_US", "1960 March 15", ides);
+    row("en_GB", "1960 15 March", ides);
+
+    // A date and its time joined as the locale's date-time formats join them.
+    row("en_US", "3/15/60, 1:45 PM", at(1960, 3, 15, 13, 45));
+    row("en_US", "March 15, 1960 at 1:45 PM", at(1960, 3, 15, 13, 45));
+    row("en_US", "1:45 PM, 3/15/60", at(1960, 3, 15, 13, 45));
+    row("de_DE", "15.03.2024, 13:45", at(2024, 3, 15, 13, 45));
+    row("de_DE", "15. März 2024 um 13:45 Uhr", at(2024, 3, 15, 13, 45));
+    row("fr_FR", "15 mars 2024 à 13:45", at(2024, 3, 15, 13, 45));
+    row("es_ES", "15 de marzo de 2024, 13:45", at(2024, 3, 15, 13, 45));
+    row("es_ES", "15 de marzo de 2024 a las 13:45", at(2024, 3, 15, 13, 45));
+    row("ru_RU", "15 марта 2024 г., 13:45", at(2024, 3, 15, 13, 45));
+
+    // Hours and minutes the locale's way.
+    row("fr_FR", "15/03/1960 13h45", at(1960, 3, 15, 13, 45));
+    row("fr_FR", "15/03/1960 13 h 45", at(1960, 3, 15, 13, 45));
+    row("fr_FR", "15/03/1960 13h", at(1960, 3, 15, 13));
+    row("fr_CA", "1960-03-15 13 h 45", at(1960, 3, 15, 13, 45));
+    row("fi_FI", "15.3.1960 13.45", at(1960, 3, 15, 13, 45));
+    row("de_DE", "15.03.1960 13 Uhr", at(1960, 3, 15, 13));
+    row("ko_KR", "1960. 3. 15. 오후 1:45", at(1960, 3, 15, 13, 45));
+    row("bg_BG", "15.03.1960 г. 13:45 ч.", at(1960, 3, 15, 13, 45));
+
+    // Long and full dates, with their words, marks and weekdays.
+    const DateValue friday = at(2024, 3, 15);
+    row("es_ES", "15 de marzo de 2024", friday);
+    row("es_ES", "viernes, 15 de marzo de 2024", friday);
+    row("es_ES", "vie, 15 mar 2024", friday);
+    row("ru_RU", "15 марта 2024 г.", friday);
+    row("ru_RU", "пятница, 15 марта 2024 г.", friday);
+    row("zh_CN", "2024年3月15日", friday);
+    row("zh_CN", "2024年3月15日星期五", friday);
+    row("zh_CN", "2024年3月15日 下午1:45", at(2024, 3, 15, 13, 45));
+    row("ja_JP", "2024年3月15日金曜日", friday);
+    row("ja_JP", "2024年3月17日日曜日", at(2024, 3, 17));
+    row("de_DE", "15. März 2024", friday);
+    row("de_DE", "Freitag, 15. März 2024", friday);
+    row("fr_FR", "vendredi 15 mars 2024", friday);
+    row("hu_HU", "2024. március 15., péntek", friday);
+    row("ko_KR", "2024년 3월 15일 금요일", friday);
+    row("ar_EG", "الجمعة، ١٥ مارس ٢٠٢٤", friday);
+    row("fa_IR", "جمعه ۱۵ مارس ۲۰۲۴", friday);
+    row("kk_KZ", "2024 ж. 15 наурыз, жұма", friday);
+    row("vi_VN", "Thứ Sáu, 15 tháng 3, 2024", friday);
+    row("vi_VN", "15 tháng 12, 2024", at(2024, 12, 15));
+
+    // Ordinal days.
+    row("en_US", "January 1st, 2024", at(2024, 1, 1));
+    row("en_US", "January 22nd, 2024", at(2024, 1, 22));
+    row("en_US", "March 13th, 2024", at(2024, 3, 13));
+    row("en_GB", "Friday 15th March 2024", friday);
+    row("en_GB", "15th March 1960", ides);
+    row("fr_FR", "1er mars 2024", at(2024, 3, 1));
+    row("es_ES", "1º de marzo de 2024", at(2024, 3, 1));
+
+    // ISO 8601 with a zone: the date and time stand as written.
+    row("en_US", "2024-01-01T10:30:00Z", at(2024, 1, 1, 10, 30));
+    row("en_US", "2024-01-01T10:30:00+02:00", at(2024, 1, 1, 10, 30));
+    row("en_US", "2024-01-01T23:30:00-05:00", at(2024, 1, 1, 23, 30));
+    row("en_US", "2024-01-01T00:15+0530", at(2024, 1, 1, 0, 15));
+    row("en_US", "2024-01-01 10:30:00.999Z", at(2024, 1, 1, 10, 30));
+    row("de_DE", "2024-01-01T10:30:00+01", at(2024, 1, 1, 10, 30));
+
+    // Names compared with the locale's case rules.
+    row("tr_TR", "15 EKİM 2024", at(2024, 10, 15));
+    row("tr_TR", "15 ekim 2024", at(2024, 10, 15));
+    row("tr_TR", "1 NİSAN 2024", at(2024, 4, 1));
+    row("tr_TR", "15 Ekim 2024 Salı", at(2024, 10, 15));
+    row("tr_TR", "SALI, 15 EKİM 2024", at(2024, 10, 15));
+    // Capitals without the dotted İ, as keyboards and programs without Turkish rules write them.
+    row("tr_TR", "15 EKIM 2024", at(2024, 10, 15));
+    row("tr_TR", "1 NISAN 2024", at(2024, 4, 1));
+
+    // The locale's own digits, and ASCII digits beside them.
+    row("ar_EG", "١٥‏/٣‏/١٩٩٨", at(1998, 3, 15));
+    row("ar_EG", "15/3/1998 1:45 م", at(1998, 3, 15, 13, 45));
+    row("fa_IR", "۱۹۹۸/۳/۱۵ ۱۳:۴۵", at(1998, 3, 15, 13, 45));
+    row("fa_IR", "1998/3/15", at(1998, 3, 15));
+    row("mr_IN", "१५/३/१९९८", at(1998, 3, 15));
+    row("bn_BD", "১৫/৩/১৯৯৮ ১:৪৫ PM", at(1998, 3, 15, 13, 45));
 }
 
 void DateTextTest::parsesWhatPeopleType() {
@@ -160,14 +249,33 @@ void DateTextTest::rejectsWithoutGuessing_data() {
     row("en_US", "3/15/6");
     row("en_US", "1/1/099");
     row("en_US", "003/15/1960");
-    row("en_US", "15th March 1960");
+    row("en_US", "15st March 1960");
+    row("en_US", "2nd 3/1960");
+    row("en_US", "March 15th 1960th");
+    row("fr_FR", "2er mars 2024");
     row("en_US", "Marchy 15 1960");
-    row("en_US", "1960 March 15");
+    row("en_US", "March 1960 15");
+    row("en_US", "15 1960 March");
+    row("en_US", "60/3/15");
+    row("en_US", "1960/15/3");
     row("en_US", "1:45 PM");
     row("en_US", "3/15/1960 1:45 PM 2:00");
     row("en_US", "1960-02-30");
     row("en_US", "1960-03-15T");
     row("en_US", "٣/١٥/١٩٦٠");
+    row("en_US", "2024-01-01T10:30:00+25:00");
+    row("en_US", "2024-01-01T10:30:00+02:60");
+    row("en_US", "2024-01-01T10:30:00Zulu");
+    row("en_US", "2024-01-01Z");
+    row("en_US", "3/15/1960 at");
+    row("en_US", "3/15/1960 at at 1:45 PM");
+    row("en_US", "3/15/1960,, 1:45 PM");
+    row("en_US", "3/15/1960 13h45");
+    row("de_DE", "15. März 2024 um");
+    row("es_ES", "15 de marzo");
+    row("tr_TR", "15 ekım 2024");
+    row("ja_JP", "2024年3月");
+    row("en_US", "March 15, 1960 Tuesday Tuesday");
     row("en_GB", "03/15/1960");
     row("de_DE", "3/15/1960");
     row("de_DE", "15.13.1960");
@@ -325,6 +433,74 @@ void DateTextTest::roundTripThroughTheShortDate() {
         QVERIFY2(back.has_value(), dates.formatShortDate(day).c_str());
         QCOMPARE(*back, day);
     }
+}
+
+// The labels and the status line, pasted back into a box, give the same date and time in every
+// locale Qt knows: its own digits, marks and words, at the ends of the range and of the day.
+void DateTextTest::everyLocaleReadsWhatItWrites() {
+    const QList<DateValue> days{at(100, 1, 1),    at(101, 12, 31), at(999, 12, 31),
+                                at(1000, 1, 1),   at(1899, 12, 29), 0.0,
+                                at(1960, 3, 15),  at(2000, 2, 29), at(2024, 11, 3),
+                                at(9998, 7, 4),   at(9999, 12, 31)};
+    // Seconds into the day: midnight, noon and the seconds around them; fractions that round
+    // down, up, and across midnight into the next day.
+    const QList<double> seconds{0,     1,     59,    3599,  3600, 43199,  43200,
+                                43201, 49530, 86399, 0.4,   1.6,  86399.6};
+    const DateValue last = at(9999, 12, 31, 23, 59, 59);
+    const auto locales =
+        QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory);
+    QVERIFY(locales.size() > 500);
+    for (const QLocale& locale : locales) {
+        const LocaleDateText dates(locale);
+        for (const DateValue day : days) {
+            for (const double second : seconds) {
+                const DateValue value = day + second / 86400;
+                if (value > last + 0.5 / 86400)
+                    continue; // would round into the year 10000
+                const double whole = std::round(second);
+                const DateValue shown = whole == 86400 ? day + 1 : day + whole / 86400;
+                for (const bool general : {true, false}) {
+                    const std::string written =
+                        general ? dates.formatGeneral(value) : dates.formatShortDate(value);
+                    const DateValue expected = general ? shown : std::floor(shown);
+                    const auto read = dates.parseDate(written);
+                    QVERIFY2(read && std::abs(*read - expected) < 1e-9,
+                             qPrintable(QStringLiteral("%1 (%2): '%3' reads as %4, not %5")
+                                            .arg(locale.bcp47Name(), locale.name(),
+                                                 QString::fromStdString(written),
+                                                 read ? QString::number(*read, 'f', 6)
+                                                      : QStringLiteral("no date"),
+                                                 QString::number(expected, 'f', 6))));
+                }
+            }
+        }
+    }
+}
+
+// The locale's own long date, with its month and weekday names and its words, reads back in
+// every locale but those whose month names take a prefix or an ending inside the word.
+void DateTextTest::everyLocaleReadsItsLongDate() {
+    const QStringList affixed{QStringLiteral("he"), QStringLiteral("mn"), QStringLiteral("bo"),
+                              QStringLiteral("bo-IN"), QStringLiteral("eu"),
+                              QStringLiteral("dz"), QStringLiteral("ky"), QStringLiteral("mt"),
+                              QStringLiteral("kgp")};
+    int read = 0;
+    for (const QLocale& locale : QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript,
+                                                          QLocale::AnyTerritory)) {
+        if (affixed.contains(locale.bcp47Name()))
+            continue;
+        const LocaleDateText dates(locale);
+        // A day of every weekday, and months of short and long names.
+        for (const QDate date : {QDate(1960, 3, 15), QDate(2024, 1, 1), QDate(2024, 9, 22),
+                                 QDate(1999, 12, 31), QDate(2024, 5, 5), QDate(2023, 7, 8),
+                                 QDate(2023, 2, 2)}) {
+            const QString written = locale.toString(date, QLocale::LongFormat);
+            QVERIFY2(dates.parse(written) == LocaleDateText::dayOf(date),
+                     qPrintable(QStringLiteral("%1: '%2'").arg(locale.bcp47Name(), written)));
+        }
+        ++read;
+    }
+    QVERIFY(read > 600);
 }
 
 QTEST_GUILESS_MAIN(DateTextTest)

@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QRegularExpression>
+#include <QStringView>
 #include <QTime>
 
 #include <algorithm>
@@ -17,59 +18,143 @@ constexpr double LargestFormattedDay = 1e11;
 // No date with a time of day comes near this; longer text is not worth reading.
 constexpr qsizetype LongestDateText = 200;
 
-QString withoutTrailingDot(QString name) {
-    while (name.endsWith(QLatin1Char('.')))
-        name.chop(1);
-    return name.toCaseFolded();
-}
-
-void addName(QStringList& names, const QString& name) {
-    const QString key = withoutTrailingDot(name);
-    if (!key.isEmpty() && !names.contains(key))
-        names.append(key);
-}
-
-// Alternatives for a regular expression, longest first so that "a.m." wins over "a".
-QString alternatives(QStringList texts) {
-    std::sort(texts.begin(), texts.end(),
-              [](const QString& a, const QString& b) { return a.size() > b.size(); });
-    for (QString& text : texts)
-        text = QRegularExpression::escape(text);
-    return texts.join(QLatin1Char('|'));
-}
-
 bool isAsciiDigit(QChar c) {
     return c >= QLatin1Char('0') && c <= QLatin1Char('9');
 }
 
-struct Field {
-    QString text;
-    bool isNumber;
+char32_t codePointAt(const QString& s, qsizetype i) {
+    if (s.at(i).isHighSurrogate() && i + 1 < s.size() && s.at(i + 1).isLowSurrogate())
+        return QChar::surrogateToUcs4(s.at(i), s.at(i + 1));
+    return s.at(i).unicode();
+}
+
+char32_t codePointBefore(const QString& s, qsizetype i) {
+    if (s.at(i - 1).isLowSurrogate() && i >= 2 && s.at(i - 2).isHighSurrogate())
+        return QChar::surrogateToUcs4(s.at(i - 2), s.at(i - 1));
+    return s.at(i - 1).unicode();
+}
+
+bool isWordCharacter(char32_t c) {
+    return QChar::isLetter(c) || QChar::isMark(c);
+}
+
+// Scripts written without spaces between words, where a name may touch the next word.
+bool isUnspaced(char32_t c) {
+    switch (QChar::script(c)) {
+    case QChar::Script_Han:
+    case QChar::Script_Hiragana:
+    case QChar::Script_Katakana:
+    case QChar::Script_Bopomofo:
+    case QChar::Script_Yi:
+    case QChar::Script_Thai:
+    case QChar::Script_Lao:
+    case QChar::Script_Khmer:
+    case QChar::Script_Myanmar:
+    case QChar::Script_Tibetan:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Whether a word of the text may end at `end`: "mar" in "marzo" is no word of its own.
+bool endsWord(const QString& s, qsizetype end) {
+    if (end >= s.size())
+        return true;
+    if (isAsciiDigit(s.at(end)) && isAsciiDigit(s.at(end - 1)))
+        return false; // "tháng 1" is not the start of "tháng 12"
+    const char32_t next = codePointAt(s, end);
+    return !isWordCharacter(next) || isUnspaced(next) || isUnspaced(codePointBefore(s, end));
+}
+
+QString withoutSpaces(QString text) {
+    text.remove(QLatin1Char(' '));
+    return text;
+}
+
+// A literal text as a regular expression that lets any spaces stand where it has some.
+QString literalPattern(const QString& normalizedText) {
+    QStringList parts = normalizedText.split(QLatin1Char(' '));
+    for (QString& part : parts)
+        part = QRegularExpression::escape(part);
+    return parts.join(QStringLiteral("\\s*"));
+}
+
+// Alternatives for a regular expression, longest first so that "a.m." wins over "a".
+QString alternatives(QStringList texts) {
+    texts.removeAll(QString());
+    texts.removeDuplicates();
+    std::sort(texts.begin(), texts.end(),
+              [](const QString& a, const QString& b) { return a.size() > b.size(); });
+    for (QString& text : texts)
+        text = literalPattern(text);
+    return texts.join(QLatin1Char('|'));
+}
+
+// One piece of a QLocale date or time format: a field such as "dd" or "AP", or literal text.
+struct FormatPiece {
+    QString field;
+    QString literal;
 };
 
-// Splits text into runs of digits and runs of letters, with the gaps between them; gaps.size()
-// is fields.size() + 1, the first and last being what stands before and after every field.
-void splitFields(const QString& text, QList<Field>& fields, QStringList& gaps) {
-    QString gap;
+QList<FormatPiece> formatPieces(const QString& format) {
+    QList<FormatPiece> pieces;
+    const auto addLiteral = [&](const QString& text) {
+        if (!pieces.isEmpty() && pieces.last().field.isEmpty())
+            pieces.last().literal += text;
+        else
+            pieces.append({QString(), text});
+    };
+    static const QString fieldLetters = QStringLiteral("dMyHhmszaAt");
     qsizetype i = 0;
-    while (i < text.size()) {
-        const QChar c = text.at(i);
-        const bool digit = isAsciiDigit(c);
-        if (!digit && !c.isLetter()) {
-            gap += c;
+    while (i < format.size()) {
+        const QChar c = format.at(i);
+        if (c == QLatin1Char('\'')) {
+            if (i + 1 < format.size() && format.at(i + 1) == QLatin1Char('\'')) {
+                addLiteral(QStringLiteral("'"));
+                i += 2;
+                continue;
+            }
+            qsizetype end = format.indexOf(QLatin1Char('\''), i + 1);
+            if (end < 0)
+                end = format.size();
+            addLiteral(format.mid(i + 1, end - i - 1));
+            i = end + 1;
+            continue;
+        }
+        if (!fieldLetters.contains(c)) {
+            addLiteral(QString(c));
             ++i;
             continue;
         }
-        gaps.append(gap);
-        gap.clear();
-        qsizetype j = i;
-        while (j < text.size() &&
-               (digit ? isAsciiDigit(text.at(j)) : text.at(j).isLetter() || text.at(j).isMark()))
+        qsizetype j = i + 1;
+        if ((c == QLatin1Char('a') || c == QLatin1Char('A')) && j < format.size() &&
+            (format.at(j) == QLatin1Char('p') || format.at(j) == QLatin1Char('P'))) {
             ++j;
-        fields.append({text.mid(i, j - i), digit});
+        } else {
+            while (j < format.size() && format.at(j) == c)
+                ++j;
+        }
+        pieces.append({format.mid(i, j - i), QString()});
         i = j;
     }
-    gaps.append(gap);
+    return pieces;
+}
+
+bool isDateField(const FormatPiece& piece) {
+    return piece.field == QLatin1String("d") || piece.field == QLatin1String("dd") ||
+           piece.field.startsWith(QLatin1Char('M')) || piece.field.startsWith(QLatin1Char('y'));
+}
+
+// The marks of a literal once its words (which the parser reads as spaces) and spaces are gone.
+QString marksOf(const QString& literal) {
+    QString marks;
+    for (const QChar c : literal) {
+        if (!c.isLetterOrNumber() && !c.isMark() && !c.isSpace() &&
+            c.category() != QChar::Other_Format)
+            marks += c;
+    }
+    return marks;
 }
 
 std::optional<int> number(const QString& digits, int minDigits, int maxDigits) {
@@ -100,6 +185,72 @@ std::optional<DateValue> dateOf(std::optional<int> year, std::optional<int> mont
         return std::nullopt;
     return LocaleDateText::dayOf(date);
 }
+
+// Whether an ordinal suffix belongs to the day: "1st", "2nd", "11th", "1er", "1º".
+bool ordinalFits(const QString& suffix, int day) {
+    if (suffix == QLatin1String("er"))
+        return day == 1;
+    if (suffix == QStringLiteral("º"))
+        return true;
+    QString english = QStringLiteral("th");
+    if (day % 100 < 11 || day % 100 > 13) {
+        if (day % 10 == 1)
+            english = QStringLiteral("st");
+        else if (day % 10 == 2)
+            english = QStringLiteral("nd");
+        else if (day % 10 == 3)
+            english = QStringLiteral("rd");
+    }
+    return suffix == english;
+}
+
+// Words that join a date and its time in the long date-time formats of these languages.
+QStringList joinersOf(QLocale::Language language) {
+    switch (language) {
+    case QLocale::French:
+        return {QStringLiteral("à")};
+    case QLocale::German:
+        return {QStringLiteral("um")};
+    case QLocale::Spanish:
+        return {QStringLiteral("a las"), QStringLiteral("a la")};
+    case QLocale::Catalan:
+        return {QStringLiteral("a les"), QStringLiteral("a la")};
+    case QLocale::Portuguese:
+        return {QStringLiteral("às"), QStringLiteral("à")};
+    case QLocale::Italian:
+        return {QStringLiteral("alle"), QStringLiteral("all'")};
+    case QLocale::Dutch:
+        return {QStringLiteral("om")};
+    case QLocale::Swedish:
+    case QLocale::Danish:
+    case QLocale::NorwegianBokmal:
+    case QLocale::NorwegianNynorsk:
+        return {QStringLiteral("kl."), QStringLiteral("kl")};
+    case QLocale::Finnish:
+        return {QStringLiteral("klo")};
+    case QLocale::Polish:
+        return {QStringLiteral("o")};
+    case QLocale::Czech:
+        return {QStringLiteral("v")};
+    case QLocale::Russian:
+        return {QStringLiteral("в")};
+    case QLocale::Ukrainian:
+        return {QStringLiteral("о")};
+    default:
+        return {};
+    }
+}
+
+// A number or a known word of the text, with what stands before it.
+struct Token {
+    QString text;
+    QString gap;
+    bool isWord = false;
+    int month = 0;
+    bool weekday = false;
+    bool suffix = false;
+    QString ordinal; ///< a suffix that followed the number
+};
 
 } // namespace
 
@@ -133,42 +284,216 @@ LocaleDateText::LocaleDateText(const QLocale& locale)
         }
     }
 
-    const QLocale english(QLocale::English, QLocale::UnitedStates);
-    for (int month = 1; month <= 12; ++month) {
-        QStringList& names = m_monthNames[month - 1];
-        for (const QLocale& source : {m_locale, english}) {
-            for (const auto format : {QLocale::LongFormat, QLocale::ShortFormat}) {
-                addName(names, source.monthName(month, format));
-                addName(names, source.standaloneMonthName(month, format));
-            }
+    if (m_locale.zeroDigit() != QLatin1String("0"))
+        m_zeroDigit = m_locale.zeroDigit();
+
+    // The marks between the short date's fields, so that "15/03 1960" reads where it is the
+    // locale's own, and those its date formats put after the last field ("15.3.1960.").
+    const QList<FormatPiece> own = formatPieces(m_shortDateFormat);
+    for (qsizetype i = 1; i + 1 < own.size(); ++i) {
+        if (own.at(i).field.isEmpty() && isDateField(own.at(i - 1)) && isDateField(own.at(i + 1)))
+            m_ownGaps.append(marksOf(own.at(i).literal));
+    }
+    m_endMarks.append(QString());
+    for (const QString& format :
+         {m_shortDateFormat, shortFormat, m_locale.dateFormat(QLocale::LongFormat),
+          m_locale.dateFormat(QLocale::NarrowFormat)}) {
+        const QList<FormatPiece> pieces = formatPieces(format);
+        for (qsizetype i = 0; i + 1 < pieces.size(); ++i) {
+            if (!isDateField(pieces.at(i)) || !pieces.at(i + 1).field.isEmpty())
+                continue;
+            if (i + 2 < pieces.size() && isDateField(pieces.at(i + 2)))
+                continue;
+            QString marks = marksOf(pieces.at(i + 1).literal);
+            marks.remove(QLatin1Char(','));
+            if (!m_endMarks.contains(marks))
+                m_endMarks.append(marks);
         }
     }
-    addName(m_monthNames[8], QStringLiteral("Sept"));
 
-    for (int day = 1; day <= 7; ++day) {
-        for (const QLocale& source : {m_locale, english}) {
-            for (const auto format : {QLocale::LongFormat, QLocale::ShortFormat}) {
-                addName(m_weekdayNames, source.dayName(day, format));
-                addName(m_weekdayNames, source.standaloneDayName(day, format));
+    buildReading(LocaleCase);
+    buildReading(AnyCase);
+}
+
+QString LocaleDateText::normalized(const QString& text, Fold fold) const {
+    QString s = text.normalized(QString::NormalizationForm_C);
+    // Direction marks and other invisible format characters come along with dates copied from
+    // right-to-left text and from some locales' own formats; they are no part of the date.
+    s.removeIf([](QChar c) { return c.category() == QChar::Other_Format; });
+    // The locale's own digits read as ASCII ones; ASCII digits read in every locale.
+    if (m_zeroDigit.size() == 1) {
+        const char16_t zero = m_zeroDigit.at(0).unicode();
+        for (QChar& c : s) {
+            if (c.unicode() >= zero && c.unicode() <= zero + 9)
+                c = QChar(u'0' + (c.unicode() - zero));
+        }
+    } else if (m_zeroDigit.size() == 2) {
+        const QChar high = m_zeroDigit.at(0);
+        const char16_t zero = m_zeroDigit.at(1).unicode();
+        QString ascii;
+        ascii.reserve(s.size());
+        for (qsizetype i = 0; i < s.size(); ++i) {
+            if (s.at(i) == high && i + 1 < s.size() && s.at(i + 1).unicode() >= zero &&
+                s.at(i + 1).unicode() <= zero + 9) {
+                ascii += QChar(u'0' + (s.at(i + 1).unicode() - zero));
+                ++i;
+            } else {
+                ascii += s.at(i);
             }
         }
+        s = ascii;
+    }
+    // Commas of other scripts, from the locales' own long dates.
+    for (const char16_t comma : {u'\u060C', u'\uFF0C', u'\u1363', u'\u2E41'})
+        s.replace(QChar(comma), QLatin1Char(','));
+    s = fold == LocaleCase ? m_locale.toLower(s) : s.toCaseFolded();
+    return s.simplified();
+}
+
+void LocaleDateText::buildReading(Fold fold) {
+    Reading& reading = m_readings[fold];
+    const auto key = [&](const QString& name) {
+        QString k = normalized(name, fold);
+        while (k.endsWith(QLatin1Char('.')))
+            k.chop(1);
+        // A name must start with a letter to be found; one that starts with its number ("1月")
+        // is read as that number and the word after it.
+        if (k.isEmpty() || !isWordCharacter(codePointAt(k, 0)))
+            return QString();
+        return k;
+    };
+    const auto addNames = [&](QMap<QString, Word>& words, const QLocale& source) {
+        for (int month = 1; month <= 12; ++month) {
+            for (const auto format : {QLocale::LongFormat, QLocale::ShortFormat}) {
+                for (const QString& name : {source.monthName(month, format),
+                                            source.standaloneMonthName(month, format)}) {
+                    const QString k = key(name);
+                    if (k.isEmpty())
+                        continue;
+                    Word& word = words[k];
+                    word.month = word.month == 0 || word.month == month ? month : -1;
+                }
+            }
+        }
+        for (int day = 1; day <= 7; ++day) {
+            for (const auto format : {QLocale::LongFormat, QLocale::ShortFormat}) {
+                for (const QString& name :
+                     {source.dayName(day, format), source.standaloneDayName(day, format)}) {
+                    if (const QString k = key(name); !k.isEmpty())
+                        words[k].weekday = true;
+                }
+            }
+        }
+    };
+
+    QMap<QString, Word>& words = reading.words;
+    addNames(words, m_locale);
+    // The words of the locale's date formats: "de" in "15 de marzo de 2024", "г", "年".
+    for (const auto format : {QLocale::ShortFormat, QLocale::LongFormat, QLocale::NarrowFormat}) {
+        for (const FormatPiece& piece : formatPieces(m_locale.dateFormat(format))) {
+            QString word;
+            const auto flush = [&] {
+                if (const QString k = key(word); !k.isEmpty())
+                    words[k].filler = true;
+                word.clear();
+            };
+            for (const QChar c : piece.literal) {
+                if (c.isLetter() || c.isMark() || c.isSurrogate())
+                    word += c;
+                else
+                    flush();
+            }
+            flush();
+        }
+    }
+    for (const char* suffix : {"st", "nd", "rd", "th", "º"})
+        words[QString::fromUtf8(suffix)].ordinal = true;
+    if (m_locale.language() == QLocale::French)
+        words[QStringLiteral("er")].ordinal = true;
+
+    // English names read everywhere, where the locale has no other use for the word.
+    QMap<QString, Word> english;
+    addNames(english, QLocale(QLocale::English, QLocale::UnitedStates));
+    english[QStringLiteral("sept")].month = 9;
+    for (auto it = english.cbegin(); it != english.cend(); ++it) {
+        if (!words.contains(it.key()))
+            words.insert(it.key(), it.value());
     }
 
-    m_amTexts = QStringList{m_locale.amText(), QStringLiteral("am"), QStringLiteral("a.m.")};
-    m_pmTexts = QStringList{m_locale.pmText(), QStringLiteral("pm"), QStringLiteral("p.m.")};
+    for (auto it = words.cbegin(); it != words.cend(); ++it)
+        reading.wordsByFirst[it.key().at(0)].append(it.key());
+    for (QStringList& list : reading.wordsByFirst) {
+        std::sort(list.begin(), list.end(),
+                  [](const QString& a, const QString& b) { return a.size() > b.size(); });
+    }
 
-    const QString marker = alternatives(m_amTexts + m_pmTexts);
-    const QString time =
-        QStringLiteral("(?:(?:%1)\\s*)?\\d{1,2}(?::\\d{2}){0,2}(?:\\s*(?:%1))?").arg(marker);
-    const auto caseless = QRegularExpression::CaseInsensitiveOption;
-    m_timeAfterDate.setPattern(QStringLiteral("^(.*\\S)\\s+(%1)$").arg(time));
-    m_timeAfterDate.setPatternOptions(caseless);
-    m_timeBeforeDate.setPattern(QStringLiteral("^(%1)\\s+(.*)$").arg(time));
-    m_timeBeforeDate.setPatternOptions(caseless);
-    m_timeOfDay.setPattern(
-        QStringLiteral("^(?:(%1)\\s*)?(\\d{1,2})(?::(\\d{2})(?::(\\d{2}))?)?(?:\\s*(%1))?$")
-            .arg(marker));
-    m_timeOfDay.setPatternOptions(caseless);
+    QStringList amTexts{normalized(m_locale.amText(), fold), QStringLiteral("am"),
+                        QStringLiteral("a.m.")};
+    QStringList pmTexts{normalized(m_locale.pmText(), fold), QStringLiteral("pm"),
+                        QStringLiteral("p.m.")};
+    for (const QString& text : pmTexts)
+        reading.pmTexts.append(withoutSpaces(text));
+    const QString half = alternatives(amTexts + pmTexts);
+
+    // The locale's own ways of writing a time of day, the program's with seconds first.
+    const auto addForm = [&](const QString& pattern, bool hourAlone) {
+        QRegularExpression expression(QStringLiteral("^(?:%1)$").arg(pattern));
+        if (expression.isValid())
+            reading.timeForms.append({expression, hourAlone});
+    };
+    for (const QString& format : {m_timeFormat, m_locale.timeFormat(QLocale::ShortFormat),
+                                  m_locale.timeFormat(QLocale::LongFormat)}) {
+        QString pattern;
+        bool hasHour = false;
+        for (const FormatPiece& piece : formatPieces(format)) {
+            const QString& f = piece.field;
+            if (f.isEmpty()) {
+                const QString text = normalized(piece.literal, fold);
+                if (piece.literal.startsWith(QLatin1Char(' ')) || text.isEmpty())
+                    pattern += QStringLiteral("\\s*");
+                pattern += literalPattern(text);
+                if (piece.literal.endsWith(QLatin1Char(' ')) && !text.isEmpty())
+                    pattern += QStringLiteral("\\s*");
+            } else if (f.startsWith(QLatin1Char('h')) || f.startsWith(QLatin1Char('H'))) {
+                pattern += QStringLiteral("(?<hour>[0-9]{1,2})");
+                hasHour = true;
+            } else if (f == QLatin1String("m") || f == QLatin1String("s")) {
+                pattern += QStringLiteral("(?<%1>[0-9]{1,2})")
+                               .arg(f == QLatin1String("m") ? "minute" : "second");
+            } else if (f == QLatin1String("mm") || f == QLatin1String("ss")) {
+                pattern += QStringLiteral("(?<%1>[0-9]{2})")
+                               .arg(f == QLatin1String("mm") ? "minute" : "second");
+            } else if (f.startsWith(QLatin1Char('z'))) {
+                pattern += QStringLiteral("[0-9]{1,3}");
+            } else if (f.startsWith(QLatin1Char('a')) || f.startsWith(QLatin1Char('A'))) {
+                pattern += QStringLiteral("(?<half>%1)").arg(half);
+            } else if (f.startsWith(QLatin1Char('t'))) {
+                continue; // the time zone, which a day count has no use for
+            } else {
+                hasHour = false;
+                break;
+            }
+        }
+        if (hasHour)
+            addForm(pattern, false);
+    }
+    // What people type in any locale: "13:45", "1:45:30 pm", "1 PM", "午後1:45".
+    addForm(QStringLiteral("(?<hour>[0-9]{1,2})(?::(?<minute>[0-9]{2})(?::(?<second>[0-9]{2})"
+                           "(?:[.,][0-9]{1,9})?)?)?(?:\\s*(?<half>%1))?")
+                .arg(half),
+            false);
+    addForm(QStringLiteral("(?<half>%1)\\s*(?<hour>[0-9]{1,2})(?::(?<minute>[0-9]{2})"
+                           "(?::(?<second>[0-9]{2}))?)?")
+                .arg(half),
+            false);
+    if (m_locale.language() == QLocale::French) // "13h45", "13 h 45", "13 h"
+        addForm(QStringLiteral("(?<hour>[0-9]{1,2})\\s*h\\s*(?<minute>[0-9]{2})?"), true);
+    if (m_locale.language() == QLocale::German) // "13 Uhr", "13:45 Uhr"
+        addForm(QStringLiteral("(?<hour>[0-9]{1,2})(?::(?<minute>[0-9]{2}))?\\s*uhr"), true);
+
+    reading.joiners.append(QStringLiteral("at"));
+    for (const QString& joiner : joinersOf(m_locale.language()))
+        reading.joiners.append(normalized(joiner, fold));
 }
 
 std::optional<DateValue> LocaleDateText::parseDate(std::string_view text) const {
@@ -178,102 +503,224 @@ std::optional<DateValue> LocaleDateText::parseDate(std::string_view text) const 
 std::optional<DateValue> LocaleDateText::parse(const QString& text) const {
     if (text.size() > LongestDateText)
         return std::nullopt;
-    QString s = text.normalized(QString::NormalizationForm_C);
-    // Direction marks and other invisible format characters come along with dates copied from
-    // right-to-left text and from some locales' own formats; they are no part of the date.
-    s.removeIf([](QChar c) { return c.category() == QChar::Other_Format; });
-    s = s.simplified();
-    if (s.isEmpty())
-        return std::nullopt;
+    QString previous;
+    for (const Fold fold : {LocaleCase, AnyCase}) {
+        const QString s = normalized(text, fold);
+        if (s.isEmpty() || s == previous)
+            return std::nullopt;
+        if (const auto value = parseNormalized(s, m_readings[fold]))
+            return value;
+        previous = s;
+    }
+    return std::nullopt;
+}
 
-    // ISO 8601 joins date and time with a T.
-    static const QRegularExpression isoWithT(
-        QStringLiteral("^(\\d{4}-\\d{1,2}-\\d{1,2})[Tt](\\d.*)$"));
-    if (const auto match = isoWithT.match(s); match.hasMatch())
-        s = match.captured(1) + QLatin1Char(' ') + match.captured(2);
+std::optional<DateValue> LocaleDateText::parseNormalized(const QString& s,
+                                                         const Reading& reading) const {
+    static const QRegularExpression iso(QStringLiteral("^[0-9]{4}-[0-9]{1,2}-[0-9]{1,2}[t ]"));
+    if (iso.match(s).hasMatch()) {
+        if (const auto value = parseIso(s))
+            return value;
+    }
+    if (const auto day = parseDatePart(s, reading))
+        return day;
 
-    // A time of day may stand after the date or before it. A candidate that is no time (the
-    // year of "15 3 60", say) leaves the whole text to the date, which then judges it.
-    for (const auto& [pattern, dateGroup, timeGroup] :
-         {std::tuple{&m_timeAfterDate, 1, 2}, std::tuple{&m_timeBeforeDate, 2, 1}}) {
-        const auto match = pattern->match(s);
-        if (!match.hasMatch())
+    // A time of day after the date, then before it; the shortest time first. A candidate that
+    // is no time (the year of "15 3 60", say) leaves the split to the next candidate.
+    for (qsizetype k = s.size() - 1; k > 0; --k) {
+        if (s.at(k) != QLatin1Char(' ') && s.at(k) != QLatin1Char(','))
             continue;
-        const auto fraction = parseTimePart(match.captured(timeGroup));
+        const auto time = parseTimePart(s.mid(k + 1).trimmed(), reading);
+        if (!time)
+            continue;
+        QString date = s.left(k).trimmed();
+        if (s.at(k) == QLatin1Char(' ') && date.endsWith(QLatin1Char(','))) {
+            date.chop(1);
+        } else if (s.at(k) == QLatin1Char(' ')) {
+            for (const QString& joiner : reading.joiners) {
+                if (date.endsWith(QLatin1Char(' ') + joiner)) {
+                    date.chop(joiner.size());
+                    break;
+                }
+            }
+        }
+        if (const auto day = parseDatePart(date.trimmed(), reading))
+            return *day + *time;
+    }
+    for (qsizetype k = 1; k < s.size(); ++k) {
+        if (s.at(k) != QLatin1Char(' ') && s.at(k) != QLatin1Char(','))
+            continue;
+        QString time = s.left(k).trimmed();
+        if (s.at(k) == QLatin1Char(' ') && time.endsWith(QLatin1Char(',')))
+            time.chop(1);
+        const auto fraction = parseTimePart(time.trimmed(), reading);
         if (!fraction)
             continue;
-        const auto day = parseDatePart(match.captured(dateGroup));
-        if (!day)
-            return std::nullopt;
-        return *day + *fraction;
+        if (const auto day = parseDatePart(s.mid(k + 1).trimmed(), reading))
+            return *day + *fraction;
     }
-    return parseDatePart(s);
+    return std::nullopt;
 }
 
-std::optional<double> LocaleDateText::parseTimePart(const QString& text) const {
-    const auto match = m_timeOfDay.match(text);
+// ISO 8601 as programs write it. A zone designator is read and set aside: the date and time
+// stand as written. The program counts calendar days from a birth date, and moving a time into
+// the reader's zone would carry "1960-03-15T23:30-05:00" into another day. Fractions of a
+// second are dropped, as a clock shows the second that has begun.
+std::optional<DateValue> LocaleDateText::parseIso(const QString& s) const {
+    static const QRegularExpression pattern(QStringLiteral(
+        "^([0-9]{4})-([0-9]{1,2})-([0-9]{1,2})[t ]([0-9]{1,2}):([0-9]{2})"
+        "(?::([0-9]{2})(?:[.,][0-9]{1,9})?)? ?(z|[-+\\x{2212}]([0-9]{2})(?::?([0-9]{2}))?)?$"));
+    const auto match = pattern.match(s);
     if (!match.hasMatch())
         return std::nullopt;
-
-    const QString before = match.captured(1);
-    const QString after = match.captured(5);
-    if (!before.isEmpty() && !after.isEmpty())
+    const int hour = match.captured(4).toInt();
+    const int minute = match.captured(5).toInt();
+    const int second = match.capturedLength(6) > 0 ? match.captured(6).toInt() : 0;
+    if (hour > 23 || minute > 59 || second > 59)
         return std::nullopt;
-    const QString half = (before.isEmpty() ? after : before).toCaseFolded();
-    const bool hasMinutes = match.capturedLength(3) > 0;
-    if (half.isEmpty() && !hasMinutes)
+    if (match.capturedLength(8) > 0 && match.captured(8).toInt() > 23)
         return std::nullopt;
-
-    int hour = match.captured(2).toInt();
-    const int minute = hasMinutes ? match.captured(3).toInt() : 0;
-    const int second = match.capturedLength(4) > 0 ? match.captured(4).toInt() : 0;
-    if (minute > 59 || second > 59)
+    if (match.capturedLength(9) > 0 && match.captured(9).toInt() > 59)
         return std::nullopt;
-    if (half.isEmpty()) {
-        if (hour > 23)
-            return std::nullopt;
-    } else {
-        if (hour < 1 || hour > 12)
-            return std::nullopt;
-        const bool pm = std::any_of(m_pmTexts.begin(), m_pmTexts.end(),
-                                    [&](const QString& t) { return t.toCaseFolded() == half; });
-        hour = hour % 12 + (pm ? 12 : 0);
-    }
-    return static_cast<double>(hour * 3600 + minute * 60 + second) / SecondsPerDay;
+    const auto day = dateOf(yearOf(match.captured(1)), number(match.captured(2), 1, 2),
+                            number(match.captured(3), 1, 2));
+    if (!day)
+        return std::nullopt;
+    return *day + static_cast<double>(hour * 3600 + minute * 60 + second) / SecondsPerDay;
 }
 
-std::optional<DateValue> LocaleDateText::parseDatePart(const QString& text) const {
-    QList<Field> fields;
-    QStringList gaps;
-    splitFields(text, fields, gaps);
-    if (!gaps.first().isEmpty() || !gaps.last().isEmpty())
+std::optional<double> LocaleDateText::parseTimePart(const QString& text,
+                                                    const Reading& reading) const {
+    if (text.isEmpty())
         return std::nullopt;
-
-    static const QRegularExpression weekdayGap(QStringLiteral("^\\.?,? ?$"));
-    if (fields.size() == 4 && !fields.first().isNumber && isWeekday(fields.first().text)) {
-        if (gaps.at(1).isEmpty() || !weekdayGap.match(gaps.at(1)).hasMatch())
-            return std::nullopt;
-        fields.removeFirst();
-        gaps.removeFirst();
-        gaps.first().clear();
+    for (const TimeForm& form : reading.timeForms) {
+        const auto match = form.pattern.match(text);
+        if (!match.hasMatch())
+            continue;
+        const QString half = withoutSpaces(match.captured(QStringLiteral("half")));
+        const bool hasMinutes = match.capturedLength(QStringLiteral("minute")) > 0;
+        if (half.isEmpty() && !hasMinutes && !form.hourAlone)
+            continue;
+        int hour = match.captured(QStringLiteral("hour")).toInt();
+        const int minute = hasMinutes ? match.captured(QStringLiteral("minute")).toInt() : 0;
+        const int second = match.capturedLength(QStringLiteral("second")) > 0
+                               ? match.captured(QStringLiteral("second")).toInt()
+                               : 0;
+        if (minute > 59 || second > 59)
+            continue;
+        if (half.isEmpty()) {
+            if (hour > 23)
+                continue;
+        } else {
+            if (hour < 1 || hour > 12)
+                continue;
+            hour = hour % 12 + (reading.pmTexts.contains(half) ? 12 : 0);
+        }
+        return static_cast<double>(hour * 3600 + minute * 60 + second) / SecondsPerDay;
     }
-    if (fields.size() != 3)
-        return std::nullopt;
+    return std::nullopt;
+}
 
-    const QString& a = fields.at(0).text;
-    const QString& b = fields.at(1).text;
-    const QString& c = fields.at(2).text;
-    const QString gap1 = gaps.at(1).trimmed();
-    const QString gap2 = gaps.at(2).trimmed();
-    if (gaps.at(1).isEmpty() || gaps.at(2).isEmpty())
-        return std::nullopt;
-
-    const bool allNumbers = fields.at(0).isNumber && fields.at(1).isNumber && fields.at(2).isNumber;
-    if (allNumbers) {
-        static const QRegularExpression numberGap(QStringLiteral("^[/.-]?$"));
-        if (gap1 != gap2 || !numberGap.match(gap1).hasMatch())
+std::optional<DateValue> LocaleDateText::parseDatePart(const QString& s,
+                                                       const Reading& reading) const {
+    // Numbers and known words, with what stands between them. A word of the locale's formats
+    // stands for a space: "15 de marzo de 2024" reads as "15 marzo 2024".
+    QList<Token> tokens;
+    QString gap;
+    qsizetype i = 0;
+    while (i < s.size()) {
+        if (isAsciiDigit(s.at(i))) {
+            qsizetype j = i;
+            while (j < s.size() && isAsciiDigit(s.at(j)))
+                ++j;
+            tokens.append({s.mid(i, j - i), gap, false, 0, false, false, {}});
+            gap.clear();
+            i = j;
+            continue;
+        }
+        if (!isWordCharacter(codePointAt(s, i))) {
+            gap += s.at(i);
+            ++i;
+            continue;
+        }
+        const auto candidates = reading.wordsByFirst.constFind(s.at(i));
+        if (candidates == reading.wordsByFirst.cend())
             return std::nullopt;
-        if (gap1 == QLatin1String("-") && a.size() == 4)
+        const QString* found = nullptr;
+        for (const QString& candidate : *candidates) {
+            if (QStringView(s).mid(i).startsWith(candidate) &&
+                endsWord(s, i + candidate.size())) {
+                found = &candidate;
+                break;
+            }
+        }
+        if (!found)
+            return std::nullopt;
+        const Word word = reading.words.value(*found);
+        i += found->size();
+        if (word.filler) {
+            gap += QLatin1Char(' ');
+            continue;
+        }
+        tokens.append({*found, gap, true, word.month, word.weekday, word.ordinal, {}});
+        gap.clear();
+    }
+    QString trailing = gap;
+
+    // An ordinal suffix joins the number just before it.
+    for (qsizetype k = 0; k < tokens.size(); ++k) {
+        const Token& token = tokens.at(k);
+        if (!token.suffix)
+            continue;
+        if (k > 0 && !tokens.at(k - 1).isWord && token.gap.isEmpty() &&
+            tokens.at(k - 1).ordinal.isEmpty()) {
+            tokens[k - 1].ordinal = token.text;
+            tokens.removeAt(k);
+            --k;
+        } else if (token.month == 0 && !token.weekday) {
+            return std::nullopt;
+        }
+    }
+
+    // A weekday before or after the date, as the long formats write it.
+    static const QRegularExpression weekdayGap(QStringLiteral("^[.,-]{0,2}$"));
+    if (tokens.size() == 4) {
+        if (tokens.first().weekday && !tokens.at(1).gap.isEmpty() &&
+            weekdayGap.match(withoutSpaces(tokens.at(1).gap)).hasMatch()) {
+            tokens.removeFirst();
+            tokens.first().gap.clear();
+        } else if (tokens.last().weekday && !tokens.last().gap.isEmpty() &&
+                   weekdayGap.match(withoutSpaces(tokens.last().gap)).hasMatch() &&
+                   m_endMarks.contains(withoutSpaces(trailing))) {
+            tokens.removeLast();
+            trailing.clear();
+        }
+    }
+    if (tokens.size() != 3)
+        return std::nullopt;
+    if (!withoutSpaces(tokens.first().gap).isEmpty() ||
+        !m_endMarks.contains(withoutSpaces(trailing)))
+        return std::nullopt;
+    const QString gap1 = withoutSpaces(tokens.at(1).gap);
+    const QString gap2 = withoutSpaces(tokens.at(2).gap);
+    if (tokens.at(1).gap.isEmpty() || tokens.at(2).gap.isEmpty())
+        return std::nullopt;
+
+    const QString& a = tokens.at(0).text;
+    const QString& b = tokens.at(1).text;
+    const QString& c = tokens.at(2).text;
+    const int names = static_cast<int>(
+        std::count_if(tokens.cbegin(), tokens.cend(), [](const Token& t) { return t.isWord; }));
+    if (names == 0) {
+        if (std::any_of(tokens.cbegin(), tokens.cend(),
+                        [](const Token& t) { return !t.ordinal.isEmpty(); }))
+            return std::nullopt;
+        static const QRegularExpression numberGap(QStringLiteral("^[/.-]?$"));
+        const bool sameGaps = gap1 == gap2 && numberGap.match(gap1).hasMatch();
+        if (!sameGaps && QStringList{gap1, gap2} != m_ownGaps)
+            return std::nullopt;
+        // A four-digit year written first is a year, whatever the locale's order.
+        if (a.size() == 4)
             return dateOf(yearOf(a), number(b, 1, 2), number(c, 1, 2));
         switch (m_order) {
         case Order::MonthDayYear:
@@ -285,37 +732,43 @@ std::optional<DateValue> LocaleDateText::parseDatePart(const QString& text) cons
         }
         return std::nullopt;
     }
-
-    // A month name stands before or after the day; the year comes last.
-    static const QRegularExpression nameGap(QStringLiteral("^ ?\\.? ?[,/-]? ?$"));
-    if (!nameGap.match(gaps.at(1)).hasMatch() || !nameGap.match(gaps.at(2)).hasMatch())
+    if (names != 1)
         return std::nullopt;
-    if (!fields.at(2).isNumber)
-        return std::nullopt;
-    if (!fields.at(0).isNumber && fields.at(1).isNumber) {
-        return dateOf(yearOf(c), monthNumber(a), number(b, 1, 2));
-    }
-    if (fields.at(0).isNumber && !fields.at(1).isNumber) {
-        return dateOf(yearOf(c), monthNumber(b), number(a, 1, 2));
-    }
-    return std::nullopt;
-}
 
-std::optional<int> LocaleDateText::monthNumber(const QString& word) const {
-    const QString key = word.toCaseFolded();
-    for (int month = 1; month <= 12; ++month) {
-        if (m_monthNames[month - 1].contains(key))
-            return month;
+    // A month name before the day ("March 15, 1960") or after it ("15 March 1960"); with a
+    // four-digit year first, the day and the month follow in either order ("1960. március 15.",
+    // "1960 ж. 15 наурыз").
+    static const QRegularExpression nameGap(QStringLiteral("^\\.?[,/-]?$"));
+    if (!nameGap.match(gap1).hasMatch() || !nameGap.match(gap2).hasMatch())
+        return std::nullopt;
+    const auto monthOf = [&](const Token& token) -> std::optional<int> {
+        const int month = token.month;
+        return month > 0 ? std::optional<int>(month) : std::nullopt;
+    };
+    const auto dayOfToken = [](const Token& token) -> std::optional<int> {
+        const auto day = number(token.text, 1, 2);
+        if (day && !token.ordinal.isEmpty() && !ordinalFits(token.ordinal, *day))
+            return std::nullopt;
+        return day;
+    };
+    const auto plainYear = [](const Token& token) -> std::optional<int> {
+        return token.ordinal.isEmpty() ? yearOf(token.text) : std::nullopt;
+    };
+    if (tokens.at(0).isWord)
+        return dateOf(plainYear(tokens.at(2)), monthOf(tokens.at(0)), dayOfToken(tokens.at(1)));
+    if (tokens.at(1).isWord) {
+        if (a.size() == 4)
+            return dateOf(plainYear(tokens.at(0)), monthOf(tokens.at(1)),
+                          dayOfToken(tokens.at(2)));
+        return dateOf(plainYear(tokens.at(2)), monthOf(tokens.at(1)), dayOfToken(tokens.at(0)));
     }
+    if (a.size() == 4)
+        return dateOf(plainYear(tokens.at(0)), monthOf(tokens.at(2)), dayOfToken(tokens.at(1)));
     return std::nullopt;
 }
 
 DateValue LocaleDateText::dayOf(const QDate& date) {
     return static_cast<DateValue>(date.toJulianDay() - JulianDayOfZero);
-}
-
-bool LocaleDateText::isWeekday(const QString& word) const {
-    return m_weekdayNames.contains(word.toCaseFolded());
 }
 
 QString LocaleDateText::shortDateText(qint64 day) const {

@@ -3,19 +3,25 @@
 #include "chart/date_text.h"
 
 #include <QDate>
+#include <QList>
 #include <QLocale>
+#include <QMap>
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
+
+#include <array>
 
 /// Dates and numbers in the conventions of one QLocale. The program builds it from the system
 /// locale; tests pass any locale.
 ///
 /// QLocale::toDate is far too strict for what people type (one separator, no spaces, two-digit
-/// years read as the 1900s), so the parser is our own: numbers in the locale's order of day,
-/// month and year with /, -, . or spaces between them; month names of the locale and of English;
-/// ISO 8601 in every locale; an optional weekday first and an optional time of day before or
-/// after the date. It fails rather than guess: no swapping of day and month, nothing left over.
+/// years read as the 1900s), so the parser is our own. It reads every text the program writes in
+/// that locale (its digits, marks and words), dates in the locale's order of day, month and year
+/// with /, -, . or spaces between them, a four-digit year first, the locale's long dates with
+/// their month and weekday names and words, ordinal days, ISO 8601, and a time of day before or
+/// after the date, joined by a space, a comma or the locale's word for it, written the locale's
+/// way. It fails rather than guess: no swapping of day and month, nothing left over.
 class LocaleDateText final : public DateText {
 public:
     explicit LocaleDateText(const QLocale& locale);
@@ -33,10 +39,40 @@ public:
 private:
     enum class Order { MonthDayYear, DayMonthYear, YearMonthDay };
 
-    std::optional<DateValue> parseDatePart(const QString& text) const;
-    std::optional<double> parseTimePart(const QString& text) const;
-    std::optional<int> monthNumber(const QString& word) const;
-    bool isWeekday(const QString& word) const;
+    /// Names are compared twice: lowered by the locale's own rules (Turkish dotted and dotless
+    /// i), then case-folded as in any language, for a name written in capitals without them.
+    enum Fold { LocaleCase, AnyCase };
+
+    /// What a word of the text can be.
+    struct Word {
+        int month = 0; ///< 1 to 12, or -1 when the word names two months
+        bool weekday = false;
+        bool filler = false;  ///< a word of the locale's date formats, such as "de" or "г"
+        bool ordinal = false; ///< a suffix after a day number, such as "st" or "er"
+    };
+
+    /// A way to write a time of day, as a regular expression with the named groups hour, minute,
+    /// second and half (the am or pm text).
+    struct TimeForm {
+        QRegularExpression pattern;
+        bool hourAlone = false; ///< an hour with no minutes and no am or pm still reads
+    };
+
+    /// The words, time forms and joining words in one of the two case folds.
+    struct Reading {
+        QMap<QString, Word> words;
+        QMap<QChar, QStringList> wordsByFirst; ///< longest first
+        QList<TimeForm> timeForms;
+        QStringList pmTexts;
+        QStringList joiners; ///< words between a date and its time, such as "at" or "um"
+    };
+
+    QString normalized(const QString& text, Fold fold) const;
+    void buildReading(Fold fold);
+    std::optional<DateValue> parseNormalized(const QString& text, const Reading& reading) const;
+    std::optional<DateValue> parseIso(const QString& text) const;
+    std::optional<DateValue> parseDatePart(const QString& text, const Reading& reading) const;
+    std::optional<double> parseTimePart(const QString& text, const Reading& reading) const;
     QString shortDateText(qint64 day) const;
     std::string dateAndTime(DateValue value, bool withTime) const;
 
@@ -44,11 +80,8 @@ private:
     Order m_order;
     QString m_shortDateFormat; ///< the locale's short date, with a four-digit year
     QString m_timeFormat;      ///< the locale's short time, with seconds
-    QStringList m_monthNames[12];
-    QStringList m_weekdayNames;
-    QStringList m_amTexts;
-    QStringList m_pmTexts;
-    QRegularExpression m_timeAfterDate;
-    QRegularExpression m_timeBeforeDate;
-    QRegularExpression m_timeOfDay;
+    QString m_zeroDigit;       ///< the locale's own zero, when its digits are not ASCII
+    QStringList m_ownGaps;     ///< what stands between the fields of the short date
+    QStringList m_endMarks;    ///< what may follow the last field, such as "." in "15.3.1960."
+    std::array<Reading, 2> m_readings;
 };
