@@ -438,14 +438,13 @@ void DateTextTest::roundTripThroughTheShortDate() {
 // The labels and the status line, pasted back into a box, give the same date and time in every
 // locale Qt knows: its own digits, marks and words, at the ends of the range and of the day.
 void DateTextTest::everyLocaleReadsWhatItWrites() {
-    const QList<DateValue> days{at(100, 1, 1),    at(101, 12, 31), at(999, 12, 31),
-                                at(1000, 1, 1),   at(1899, 12, 29), 0.0,
-                                at(1960, 3, 15),  at(2000, 2, 29), at(2024, 11, 3),
-                                at(9998, 7, 4),   at(9999, 12, 31)};
+    const QList<DateValue> days{
+        at(100, 1, 1),   at(101, 12, 31), at(999, 12, 31), at(1000, 1, 1), at(1899, 12, 29), 0.0,
+        at(1960, 3, 15), at(2000, 2, 29), at(2024, 11, 3), at(9998, 7, 4), at(9999, 12, 31)};
     // Seconds into the day: midnight, noon and the seconds around them; fractions that round
     // down, up, and across midnight into the next day.
-    const QList<double> seconds{0,     1,     59,    3599,  3600, 43199,  43200,
-                                43201, 49530, 86399, 0.4,   1.6,  86399.6};
+    const QList<double> seconds{0,     1,     59,    3599, 3600, 43199,  43200,
+                                43201, 49530, 86399, 0.4,  1.6,  86399.6};
     const DateValue last = at(9999, 12, 31, 23, 59, 59);
     const auto locales =
         QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory);
@@ -480,10 +479,9 @@ void DateTextTest::everyLocaleReadsWhatItWrites() {
 // The locale's own long date, with its month and weekday names and its words, reads back in
 // every locale but those whose month names take a prefix or an ending inside the word.
 void DateTextTest::everyLocaleReadsItsLongDate() {
-    const QStringList affixed{QStringLiteral("he"), QStringLiteral("mn"), QStringLiteral("bo"),
-                              QStringLiteral("bo-IN"), QStringLiteral("eu"),
-                              QStringLiteral("dz"), QStringLiteral("ky"), QStringLiteral("mt"),
-                              QStringLiteral("kgp")};
+    const QStringList affixed{QStringLiteral("he"),    QStringLiteral("mn"), QStringLiteral("bo"),
+                              QStringLiteral("bo-IN"), QStringLiteral("eu"), QStringLiteral("dz"),
+                              QStringLiteral("ky"),    QStringLiteral("mt"), QStringLiteral("kgp")};
     int read = 0;
     for (const QLocale& locale : QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript,
                                                           QLocale::AnyTerritory)) {
@@ -491,9 +489,9 @@ void DateTextTest::everyLocaleReadsItsLongDate() {
             continue;
         const LocaleDateText dates(locale);
         // A day of every weekday, and months of short and long names.
-        for (const QDate date : {QDate(1960, 3, 15), QDate(2024, 1, 1), QDate(2024, 9, 22),
-                                 QDate(1999, 12, 31), QDate(2024, 5, 5), QDate(2023, 7, 8),
-                                 QDate(2023, 2, 2)}) {
+        for (const QDate date :
+             {QDate(1960, 3, 15), QDate(2024, 1, 1), QDate(2024, 9, 22), QDate(1999, 12, 31),
+              QDate(2024, 5, 5), QDate(2023, 7, 8), QDate(2023, 2, 2)}) {
             const QString written = locale.toString(date, QLocale::LongFormat);
             QVERIFY2(dates.parse(written) == LocaleDateText::dayOf(date),
                      qPrintable(QStringLiteral("%1: '%2'").arg(locale.bcp47Name(), written)));

@@ -313,6 +313,9 @@ LocaleDateText::LocaleDateText(const QLocale& locale)
 
     buildReading(LocaleCase);
     buildReading(AnyCase);
+    m_sameInBothFolds = m_readings[LocaleCase].words.keys() == m_readings[AnyCase].words.keys() &&
+                        m_readings[LocaleCase].pmTexts == m_readings[AnyCase].pmTexts &&
+                        m_readings[LocaleCase].joiners == m_readings[AnyCase].joiners;
 }
 
 QString LocaleDateText::normalized(const QString& text, Fold fold) const {
@@ -365,8 +368,8 @@ void LocaleDateText::buildReading(Fold fold) {
     const auto addNames = [&](QMap<QString, Word>& words, const QLocale& source) {
         for (int month = 1; month <= 12; ++month) {
             for (const auto format : {QLocale::LongFormat, QLocale::ShortFormat}) {
-                for (const QString& name : {source.monthName(month, format),
-                                            source.standaloneMonthName(month, format)}) {
+                for (const QString& name :
+                     {source.monthName(month, format), source.standaloneMonthName(month, format)}) {
                     const QString k = key(name);
                     if (k.isEmpty())
                         continue;
@@ -436,10 +439,10 @@ void LocaleDateText::buildReading(Fold fold) {
     const QString half = alternatives(amTexts + pmTexts);
 
     // The locale's own ways of writing a time of day, the program's with seconds first.
+    // Compiled on first use, so that the window does not wait for it at start.
     const auto addForm = [&](const QString& pattern, bool hourAlone) {
-        QRegularExpression expression(QStringLiteral("^(?:%1)$").arg(pattern));
-        if (expression.isValid())
-            reading.timeForms.append({expression, hourAlone});
+        reading.timeForms.append(
+            {QRegularExpression(QStringLiteral("^(?:%1)$").arg(pattern)), hourAlone});
     };
     for (const QString& format : {m_timeFormat, m_locale.timeFormat(QLocale::ShortFormat),
                                   m_locale.timeFormat(QLocale::LongFormat)}) {
@@ -506,7 +509,7 @@ std::optional<DateValue> LocaleDateText::parse(const QString& text) const {
     QString previous;
     for (const Fold fold : {LocaleCase, AnyCase}) {
         const QString s = normalized(text, fold);
-        if (s.isEmpty() || s == previous)
+        if (s.isEmpty() || (s == previous && m_sameInBothFolds))
             return std::nullopt;
         if (const auto value = parseNormalized(s, m_readings[fold]))
             return value;
@@ -648,8 +651,7 @@ std::optional<DateValue> LocaleDateText::parseDatePart(const QString& s,
             return std::nullopt;
         const QString* found = nullptr;
         for (const QString& candidate : *candidates) {
-            if (QStringView(s).mid(i).startsWith(candidate) &&
-                endsWord(s, i + candidate.size())) {
+            if (QStringView(s).mid(i).startsWith(candidate) && endsWord(s, i + candidate.size())) {
                 found = &candidate;
                 break;
             }
@@ -758,8 +760,7 @@ std::optional<DateValue> LocaleDateText::parseDatePart(const QString& s,
         return dateOf(plainYear(tokens.at(2)), monthOf(tokens.at(0)), dayOfToken(tokens.at(1)));
     if (tokens.at(1).isWord) {
         if (a.size() == 4)
-            return dateOf(plainYear(tokens.at(0)), monthOf(tokens.at(1)),
-                          dayOfToken(tokens.at(2)));
+            return dateOf(plainYear(tokens.at(0)), monthOf(tokens.at(1)), dayOfToken(tokens.at(2)));
         return dateOf(plainYear(tokens.at(2)), monthOf(tokens.at(1)), dayOfToken(tokens.at(0)));
     }
     if (a.size() == 4)

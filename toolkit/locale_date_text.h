@@ -84,4 +84,5 @@ private:
     QStringList m_ownGaps;     ///< what stands between the fields of the short date
     QStringList m_endMarks;    ///< what may follow the last field, such as "." in "15.3.1960."
     std::array<Reading, 2> m_readings;
+    bool m_sameInBothFolds = false; ///< a text that folds alike both ways needs one reading
 };
