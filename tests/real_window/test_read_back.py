@@ -10,6 +10,7 @@ from harness import WindowTest, end, main, poll, start
 BOXES = ("Date of Birth:", "Start Date:", "End Date:")
 RED = (255, 0, 0)
 ASCII_DIGIT = re.compile("[0-9]")
+ISOLATES = "\u2066\u2067\u2068\u2069"
 
 
 class ReadsWhatItWrites:
@@ -66,11 +67,12 @@ class ReadsWhatItWrites:
         self.first_label_becomes(labels[3])
         self.assert_curves_drawn()
 
-        # The status line's date, with its time of day, as the start.
+        # The status line's date, with its time of day, as the start: copied as it stands,
+        # with the isolate marks that keep it apart from the line's words.
         chart = self.trivane.chart_place()
         self.move_logical(*chart.row(chart.height // 3))
-        written = self.trivane.wait_status(lambda t: "  " in t).split("  ")[0].strip()
-        day, time = written.split(" ", 1)
+        written = self.trivane.wait_status(lambda t: "  " in t).split("  ")[0]
+        day = written.strip(ISOLATES).split(" ")[0]
         self.assertIsNone(ASCII_DIGIT.search(written), written)
         self.paste("Start Date:", written)
         self.trivane.key("Return")
@@ -79,7 +81,7 @@ class ReadsWhatItWrites:
         # The readout at the top row is the pasted date and time itself.
         self.move_logical(*chart.row(0))
         self.assertEqual(self.trivane.wait_status(lambda t: t.startswith(written))
-                         .split("  ")[0].strip(), written)
+                         .split("  ")[0], written)
 
 
 class Egypt(ReadsWhatItWrites, WindowTest):
