@@ -413,17 +413,19 @@ def stop_bus_services():
 
 
 class WindowTest(unittest.TestCase):
-    """One X server and one program for the test class; LOCALE, SCALE and DPI may be set."""
+    """One X server and one program for the test class; LOCALE, SCALE, DPI and ENV (more of the
+    program's environment) may be set."""
 
     LOCALE = "en_US.UTF-8"
     SCALE = None
     DPI = None
+    ENV = None
 
     @classmethod
     def setUpClass(cls):
         cls.display = Display(dpi=cls.DPI)
         try:
-            cls.trivane = Trivane(locale=cls.LOCALE, scale=cls.SCALE)
+            cls.trivane = Trivane(locale=cls.LOCALE, scale=cls.SCALE, extra_env=cls.ENV)
         except BaseException:
             cls.display.close()
             raise
