@@ -2,6 +2,7 @@
 
 #include "toolkit/date_order.h"
 
+#include <QCoreApplication>
 #include <QDate>
 
 namespace {
@@ -15,11 +16,18 @@ struct DateParts {
 };
 
 DateParts hintLetters() {
-    return {QStringLiteral("dd"), QStringLiteral("mm"), QStringLiteral("yy")};
+    return {QCoreApplication::translate(
+                "DatePrompts", "dd", "the day in the hint a date box opens with, as in mm/dd/yy"),
+            QCoreApplication::translate(
+                "DatePrompts", "mm", "the month in the hint a date box opens with, as in mm/dd/yy"),
+            QCoreApplication::translate(
+                "DatePrompts", "yy", "the year in the hint a date box opens with, as in mm/dd/yy")};
 }
 
 DateParts partNames() {
-    return {QStringLiteral("day"), QStringLiteral("month"), QStringLiteral("year")};
+    return {QCoreApplication::translate("DatePrompts", "day", "as in: Type month/day/year"),
+            QCoreApplication::translate("DatePrompts", "month", "as in: Type month/day/year"),
+            QCoreApplication::translate("DatePrompts", "year", "as in: Type month/day/year")};
 }
 
 } // namespace
@@ -35,14 +43,16 @@ QString problemText(BoxProblem problem, const DateOrder& order) {
         return {};
     case BoxProblem::NotADate: {
         const DateParts names = partNames();
-        return QStringLiteral("Not a date. Type %1, such as %2.")
+        return QCoreApplication::translate(
+                   "DatePrompts", "Not a date. Type %1, such as %2.",
+                   "%1 is the order of the parts, as month/day/year; %2 an example date")
             .arg(order.write(names.day, names.month, names.year),
                  order.numeric(QDate(1960, 3, 15)));
     }
     case BoxProblem::BeforeBirth:
-        return QStringLiteral("This is before the date of birth.");
+        return QCoreApplication::translate("DatePrompts", "This is before the date of birth.");
     case BoxProblem::BeforeStart:
-        return QStringLiteral("This is before the start date.");
+        return QCoreApplication::translate("DatePrompts", "This is before the start date.");
     }
     return {};
 }

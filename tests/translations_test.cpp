@@ -35,6 +35,8 @@ std::map<QString, QString> textsOf(const QWidget& form) {
             texts[name + " text"] = label->text();
         if (const auto* button = qobject_cast<const QPushButton*>(widget))
             texts[name + " text"] = button->text();
+        if (const auto* box = qobject_cast<const QLineEdit*>(widget))
+            texts[name + " text"] = box->text();
         if (!widget->accessibleName().isEmpty())
             texts[name + " accessible name"] = widget->accessibleName();
         if (!widget->accessibleDescription().isEmpty())
@@ -43,6 +45,27 @@ std::map<QString, QString> textsOf(const QWidget& form) {
             texts[name + " tool tip"] = widget->toolTip();
     }
     return texts;
+}
+
+// The reasons the boxes give for a date that is no date and for dates out of order.
+std::map<QString, QString> reasonsOf(Form1& form) {
+    const struct {
+        const char* birth;
+        const char* start;
+        const char* end;
+        const char* marked;
+    } mistakes[] = {{"no date", "1998-01-01", "1998-01-31", "Bday"},
+                    {"1998-02-01", "1998-01-01", "1998-01-31", "Sday"},
+                    {"1960-03-15", "1998-02-01", "1998-01-31", "Eday"}};
+    std::map<QString, QString> reasons;
+    for (const auto& mistake : mistakes) {
+        form.findChild<QLineEdit*>("Bday")->setText(mistake.birth);
+        form.findChild<QLineEdit*>("Sday")->setText(mistake.start);
+        form.findChild<QLineEdit*>("Eday")->setText(mistake.end);
+        QTest::mouseClick(form.findChild<QPushButton*>("Calculate"), Qt::LeftButton);
+        reasons[mistake.marked] = form.findChild<QLineEdit*>(mistake.marked)->toolTip();
+    }
+    return reasons;
 }
 
 QStringList contextMenuTexts(QLineEdit* box) {
@@ -64,12 +87,14 @@ private slots:
     void initTestCase();
     void speaksTheSessionLanguage();
     void noTextIsLeftInEnglish();
+    void reasonsSpeakTheWindowsLanguage();
     void contextMenuSpeaksTheWindowsLanguage();
     void everyTextFitsAtTheDefaultFont();
 
 private:
     QString m_session;
     std::map<QString, QString> m_english;
+    std::map<QString, QString> m_englishReasons;
     std::unique_ptr<Translations> m_translations;
     std::unique_ptr<Form1> m_form;
 };
@@ -77,7 +102,11 @@ private:
 void TranslationsTest::initTestCase() {
     m_session = QString::fromLocal8Bit(qgetenv("LC_ALL")).section(QLatin1Char('.'), 0, 0);
     QVERIFY2(ExpectedLanguage.count(m_session), qPrintable("no expectations for " + m_session));
-    m_english = textsOf(Form1(QLocale::system()));
+    {
+        Form1 english(QLocale::system());
+        m_english = textsOf(english);
+        m_englishReasons = reasonsOf(english);
+    }
     m_translations = std::make_unique<Translations>(Translations::userLocale());
     m_form = std::make_unique<Form1>(QLocale::system());
     m_form->show();
@@ -96,6 +125,19 @@ void TranslationsTest::noTextIsLeftInEnglish() {
             QCOMPARE(texts.at(what), english); // English and C: exactly as always
         else
             QVERIFY2(texts.at(what) != english, qPrintable(what + ": " + english));
+    }
+}
+
+void TranslationsTest::reasonsSpeakTheWindowsLanguage() {
+    Form1 form(QLocale::system());
+    const auto reasons = reasonsOf(form);
+    QCOMPARE(reasons.size(), m_englishReasons.size());
+    for (const auto& [box, english] : m_englishReasons) {
+        QVERIFY2(!english.isEmpty(), qPrintable(box));
+        if (m_translations->language().isEmpty())
+            QCOMPARE(reasons.at(box), english);
+        else
+            QVERIFY2(reasons.at(box) != english, qPrintable(box + ": " + english));
     }
 }
 

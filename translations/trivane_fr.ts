@@ -2,6 +2,52 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>DatePrompts</name>
+    <message>
+        <source>dd</source>
+        <comment>the day in the hint a date box opens with, as in mm/dd/yy</comment>
+        <translation>jj</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <comment>the month in the hint a date box opens with, as in mm/dd/yy</comment>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>yy</source>
+        <comment>the year in the hint a date box opens with, as in mm/dd/yy</comment>
+        <translation>aa</translation>
+    </message>
+    <message>
+        <source>day</source>
+        <comment>as in: Type month/day/year</comment>
+        <translation>jour</translation>
+    </message>
+    <message>
+        <source>month</source>
+        <comment>as in: Type month/day/year</comment>
+        <translation>mois</translation>
+    </message>
+    <message>
+        <source>year</source>
+        <comment>as in: Type month/day/year</comment>
+        <translation>année</translation>
+    </message>
+    <message>
+        <source>Not a date. Type %1, such as %2.</source>
+        <comment>%1 is the order of the parts, as month/day/year; %2 an example date</comment>
+        <translation>Ce n’est pas une date. Saisissez %1, par exemple %2.</translation>
+    </message>
+    <message>
+        <source>This is before the date of birth.</source>
+        <translation>Cette date précède la date de naissance.</translation>
+    </message>
+    <message>
+        <source>This is before the start date.</source>
+        <translation>Cette date précède la date de début.</translation>
+    </message>
+</context>
+<context>
     <name>Form1</name>
     <message>
         <source>Physical</source>
@@ -62,7 +108,7 @@
     <message>
         <source>: </source>
         <comment>between a cycle&apos;s name and its score in the status line, as in Physical: 57</comment>
-        <translation> : </translation>
+        <translation>&#xa0;: </translation>
     </message>
 </context>
 </TS>
