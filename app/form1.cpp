@@ -2,6 +2,9 @@
 
 #include "app/date_box.h"
 #include "app/date_prompts.h"
+#include "app/focus_style.h"
+#include "app/legend_label.h"
+#include "app/status_line.h"
 #include "chart/cycle.h"
 #include "chart/pointer_readout.h"
 #include "toolkit/chart_area.h"
@@ -82,11 +85,9 @@ Form1::Form1(const QLocale& locale, QWidget* parent)
     m_graph->setObjectName(QStringLiteral("Graph"));
     m_graph->setGeometry(twips(2520, 0, 3252, 4332));
     m_graph->setAccessibleName(tr("Chart"));
-    m_graph->setAccessibleDescription(
-        tr("The physical (red), emotional (green) and cognitive (blue) cycles, from the start "
-           "date at the top to the end date at the bottom; left is -100, the black centre line "
-           "0, right 100"));
-    connect(m_graph, &ChartArea::pointerMoved, this, &Form1::Graph_MouseMove);
+    m_graph->setReadout([this](double y) { return readout(y); });
+    connect(m_graph, &ChartArea::readoutMoved, this, &Form1::Graph_MouseMove);
+    describeChart();
 
     m_bday = addDateBox("Label1", tr("Date of Birth:"), twips(120, 120, 972, 252), "Bday",
                         twips(120, 360, 1212, 288));
@@ -115,11 +116,9 @@ Form1::Form1(const QLocale& locale, QWidget* parent)
                    {"Label6", QT_TR_NOOP("The blue curve: the 33-day cognitive cycle")}};
     for (std::size_t i = 0; i < Cycles.size(); ++i) {
         const Cycle& cycle = Cycles[i];
-        QLabel* legend = addLabel(legends[i].name, fromUtf8(m_cycleNames[i]),
-                                  twips(120, 3240 + 360 * static_cast<int>(i), 1092, 252));
-        QPalette palette = legend->palette();
-        palette.setColor(QPalette::WindowText, toQColor(cycle.colour));
-        legend->setPalette(palette);
+        auto* legend = new LegendLabel(fromUtf8(m_cycleNames[i]), toQColor(cycle.colour), this);
+        legend->setObjectName(QLatin1String(legends[i].name));
+        legend->setGeometry(twips(120, 3240 + 360 * static_cast<int>(i), 1092, 252));
         legend->setAccessibleDescription(tr(legends[i].description));
     }
 
@@ -130,12 +129,13 @@ Form1::Form1(const QLocale& locale, QWidget* parent)
     m_calculate->installEventFilter(this);
     connect(m_calculate, &QPushButton::clicked, this, &Form1::Calculate_Click);
 
-    m_where = addLabel("Where", QString(), twips(0, 4440, 5772, 252));
-    m_where->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    m_where->setLineWidth(1);
-    m_where->setIndent(2);
+    m_where = new StatusLine(this);
+    m_where->setObjectName(QStringLiteral("Where"));
+    m_where->setGeometry(twips(0, 4440, 5772, 252));
     m_where->setAccessibleDescription(tr("Status line"));
 
+    FocusStyle::apply(this, {m_bday, m_sday, m_eday, m_calculate});
+    setTabOrder(m_graph, m_bday);
     setTabOrder(m_bday, m_sday);
     setTabOrder(m_sday, m_eday);
     setTabOrder(m_eday, m_calculate);
@@ -203,8 +203,13 @@ void Form1::fitFont() {
 void Form1::Calculate_Click() {
     const DateBoxes boxes{m_bday->text().toStdString(), m_sday->text().toStdString(),
                           m_eday->text().toStdString()};
-    const CalculateOutcome outcome =
-        ::Calculate_Click(boxes, *m_graph, m_dates, m_dateLabelTexts, m_chartState);
+    CalculateOutcome outcome;
+    {
+        // The chart is drawn on the area's image in this block and shown when the block ends.
+        ChartArea::Drawing drawing(*m_graph);
+        outcome = ::Calculate_Click(boxes, drawing, m_dates, m_dateLabelTexts, m_chartState);
+    }
+    describeChart();
     // A reading of the chart before would no longer belong to the one on the area.
     m_where->clear();
     for (DateBox* box : {m_bday, m_sday, m_eday})
@@ -233,9 +238,38 @@ void Form1::showProblems(const CalculateOutcome& outcome) {
         first->setFocus(Qt::OtherFocusReason);
 }
 
-void Form1::Graph_MouseMove(double y) {
+std::optional<QString> Form1::readout(double y) const {
     if (const auto text = ::Graph_MouseMove(y, m_chartState, m_dates, m_statusWords))
-        m_where->setText(fromUtf8(*text));
+        return fromUtf8(*text);
+    return std::nullopt;
+}
+
+void Form1::Graph_MouseMove(double y) {
+    if (const auto text = readout(y))
+        m_where->setText(*text);
+}
+
+// What the chart shows and how to read it without a pointer; once a chart is drawn, its span
+// too, as its first and last rows read.
+void Form1::describeChart() {
+    QString description =
+        tr("The physical (red), emotional (green) and cognitive (blue) cycles, from the start "
+           "date at the top to the end date at the bottom; left is -100, the black centre line "
+           "0, right 100");
+    description += QLatin1String(". ") +
+                   tr("Up and Down read the next row, Page Up and Page Down the next date label, "
+                      "Home and End the first and last row; Enter calculates again.");
+    if (readout(0)) {
+        const ChartState& state = m_chartState;
+        const double lastRow = state.IsZero ? 0 : m_graph->rowCount() - 1;
+        description +=
+            QLatin1Char(' ') + tr("Drawn from %1 to %2.")
+                                   .arg(fromUtf8(m_dates.formatShortDate(state.Pixel0Day)),
+                                        fromUtf8(m_dates.formatShortDate(
+                                            state.Pixel0Day + state.TPerPixel * lastRow)));
+    }
+    if (description != m_graph->accessibleDescription())
+        m_graph->setAccessibleDescription(description);
 }
 
 void Form1::mouseMoveEvent(QMouseEvent* event) {

@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include <array>
+#include <optional>
 #include <string>
 
 class ChartArea;
@@ -43,6 +44,8 @@ private:
     DateBox* addDateBox(const char* captionName, const QString& caption, const QRect& captionPlace,
                         const char* name, const QRect& place);
     void fitFont();
+    std::optional<QString> readout(double y) const;
+    void describeChart();
     void showProblems(const CalculateOutcome& outcome);
 
     LocaleDateText m_dates;

@@ -34,7 +34,10 @@ void CalculateOnImageSurface(benchmark::State& state) {
     DateLabels labels;
     ChartState chart;
     for (auto _ : state) {
-        Calculate_Click(Boxes, area, dates(), labels, chart);
+        {
+            ChartArea::Drawing drawing(area);
+            Calculate_Click(Boxes, drawing, dates(), labels, chart);
+        }
         benchmark::DoNotOptimize(area.image().constBits());
     }
 }
@@ -57,8 +60,10 @@ void CalculateWithLongPaste(benchmark::State& state) {
     DateLabels labels;
     ChartState chart;
     const DateBoxes boxes{std::string(32767, '1'), "1/1/1998", "3/31/1998"};
-    for (auto _ : state)
-        Calculate_Click(boxes, area, dates(), labels, chart);
+    for (auto _ : state) {
+        ChartArea::Drawing drawing(area);
+        Calculate_Click(boxes, drawing, dates(), labels, chart);
+    }
 }
 
 void CalculateOverTheWholeRange(benchmark::State& state) {
@@ -68,7 +73,10 @@ void CalculateOverTheWholeRange(benchmark::State& state) {
     ChartState chart;
     const DateBoxes boxes{"1/1/100", "1/1/100", "12/31/9999 23:59:59"};
     for (auto _ : state) {
-        Calculate_Click(boxes, area, dates(), labels, chart);
+        {
+            ChartArea::Drawing drawing(area);
+            Calculate_Click(boxes, drawing, dates(), labels, chart);
+        }
         benchmark::DoNotOptimize(area.image().constBits());
     }
 }

@@ -34,7 +34,8 @@ private:
     }
 
     void drawIdes() {
-        Calculate_Click({"3/15/1960", "1/1/1998", "3/31/1998"}, *m_area, m_dates, m_labels,
+        ChartArea::Drawing drawing(*m_area);
+        Calculate_Click({"3/15/1960", "1/1/1998", "3/31/1998"}, drawing, m_dates, m_labels,
                         m_state);
     }
 
@@ -57,15 +58,21 @@ void ChartAreaTest::cleanup() {
 }
 
 void ChartAreaTest::sizeIsTheInsideOfTheBorder() {
-    QCOMPARE(m_area->width(), 269.0f);
-    QCOMPARE(m_area->height(), 359.0f);
+    {
+        const ChartArea::Drawing drawing(*m_area);
+        QCOMPARE(drawing.width(), 269.0f);
+        QCOMPARE(drawing.height(), 359.0f);
+    }
+    // The widget's own size stays the widget's, frame included.
+    QCOMPARE(m_area->width(), 271);
+    QCOMPARE(m_area->rowCount(), 359);
     const qreal ratio = m_area->devicePixelRatioF();
     QCOMPARE(m_area->image().size(), QSize(qCeil(269 * ratio), qCeil(359 * ratio)));
 }
 
 void ChartAreaTest::drawsCurvesAndCentreLineInTheirColours() {
     drawIdes();
-    const double W = m_area->width();
+    const double W = m_area->insideSize().width();
     // Row 0 of each curve, at the column the arithmetic gives.
     const QColor colours[] = {Qt::red, Qt::green, Qt::blue};
     for (std::size_t i = 0; i < Cycles.size(); ++i) {
@@ -89,7 +96,7 @@ void ChartAreaTest::drawingSurvivesRepaintsUntilTheNextClear() {
     QCOMPARE(m_area->image(), before);
     QCOMPARE(pixel(134, 100), QColor(Qt::black));
 
-    m_area->clear();
+    ChartArea::Drawing(*m_area).clear();
     const QImage cleared = m_area->image();
     for (int y = 0; y < cleared.height(); y += 7) {
         for (int x = 0; x < cleared.width(); x += 7)
@@ -98,9 +105,12 @@ void ChartAreaTest::drawingSurvivesRepaintsUntilTheNextClear() {
 }
 
 void ChartAreaTest::linesAreOnePixelWideAndNotAntialiased() {
-    m_area->clear();
-    m_area->line(10, 20, 200, 20, colours::Red);
-    m_area->plot(50, 50, colours::Blue);
+    {
+        ChartArea::Drawing drawing(*m_area);
+        drawing.clear();
+        drawing.line(10, 20, 200, 20, colours::Red);
+        drawing.plot(50, 50, colours::Blue);
+    }
     const QImage& image = m_area->image();
     const qreal ratio = image.devicePixelRatio();
     const int lineWidth = std::max(1, static_cast<int>(std::lround(ratio)));

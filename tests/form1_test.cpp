@@ -1,6 +1,7 @@
 #include "app/application.h"
 #include "app/date_box.h"
 #include "app/form1.h"
+#include "app/legend_label.h"
 #include "toolkit/chart_area.h"
 #include "toolkit/locale_date_text.h"
 
@@ -147,10 +148,16 @@ void Form1Test::startsInItsInitialState() {
     } legend[] = {{"Label4", "Physical", QColor(255, 0, 0)},
                   {"Label5", "Emotional", QColor(0, 255, 0)},
                   {"Label6", "Cognitive", QColor(0, 0, 255)}};
+    // The names in the window's text colour, beside a stroke in their curve's colour.
     for (const auto& entry : legend) {
-        const auto* label = child<QLabel>(entry.name);
+        auto* label = child<LegendLabel>(entry.name);
         QCOMPARE(label->text(), QLatin1String(entry.text));
-        QCOMPARE(label->palette().color(QPalette::WindowText), entry.colour);
+        QCOMPARE(label->curveColour(), entry.colour);
+        QCOMPARE(label->palette().color(QPalette::WindowText),
+                 m_form->palette().color(QPalette::WindowText));
+        const QImage shown = label->grab().toImage();
+        const QPoint middle = label->strokeRect().center() * shown.devicePixelRatio();
+        QCOMPARE(shown.pixelColor(middle), entry.colour);
     }
     for (int i = 0; i < 12; ++i)
         QVERIFY(child<QLabel>(qPrintable(QStringLiteral("Label(%1)").arg(i)))->alignment() &
@@ -200,17 +207,20 @@ void Form1Test::everyTextFitsItsControl() {
 
 void Form1Test::focusCyclesThroughTheBoxesAndButton() {
     QCOMPARE(QApplication::focusWidget(), child<QWidget>("Bday"));
-    const QStringList forward{"Sday", "Eday", "Calculate", "Bday", "Sday"};
+    const QStringList forward{"Sday", "Eday", "Calculate", "Graph", "Bday", "Sday"};
     for (const QString& name : forward) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget()->objectName(), name);
     }
-    const QStringList backward{"Bday", "Calculate", "Eday", "Sday"};
+    const QStringList backward{"Bday", "Graph", "Calculate", "Eday", "Sday"};
     for (const QString& name : backward) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
         QCOMPARE(QApplication::focusWidget()->objectName(), name);
     }
-    QCOMPARE(child<QWidget>("Graph")->focusPolicy(), Qt::NoFocus);
+    // A click in the chart gives it the focus too.
+    auto* graph = child<QWidget>("Graph");
+    QTest::mouseClick(graph, Qt::LeftButton, {}, QPoint(100, 100));
+    QCOMPARE(QApplication::focusWidget(), graph);
 }
 
 void Form1Test::focusSelectsTheWholeText() {

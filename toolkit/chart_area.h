@@ -6,7 +6,11 @@
 #include <QImage>
 #include <QPainter>
 #include <QPointF>
+#include <QString>
 #include <QWidget>
+
+#include <functional>
+#include <optional>
 
 /// A colour of the chart (0x00BBGGRR) as Qt has it.
 inline QColor toQColor(Colour colour) {
@@ -14,50 +18,83 @@ inline QColor toQColor(Colour colour) {
                   static_cast<int>((colour >> 16) & 0xFF));
 }
 
-/// The chart area: a widget that draws into an image of its own and shows that image when
+/// The chart area: a widget that keeps the chart in an image of its own and shows that image when
 /// painted, so a drawing survives every repaint (another window passing over it, say) until the
-/// next clear. The image carries the widget's device pixel ratio: a one-pixel line stays one
-/// crisp logical pixel at any screen scale.
-class ChartArea final : public QWidget, public DrawingSurface {
+/// next one. The image carries the widget's device pixel ratio: a one-pixel line stays one crisp
+/// logical pixel at any screen scale.
+///
+/// The chart is read row by row, by the pointer or, with the keyboard focus here, by the arrow,
+/// page, Home and End keys; for a screen reader the area is a list with one item a pixel row.
+class ChartArea final : public QWidget {
     Q_OBJECT
 
 public:
-    /// The one-pixel frame around the drawing; width() and height() are what lies inside it.
+    /// The one-pixel frame around the drawing.
     static constexpr int Border = 1;
+    /// The focus frame and the readout row's marker: a colour apart from the white background,
+    /// the red, green and blue curves, the black centre line and the grey frame.
+    static constexpr QRgb FocusColour = 0xB000B0;
+
+    /// The status text for row y of the drawing, or nothing while there is no chart to read.
+    using Readout = std::function<std::optional<QString>(double y)>;
+
+    /// One drawing on the area's image, from its construction to its destruction: the chart
+    /// draws through it, and the area shows the result when it ends. A whole chart is about a
+    /// thousand segments, so it holds one painter and one pen for all of them.
+    class Drawing final : public DrawingSurface {
+    public:
+        explicit Drawing(ChartArea& area);
+        ~Drawing() override;
+
+        /// The inside of the frame, in logical pixels (W and H of the chart).
+        float width() const override;
+        float height() const override;
+        void clear() override;
+        void plot(float x, float y, Colour colour) override;
+        void lineTo(float x, float y, Colour colour) override;
+        void line(float x1, float y1, float x2, float y2, Colour colour) override;
+
+    private:
+        void segment(QPointF from, QPointF to, Colour colour);
+
+        ChartArea& m_area;
+        QPainter m_painter;
+        Colour m_penColour = colours::Black;
+        QPointF m_offset;
+        QPointF m_current;
+    };
 
     explicit ChartArea(QWidget* parent = nullptr);
 
-    float width() const override;
-    float height() const override;
-    void clear() override;
-    void plot(float x, float y, Colour colour) override;
-    void lineTo(float x, float y, Colour colour) override;
-    void line(float x1, float y1, float x2, float y2, Colour colour) override;
+    /// The drawing's size inside the frame, in logical pixels; one pixel row a readout row.
+    QSize insideSize() const;
+    int rowCount() const { return insideSize().height(); }
+
+    /// What a row reads; the keys and a screen reader ask it, the pointer's signal carries y.
+    void setReadout(Readout readout);
+    std::optional<QString> readout(int row) const;
+    /// The row the keys go on from: the last one read by a key or the pointer.
+    int readoutRow() const { return m_row; }
 
     /// The drawing as it stands, in device pixels.
-    const QImage& image() const;
+    const QImage& image() const { return m_image; }
 
 signals:
-    /// The pointer moved to row y of the drawing (inside coordinates, possibly outside the area
-    /// while a button is held).
-    void pointerMoved(double y);
+    /// The readout moved to row y of the drawing: by the pointer (a real, possibly outside the
+    /// area while a button is held) or by a key (a whole row, only while there is a chart).
+    void readoutMoved(double y);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
     void ensureImage();
-    void drawSegment(QPointF from, QPointF to, Colour colour);
-    void beginDrawing();
-    void finishDrawing() const;
+    void moveReadout(int row);
 
     QImage m_image;
-    // One painter for a whole chart rather than one per segment, which cost most of the
-    // drawing's time; it is ended before the image is shown or read.
-    mutable QPainter m_painter;
-    Colour m_penColour = colours::Black;
-    QPointF m_offset;
-    QPointF m_current;
+    Readout m_readout;
+    int m_row = 0;
 };

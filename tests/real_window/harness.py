@@ -288,7 +288,7 @@ class Trivane:
         return text.getSelection(0)
 
     def status(self):
-        return self.find(pyatspi.ROLE_LABEL, description="Status line").name
+        return self.find(pyatspi.ROLE_STATUS_BAR, description="Status line").name
 
     def date_label(self, i):
         return self.find(pyatspi.ROLE_LABEL, description=f"Chart date {i + 1} of 12").name

@@ -141,7 +141,8 @@ class ChartInRealWindow(WindowTest):
         checks.append(("Status line", "right"))
         for name, edge in checks:
             node = (self.trivane.find(pyatspi.ROLE_LABEL, description=name)
-                    or self.trivane.find(pyatspi.ROLE_LABEL, name=name))
+                    or self.trivane.find(pyatspi.ROLE_LABEL, name=name)
+                    or self.trivane.find(pyatspi.ROLE_STATUS_BAR, description=name))
             self.assertIsNotNone(node, name)
             x, y, w, h = self.trivane.place(node)
             inset = 3 if name == "Status line" else 0  # inside its frame

@@ -1,0 +1,147 @@
+"""The chart heard through a real screen reader: Debian's Orca drives the window, and what it would
+have spoken is read back from its own log (orca_to_log.py). Orca allows one instance a user, so
+the suite runs this test alone among the tests that use Orca."""
+
+import os
+import re
+import shutil
+import subprocess
+import tempfile
+import time
+import unittest
+
+import pyatspi
+
+from harness import Display, Trivane, main, poll
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+CHART_X, CHART_Y = 211, 1  # the chart's top-left inside pixel, in the window's logical pixels
+
+
+class OrcaLog:
+    """The phrases Orca would have spoken, in order, from its debug log."""
+
+    # A phrase, then the voice it is spoken in.
+    PHRASE = re.compile(r"SPEECH OUTPUT: '(.*?)' ?(?:\{.*)?$")
+
+    def __init__(self, path):
+        self.path = path
+        self.seen = 0
+
+    def phrases(self):
+        try:
+            with open(self.path, errors="replace") as log:
+                return [m.group(1) for m in map(self.PHRASE.search, log) if m]
+        except FileNotFoundError:
+            return []
+
+    def lines(self):
+        try:
+            with open(self.path, errors="replace") as log:
+                return log.read()
+        except FileNotFoundError:
+            return ""
+
+    def new_phrases(self):
+        """The phrases since the last call, each with its runs of spaces made one."""
+        phrases = self.phrases()
+        fresh, self.seen = phrases[self.seen:], len(phrases)
+        return [" ".join(p.split()) for p in fresh]
+
+    def wait_for(self, wanted, timeout=10.0):
+        """Waits until Orca speaks a phrase holding `wanted`; returns every phrase spoken."""
+        heard = []
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            heard += self.new_phrases()
+            if any(wanted in phrase for phrase in heard):
+                break
+            time.sleep(0.1)
+        return heard
+
+
+class ScreenReader(unittest.TestCase):
+
+    @classmethod
+    def setUpClass(cls):
+        cls.home = tempfile.mkdtemp()
+        cls.display = Display()
+        cls.processes = []
+        try:
+            # The accessibility bus first, then Orca, then the program, as on a desktop.
+            cls.processes.append(subprocess.Popen(
+                ["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
+                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
+            cls.log = OrcaLog(os.path.join(cls.home, "orca.log"))
+            env = dict(os.environ, HOME=cls.home)
+            cls.processes.append(subprocess.Popen(
+                ["/usr/bin/python3", os.path.join(HERE, "orca_to_log.py"), cls.log.path],
+                env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
+            ready = poll(cls.log.lines, lambda text: "Screen reader on." in text, timeout=60)
+            if "Screen reader on." not in ready:
+                raise RuntimeError("Orca did not start")
+            cls.trivane = Trivane()
+        except Exception:
+            cls.stop()
+            raise
+
+    @classmethod
+    def stop(cls):
+        for process in reversed(cls.processes):
+            process.terminate()
+            try:
+                process.wait(timeout=10)
+            except subprocess.TimeoutExpired:
+                process.kill()
+                process.wait()
+        cls.display.close()
+        shutil.rmtree(cls.home, ignore_errors=True)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.trivane.close()
+        cls.stop()
+
+    def test_orca_names_the_chart_and_speaks_each_row_the_keys_reach(self):
+        t = self.trivane
+        subprocess.run(["xdotool", "windowfocus", "--sync", t.window], check=True)
+        self.log.wait_for("Date of Birth")
+        t.type("3/15/1960")
+        t.key("Tab")
+        t.type("1/1/1998")
+        t.key("Tab")
+        t.type("3/31/1998")
+        t.key("Return")
+        poll(lambda: t.date_label(0), lambda text: text == "1/1/1998")
+
+        # Tab from Calculate, the last control, reaches the chart.
+        t.key("Tab", "Tab")
+        heard = self.log.wait_for("Chart")
+        self.assertTrue(any("Chart" in phrase for phrase in heard), heard)
+
+        for key in ("Down", "Page_Down", "End", "Home"):
+            before = t.status()
+            t.key(key)
+            status = t.wait_status(lambda text, before=before: text != before)
+            self.assertNotEqual(status, before, key)
+            spoken = " ".join(status.split())
+            heard = self.log.wait_for(spoken)
+            self.assertTrue(any(spoken in phrase for phrase in heard), (key, spoken, heard))
+
+        # Enter on the chart draws it again, here for another span, and the chart's description
+        # changes with it while it has the focus; Orca goes on speaking the rows.
+        t.key("shift+Tab", "shift+Tab")
+        t.type("2/28/1998")
+        t.key("Tab", "Tab", "Return")
+        poll(lambda: t.date_label(11), lambda text: text == "2/24/1998")
+        before = t.status()
+        t.key("End")
+        status = t.wait_status(lambda text: text != before)
+        self.assertTrue(status.startswith("2/28/1998  Physical:"), status)
+        spoken = " ".join(status.split())
+        heard = self.log.wait_for(spoken)
+        self.assertTrue(any(spoken in phrase for phrase in heard), (spoken, heard))
+
+
+if __name__ == "__main__":
+    main()
