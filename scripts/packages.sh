@@ -24,6 +24,7 @@ TEST_PACKAGES=(
     desktop-file-utils appstream      # desktop-file-validate, appstreamcli
     dpkg-dev file                     # dpkg-shlibdeps for cpack; file for the package's icons
     fonts-wqy-microhei                # Chinese and Japanese glyphs for the windows in those languages
+    orca                              # the screen reader that speaks the chart in its test
 )
 
 install_missing() {

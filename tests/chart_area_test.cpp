@@ -3,6 +3,7 @@
 #include "toolkit/chart_area.h"
 #include "toolkit/locale_date_text.h"
 
+#include <QSignalSpy>
 #include <QTest>
 
 #include <cmath>
@@ -18,6 +19,11 @@ private slots:
     void drawsCurvesAndCentreLineInTheirColours();
     void drawingSurvivesRepaintsUntilTheNextClear();
     void linesAreOnePixelWideAndNotAntialiased();
+    void everyDevicePixelIsPainted();
+    void keysMoveTheReadoutRow_data();
+    void keysMoveTheReadoutRow();
+    void keysDoNothingWithoutAChart();
+    void focusIsPaintedOverTheDrawingNotIntoIt();
 
 private:
     // The colour drawn on a logical pixel: that of any device pixel it overlaps, white if none.
@@ -124,6 +130,111 @@ void ChartAreaTest::linesAreOnePixelWideAndNotAntialiased() {
     }
     QCOMPARE(red, lineWidth);
     QCOMPARE(pixel(50, 50), QColor(Qt::blue));
+}
+
+// Rendered over a colour the area never uses: a pixel still of that colour was never painted.
+// At scale 2 the frame, drawn as lines, once left the pixels between it and the drawing black.
+void ChartAreaTest::everyDevicePixelIsPainted() {
+    drawIdes();
+    const qreal ratio = m_area->devicePixelRatioF();
+    QImage shown((QSizeF(m_area->size()) * ratio).toSize(), QImage::Format_RGB32);
+    shown.setDevicePixelRatio(ratio);
+    const QColor unpainted(1, 2, 3);
+    shown.fill(unpainted);
+    m_area->render(&shown, QPoint(), QRegion(), QWidget::RenderFlags());
+    int missed = 0;
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x)
+            missed += shown.pixelColor(x, y) == unpainted;
+    }
+    QCOMPARE(missed, 0);
+}
+
+void ChartAreaTest::keysMoveTheReadoutRow_data() {
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("to");
+    // 359 rows: a page is a twelfth of them, 30 rows, one date label's interval.
+    QTest::newRow("Down") << 100 << int(Qt::Key_Down) << 101;
+    QTest::newRow("Up") << 100 << int(Qt::Key_Up) << 99;
+    QTest::newRow("Page Down") << 100 << int(Qt::Key_PageDown) << 130;
+    QTest::newRow("Page Up") << 100 << int(Qt::Key_PageUp) << 70;
+    QTest::newRow("Home") << 100 << int(Qt::Key_Home) << 0;
+    QTest::newRow("End") << 100 << int(Qt::Key_End) << 358;
+    QTest::newRow("Up at the first row") << 0 << int(Qt::Key_Up) << 0;
+    QTest::newRow("Page Up near the first row") << 20 << int(Qt::Key_PageUp) << 0;
+    QTest::newRow("Down at the last row") << 358 << int(Qt::Key_Down) << 358;
+    QTest::newRow("Page Down near the last row") << 340 << int(Qt::Key_PageDown) << 358;
+}
+
+// The pointer sets the row the keys go on from; each key reads the row it reaches, once.
+void ChartAreaTest::keysMoveTheReadoutRow() {
+    QFETCH(int, from);
+    QFETCH(int, key);
+    QFETCH(int, to);
+    m_area->setReadout([](double y) { return QString::number(y); });
+    m_area->setFocus();
+    // Two moves: a move to where the pointer already is sends nothing.
+    QTest::mouseMove(m_area->windowHandle(), QPoint(10, 10));
+    QTest::mouseMove(m_area->windowHandle(), QPoint(100, ChartArea::Border + from));
+    QCOMPARE(m_area->readoutRow(), from);
+    QSignalSpy read(m_area, &ChartArea::readoutMoved);
+    QTest::keyClick(m_area, Qt::Key(key));
+    QCOMPARE(m_area->readoutRow(), to);
+    QCOMPARE(read.count(), 1);
+    QCOMPARE(read.first().first().toDouble(), double(to));
+}
+
+void ChartAreaTest::keysDoNothingWithoutAChart() {
+    m_area->setReadout([](double) { return std::optional<QString>(); });
+    m_area->setFocus();
+    QSignalSpy read(m_area, &ChartArea::readoutMoved);
+    for (const Qt::Key key : {Qt::Key_Down, Qt::Key_PageDown, Qt::Key_End, Qt::Key_Home})
+        QTest::keyClick(m_area, key);
+    QCOMPARE(read.count(), 0);
+    QCOMPARE(m_area->readoutRow(), 0);
+}
+
+void ChartAreaTest::focusIsPaintedOverTheDrawingNotIntoIt() {
+    drawIdes();
+    m_area->setReadout([](double y) { return QString::number(y); });
+    // Alone in its window, the area took the focus when the window was shown.
+    m_area->clearFocus();
+    const QImage drawing = m_area->image();
+    const QImage unfocused = m_area->grab().toImage();
+
+    m_area->setFocus();
+    QTest::keyClick(m_area, Qt::Key_PageDown);
+    QVERIFY(m_area->hasFocus());
+    const QImage focused = m_area->grab().toImage();
+    QCOMPARE(m_area->image(), drawing);
+
+    // What the focus adds is all in its own colour: a frame on the drawing's edge rows and
+    // columns, and a tick at each end of the readout row, which leaves the row's middle alone.
+    const QColor focus = QColor::fromRgb(ChartArea::FocusColour);
+    const qreal ratio = focused.devicePixelRatio();
+    const auto at = [&](const QImage& image, int x, int y) {
+        return image.pixelColor(static_cast<int>((ChartArea::Border + x + 0.5) * ratio),
+                                static_cast<int>((ChartArea::Border + y + 0.5) * ratio));
+    };
+    for (const QPoint p : {QPoint(0, 200), QPoint(268, 200), QPoint(100, 0), QPoint(100, 358),
+                           QPoint(3, 30), QPoint(265, 30)})
+        QCOMPARE(at(focused, p.x(), p.y()), focus);
+    for (const QPoint p : {QPoint(134, 30), QPoint(60, 30), QPoint(200, 31)})
+        QCOMPARE(at(focused, p.x(), p.y()), at(unfocused, p.x(), p.y()));
+    int added = 0;
+    for (int y = 0; y < focused.height(); ++y) {
+        for (int x = 0; x < focused.width(); ++x) {
+            if (focused.pixelColor(x, y) != unfocused.pixelColor(x, y)) {
+                QCOMPARE(focused.pixelColor(x, y), focus);
+                ++added;
+            }
+        }
+    }
+    QVERIFY(added > 0);
+
+    m_area->clearFocus();
+    QCOMPARE(m_area->grab().toImage(), unfocused);
 }
 
 QTEST_MAIN(ChartAreaTest)

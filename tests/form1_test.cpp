@@ -6,6 +6,7 @@
 #include "toolkit/locale_date_text.h"
 
 #include <QContextMenuEvent>
+#include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -53,6 +54,8 @@ private slots:
     void undoHistoryIsBounded();
     void datesAtTheEndsOfTheRangeDraw_data();
     void datesAtTheEndsOfTheRangeDraw();
+    void keysReadTheRowsThePointerReads();
+    void screenReaderFindsTheChartRowsAndTheStatusBar();
 
 private:
     template <typename T> T* child(const char* name) {
@@ -674,6 +677,85 @@ void Form1Test::datesAtTheEndsOfTheRangeDraw() {
         QVERIFY2(!child<QLabel>("Where")->text().isEmpty(), qPrintable(QString::number(y)));
     }
     QTest::mouseRelease(window, Qt::LeftButton, {}, origin + QPoint(50, 10));
+}
+
+void Form1Test::keysReadTheRowsThePointerReads() {
+    auto* where = child<QLabel>("Where");
+    auto* graph = child<ChartArea>("Graph");
+    QWindow* window = m_form->windowHandle();
+    const QPoint inside =
+        graph->geometry().topLeft() + QPoint(ChartArea::Border, ChartArea::Border);
+    graph->setFocus(Qt::TabFocusReason);
+
+    // Before any chart the keys do nothing, and the status line keeps its text.
+    where->setText(QStringLiteral("kept"));
+    for (const Qt::Key key : {Qt::Key_Home, Qt::Key_Down, Qt::Key_PageDown, Qt::Key_End})
+        QTest::keyClick(graph, key);
+    QCOMPARE(where->text(), QStringLiteral("kept"));
+
+    // Enter on the chart draws it.
+    typeDates("3/15/1960", "1/1/1998", "3/31/1998");
+    QTest::keyClick(graph, Qt::Key_Return);
+    QCOMPARE(child<QLabel>("Label(0)")->text(), QStringLiteral("1/1/1998"));
+    QCOMPARE(QApplication::focusWidget(), graph);
+
+    const int last = graph->rowCount() - 1;
+    QMap<int, QString> pointer;
+    for (const int row : {0, 1, 30, 31, 100, 101, last - 31, last - 1, last}) {
+        QTest::mouseMove(window, inside + QPoint(50, row));
+        pointer[row] = where->text();
+    }
+    QCOMPARE(pointer[0], QStringLiteral("1/1/1998  Physical: 99  Emotional: 43  Cognitive: 75"));
+    QVERIFY2(pointer[last].startsWith(QStringLiteral("3/31/1998  Physical: ")),
+             qPrintable(pointer[last]));
+
+    const struct {
+        Qt::Key key;
+        int row;
+    } steps[] = {{Qt::Key_Home, 0},      {Qt::Key_Up, 0},        {Qt::Key_Down, 1},
+                 {Qt::Key_PageDown, 31}, {Qt::Key_Up, 30},       {Qt::Key_End, last},
+                 {Qt::Key_Down, last},   {Qt::Key_Up, last - 1}, {Qt::Key_PageUp, last - 31},
+                 {Qt::Key_Home, 0},      {Qt::Key_PageDown, 30}};
+    for (const auto& step : steps) {
+        QTest::keyClick(graph, step.key);
+        QCOMPARE(where->text(), pointer[step.row]);
+    }
+
+    // The keys go on from the row the pointer read last.
+    QTest::mouseMove(window, inside + QPoint(50, 100));
+    QTest::keyClick(graph, Qt::Key_Down);
+    QCOMPARE(where->text(), pointer[101]);
+}
+
+void Form1Test::screenReaderFindsTheChartRowsAndTheStatusBar() {
+    auto* graph = child<ChartArea>("Graph");
+    QAccessibleInterface* chart = QAccessible::queryAccessibleInterface(graph);
+    QCOMPARE(chart->role(), QAccessible::List);
+    QCOMPARE(chart->text(QAccessible::Name), QStringLiteral("Chart"));
+    QVERIFY(chart->text(QAccessible::Description).contains(QStringLiteral("Home and End")));
+    QCOMPARE(chart->childCount(), 0);
+
+    typeDates("3/15/1960", "1/1/1998", "3/31/1998");
+    QTest::keyClick(child<QWidget>("Eday"), Qt::Key_Return);
+    QVERIFY2(chart->text(QAccessible::Description)
+                 .contains(QStringLiteral("from 1/1/1998 to 3/31/1998")),
+             qPrintable(chart->text(QAccessible::Description)));
+    QCOMPARE(chart->childCount(), graph->rowCount());
+
+    // Each row is an item named by its readout, and the row the keys reach has the focus.
+    graph->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(graph, Qt::Key_PageDown);
+    QAccessibleInterface* row = chart->child(30);
+    QCOMPARE(row->role(), QAccessible::ListItem);
+    QCOMPARE(row->text(QAccessible::Name), child<QLabel>("Where")->text());
+    QVERIFY(row->state().focused);
+    QVERIFY(!chart->child(31)->state().focused);
+    QCOMPARE(chart->indexOfChild(row), 30);
+    QCOMPARE(chart->focusChild(), row);
+
+    QAccessibleInterface* where = QAccessible::queryAccessibleInterface(child<QLabel>("Where"));
+    QCOMPARE(where->role(), QAccessible::StatusBar);
+    QCOMPARE(where->text(QAccessible::Name), child<QLabel>("Where")->text());
 }
 
 QTEST_MAIN(Form1Test)

@@ -30,9 +30,7 @@ public:
 
     bool isValid() const override { return m_area && m_row < m_area->rowCount(); }
     QObject* object() const override { return nullptr; }
-    QWindow* window() const override {
-        return m_area ? m_area->window()->windowHandle() : nullptr;
-    }
+    QWindow* window() const override { return m_area ? m_area->window()->windowHandle() : nullptr; }
     QAccessibleInterface* parent() const override {
         return QAccessible::queryAccessibleInterface(m_area.data());
     }
