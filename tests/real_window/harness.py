@@ -371,6 +371,20 @@ class Image:
                         "rgb:-", path], input=self.data, check=True)
 
 
+def luminance(rgb):
+    def linear(c):
+        c /= 255
+        return c / 12.92 if c <= 0.04045 else ((c + 0.055) / 1.055) ** 2.4
+    r, g, b = map(linear, rgb)
+    return 0.2126 * r + 0.7152 * g + 0.0722 * b
+
+
+def contrast(a, b):
+    """WCAG's contrast ratio of two colours."""
+    la, lb = sorted((luminance(a), luminance(b)))
+    return (lb + 0.05) / (la + 0.05)
+
+
 def _bus_call(connection, name, path, interface, method, args=None):
     return connection.call_sync(name, path, interface, method, args, None,
                                 Gio.DBusCallFlags.NO_AUTO_START, 5000, None).unpack()

@@ -9,7 +9,7 @@ import subprocess
 
 import pyatspi
 
-from harness import WindowTest, main, poll
+from harness import WindowTest, contrast, main, poll
 
 RATES = [struct.unpack("f", struct.pack("f", 2 * math.pi / period))[0] for period in (23, 28, 33)]
 COLOURS = [(255, 0, 0), (0, 255, 0), (0, 0, 255)]
@@ -121,6 +121,38 @@ class ChartInRealWindow(WindowTest):
         after = poll(self.trivane.screenshot, lambda shot: shot.data == before.data)
         self.assertTrue(after.data == before.data, "the chart did not come back after a repaint")
 
+    def test_every_pixel_of_the_frame_is_painted(self):
+        # Unpainted pixels show black; at scale 2 those between the frame and the drawing, along
+        # the top and the left, once did. Nothing black belongs in the frame, chart or no chart.
+        self.draw("3/15/1960", "1/1/1998", "3/31/1998")
+        shot = self.trivane.screenshot()
+        r = self.ratio
+        left, top = CHART_X - 1, CHART_Y - 1   # the frame's outer corner, logical
+        right, bottom = CHART_X + W + 1, CHART_Y + H + 1
+        ring = [(x, y) for y in range(math.ceil(top * r), math.floor(bottom * r))
+                for x in range(math.ceil(left * r), min(math.floor(right * r), shot.width))
+                if not (left + 1 <= (x + 0.5) / r < right - 1
+                        and top + 1 <= (y + 0.5) / r < bottom - 1)]
+        self.assertGreater(len(ring), 2 * (W + H))
+        black = [p for p in ring if shot.pixel(*p) == BLACK]
+        self.assertEqual(black, [])
+
+    def test_legend_reads_against_the_window_and_shows_its_curve_colour(self):
+        shot = self.trivane.screenshot()
+        background = shot.pixel(2, 2)
+        for name, colour in zip(("Physical", "Emotional", "Cognitive"), COLOURS):
+            x, y, w, h = self.trivane.extents(self.trivane.find(pyatspi.ROLE_LABEL, name=name))
+            x, y = x - self.trivane.x / self.ratio, y - self.trivane.y / self.ratio
+            def pixels(start, end):
+                return {shot.pixel(dx, dy)
+                        for dy in range(math.ceil(y * self.ratio), math.floor((y + h) * self.ratio))
+                        for dx in range(math.ceil((x + start) * self.ratio),
+                                        math.floor((x + end) * self.ratio))}
+            # The stroke in the curve's own colour stands in the label's first quarter, the name
+            # after it; the name's pixel that stands out most must reach WCAG's 4.5 : 1 for text.
+            self.assertIn(colour, pixels(0, w / 4), name)
+            text = pixels(w / 4, w)
+            self.assertGreaterEqual(max(contrast(p, background) for p in text), 4.5, name)
 
     def test_window_keeps_its_proportions_and_no_text_is_clipped(self):
         # Qt scales by the X resources' dpi over 96, or by QT_SCALE_FACTOR.
