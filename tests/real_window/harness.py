@@ -272,7 +272,7 @@ class Trivane:
             def matches(node):
                 return (node.getRole() == role and (name is None or node.name == name)
                         and (description is None or node.description == description))
-            self._found[key] = pyatspi.findDescendant(self.app, matches)
+            self._found[key] = _find_descendant(self.app, matches)
         return self._found[key]
 
     def box(self, caption):
@@ -321,6 +321,22 @@ class Trivane:
         """The chart's drawing: the chart area inside its frame."""
         node = pyatspi.findDescendant(self.app, lambda n: n.name == "Chart")
         return self.place(node).inset(CHART_FRAME)
+
+
+def _find_descendant(node, matches):
+    """The first node below `node` that matches, depth first. The chart's list of rows, one item
+    a pixel row, is passed over: no test looks for a row this way, and each costs round trips."""
+    for i in range(node.childCount):
+        child = node.getChildAtIndex(i)
+        if child is None:
+            continue
+        if matches(child):
+            return child
+        if child.getRole() != pyatspi.ROLE_LIST:
+            found = _find_descendant(child, matches)
+            if found is not None:
+                return found
+    return None
 
 
 class Place(collections.namedtuple("Place", "x y width height")):

@@ -127,13 +127,14 @@ class ChartInRealWindow(WindowTest):
         self.draw("3/15/1960", "1/1/1998", "3/31/1998")
         shot = self.trivane.screenshot()
         r = self.ratio
-        left, top = CHART_X - 1, CHART_Y - 1   # the frame's outer corner, logical
-        right, bottom = CHART_X + W + 1, CHART_Y + H + 1
-        ring = [(x, y) for y in range(math.ceil(top * r), math.floor(bottom * r))
-                for x in range(math.ceil(left * r), min(math.floor(right * r), shot.width))
-                if not (left + 1 <= (x + 0.5) / r < right - 1
-                        and top + 1 <= (y + 0.5) / r < bottom - 1)]
-        self.assertGreater(len(ring), 2 * (W + H))
+        inside = self.chart
+        outside = inside.inset(-1)
+        ring = [(x, y) for y in range(math.ceil(outside.y * r), math.floor(outside.bottom() * r))
+                for x in range(math.ceil(outside.x * r),
+                               min(math.floor(outside.right() * r), shot.width))
+                if not (inside.x <= (x + 0.5) / r < inside.right()
+                        and inside.y <= (y + 0.5) / r < inside.bottom())]
+        self.assertGreater(len(ring), 2 * (inside.width + inside.height))
         black = [p for p in ring if shot.pixel(*p) == BLACK]
         self.assertEqual(black, [])
 
@@ -141,8 +142,8 @@ class ChartInRealWindow(WindowTest):
         shot = self.trivane.screenshot()
         background = shot.pixel(2, 2)
         for name, colour in zip(("Physical", "Emotional", "Cognitive"), COLOURS):
-            x, y, w, h = self.trivane.extents(self.trivane.find(pyatspi.ROLE_LABEL, name=name))
-            x, y = x - self.trivane.x / self.ratio, y - self.trivane.y / self.ratio
+            x, y, w, h = self.trivane.label_place(name=name)
+
             def pixels(start, end):
                 return {shot.pixel(dx, dy)
                         for dy in range(math.ceil(y * self.ratio), math.floor((y + h) * self.ratio))

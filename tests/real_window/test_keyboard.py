@@ -8,9 +8,6 @@ import pyatspi
 
 from harness import WindowTest, contrast, main, poll
 
-CHART_X, CHART_Y = 211, 1  # the chart's top-left inside pixel, in the window's logical pixels
-LAST_ROW = 358
-PAGE = 30                  # a twelfth of the 359 rows: one date label's interval
 
 
 class KeyboardAlone(WindowTest):
@@ -26,11 +23,8 @@ class KeyboardAlone(WindowTest):
         return self.trivane.find(pyatspi.ROLE_LIST, name="Chart")
 
     def device_rect(self, node):
-        x, y, w, h = self.trivane.extents(node)
-        left, top = self.device(x - self.trivane.x / self.ratio, y - self.trivane.y / self.ratio)
-        right, bottom = self.device(x - self.trivane.x / self.ratio + w,
-                                    y - self.trivane.y / self.ratio + h)
-        return left, top, right, bottom
+        place = self.trivane.place(node)
+        return self.device(place.x, place.y) + self.device(place.right(), place.bottom())
 
     def pixels(self, shot, rect):
         left, top, right, bottom = rect
@@ -56,21 +50,23 @@ class KeyboardAlone(WindowTest):
         frame = self.device_rect(chart)
         unfocused = self.pixels(t.screenshot(), frame)
 
+        drawing = t.chart_place()
+        last, page = drawing.height - 1, round(drawing.height / 12)  # a page: a date label
         pointer = {}
-        for row in (0, 1, PAGE, LAST_ROW):
+        for row in (0, 1, page, last):
             before = t.status()
-            self.move_logical(CHART_X + 100, CHART_Y + row)
+            self.move_logical(*drawing.row(row))
             pointer[row] = t.wait_status(lambda text, before=before: text != before)
         self.assertTrue(pointer[0].startswith("1/1/1998  Physical: 99"), pointer[0])
-        self.assertTrue(pointer[LAST_ROW].startswith("3/31/1998  Physical: "), pointer[LAST_ROW])
+        self.assertTrue(pointer[last].startswith("3/31/1998  Physical: "), pointer[last])
 
         # Tab from Calculate, the last of the controls, reaches the chart.
         t.key("Tab")
         self.assertTrue(self.has_focus(t.find(pyatspi.ROLE_PUSH_BUTTON, name="Calculate")))
         t.key("Tab")
         self.assertTrue(self.has_focus(chart))
-        for keys, row in ((["End", "Home"], 0), (["Down"], 1), (["Home", "Page_Down"], PAGE),
-                          (["End"], LAST_ROW)):
+        for keys, row in ((["End", "Home"], 0), (["Down"], 1), (["Home", "Page_Down"], page),
+                          (["End"], last)):
             t.key(*keys)
             self.assertEqual(t.wait_status(lambda text, row=row: text == pointer[row]),
                              pointer[row], keys)

@@ -12,10 +12,9 @@ import unittest
 
 import pyatspi
 
-from harness import Display, Trivane, main, poll
+from harness import Display, Trivane, end, main, poll, start
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-CHART_X, CHART_Y = 211, 1  # the chart's top-left inside pixel, in the window's logical pixels
 
 
 class OrcaLog:
@@ -69,12 +68,12 @@ class ScreenReader(unittest.TestCase):
         cls.processes = []
         try:
             # The accessibility bus first, then Orca, then the program, as on a desktop.
-            cls.processes.append(subprocess.Popen(
+            cls.processes.append(start(
                 ["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
             cls.log = OrcaLog(os.path.join(cls.home, "orca.log"))
             env = dict(os.environ, HOME=cls.home)
-            cls.processes.append(subprocess.Popen(
+            cls.processes.append(start(
                 ["/usr/bin/python3", os.path.join(HERE, "orca_to_log.py"), cls.log.path],
                 env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
             ready = poll(cls.log.lines, lambda text: "Screen reader on." in text, timeout=60)
@@ -87,13 +86,9 @@ class ScreenReader(unittest.TestCase):
 
     @classmethod
     def stop(cls):
+        # Orca by its pid: its own --quit or --replace would end every Orca of this user.
         for process in reversed(cls.processes):
-            process.terminate()
-            try:
-                process.wait(timeout=10)
-            except subprocess.TimeoutExpired:
-                process.kill()
-                process.wait()
+            end(process)
         cls.display.close()
         shutil.rmtree(cls.home, ignore_errors=True)
 
