@@ -317,6 +317,9 @@ class Trivane:
     def label_place(self, name=None, description=None):
         return self.place(self.find(pyatspi.ROLE_LABEL, name=name, description=description))
 
+    def status_place(self):
+        return self.place(self.find(pyatspi.ROLE_STATUS_BAR, description="Status line"))
+
     def chart_place(self):
         """The chart's drawing: the chart area inside its frame."""
         node = pyatspi.findDescendant(self.app, lambda n: n.name == "Chart")

@@ -72,7 +72,7 @@ class WindowBehaviour(WindowTest):
                     "box": self.trivane.box_place("Date of Birth:"),
                     "date label": self.trivane.label_place(description="Chart date 2 of 12"),
                     "button": self.trivane.button_place(),
-                    "status line": self.trivane.label_place(description="Status line")}
+                    "status line": self.trivane.status_place()}
         for name, place in controls.items():
             with self.subTest(over=name):
                 self.move_logical(*chart)
