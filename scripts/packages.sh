@@ -26,6 +26,8 @@ TEST_PACKAGES=(
     fonts-wqy-microhei                # Chinese and Japanese glyphs for the windows in those languages
     orca                              # the screen reader that speaks the chart in its test
 )
+# For scripts/check-fresh-machine, which is no part of the test command.
+FRESH_MACHINE_PACKAGES=(debootstrap git)
 
 install_missing() {
     local missing=()
