@@ -110,5 +110,13 @@
         <comment>between a cycle&apos;s name and its score in the status line, as in Physical: 57</comment>
         <translation>: </translation>
     </message>
+    <message>
+        <source>Up and Down read the next row, Page Up and Page Down the next date label, Home and End the first and last row; Enter calculates again.</source>
+        <translation>Auf und Ab lesen die nächste Zeile, Bild auf und Bild ab das nächste Datum der Beschriftung, Pos1 und Ende die erste und letzte Zeile; die Eingabetaste berechnet neu.</translation>
+    </message>
+    <message>
+        <source>Drawn from %1 to %2.</source>
+        <translation>Gezeichnet vom %1 bis %2.</translation>
+    </message>
 </context>
 </TS>

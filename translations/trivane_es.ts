@@ -110,5 +110,13 @@
         <comment>between a cycle&apos;s name and its score in the status line, as in Physical: 57</comment>
         <translation>: </translation>
     </message>
+    <message>
+        <source>Up and Down read the next row, Page Up and Page Down the next date label, Home and End the first and last row; Enter calculates again.</source>
+        <translation>Arriba y Abajo leen la fila siguiente, Re Pág y Av Pág la fecha siguiente de la escala, Inicio y Fin la primera y la última fila; Intro vuelve a calcular.</translation>
+    </message>
+    <message>
+        <source>Drawn from %1 to %2.</source>
+        <translation>Dibujado del %1 al %2.</translation>
+    </message>
 </context>
 </TS>

@@ -110,5 +110,13 @@
         <comment>between a cycle&apos;s name and its score in the status line, as in Physical: 57</comment>
         <translation>&#xa0;: </translation>
     </message>
+    <message>
+        <source>Up and Down read the next row, Page Up and Page Down the next date label, Home and End the first and last row; Enter calculates again.</source>
+        <translation>Haut et Bas lisent la ligne suivante, Page précédente et Page suivante la date suivante de l’échelle, Début et Fin la première et la dernière ligne ; Entrée recalcule.</translation>
+    </message>
+    <message>
+        <source>Drawn from %1 to %2.</source>
+        <translation>Tracé du %1 au %2.</translation>
+    </message>
 </context>
 </TS>

@@ -110,5 +110,13 @@
         <comment>between a cycle&apos;s name and its score in the status line, as in Physical: 57</comment>
         <translation>：</translation>
     </message>
+    <message>
+        <source>Up and Down read the next row, Page Up and Page Down the next date label, Home and End the first and last row; Enter calculates again.</source>
+        <translation>上下キーで次の行、Page Up と Page Down で次の日付ラベル、Home と End で最初と最後の行を読みます。Enter で再計算します。</translation>
+    </message>
+    <message>
+        <source>Drawn from %1 to %2.</source>
+        <translation>%1 から %2 まで描画しました。</translation>
+    </message>
 </context>
 </TS>

@@ -110,5 +110,13 @@
         <comment>between a cycle&apos;s name and its score in the status line, as in Physical: 57</comment>
         <translation>：</translation>
     </message>
+    <message>
+        <source>Up and Down read the next row, Page Up and Page Down the next date label, Home and End the first and last row; Enter calculates again.</source>
+        <translation>上下键读取下一行，Page Up 和 Page Down 读取下一个日期标签，Home 和 End 读取第一行和最后一行；Enter 重新计算。</translation>
+    </message>
+    <message>
+        <source>Drawn from %1 to %2.</source>
+        <translation>绘制范围：%1 至 %2。</translation>
+    </message>
 </context>
 </TS>

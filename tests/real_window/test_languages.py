@@ -98,7 +98,7 @@ class German(WindowTest):
         chart = trivane.place(trivane.find(pyatspi.ROLE_UNKNOWN, name="Diagramm")
                               or pyatspi.findDescendant(trivane.app, lambda n: n.name == "Diagramm"))
         self.move_logical(*chart.inset(1).row(0))
-        status = trivane.find(pyatspi.ROLE_LABEL, description="Statuszeile")
+        status = trivane.find(pyatspi.ROLE_STATUS_BAR, description="Statuszeile")
         expected = "01.01.1998  Körperlich: 99  Seelisch: 43  Geistig: 75"
         self.assertEqual(poll(lambda: status.name, lambda t: t == expected), expected)
 
@@ -222,7 +222,7 @@ class Arabic(WindowTest):
 
         # In the status line the cycles' names stand left to right in their order, the date
         # before them and each score between its name and the next.
-        where = trivane.label_place(description="Status line").inset(1)
+        where = trivane.status_place().inset(1)
         line = coverage(image, where)
         found = []
         for name in ("Physical", "Emotional", "Cognitive"):
