@@ -136,22 +136,18 @@ void DateBox::contextMenuEvent(QContextMenuEvent* event) {
     menu->popup(event->globalPos());
 }
 
+// The tooltip is the box's accessible description too: Qt describes a widget by its tooltip when
+// it has no description of its own, and a screen reader reads it when the focus comes to the box.
+// A description set with setAccessibleDescription would tell the accessibility bus of each
+// change, and Orca 43 fails on that event for the box it has in focus (Qt sends the object, not
+// the text), so the reason would go unsaid.
 void DateBox::setProblem(const QString& reason) {
     if (reason == m_problem)
         return;
     m_problem = reason;
     setToolTip(reason);
     setTextMargins(0, 0, reason.isEmpty() ? 0 : qCeil(signPlace().width()) + 6, 0);
-    describeProblem();
     update();
-}
-
-// Orca 43 stops speaking when the description of the object it holds in focus changes (Qt hands
-// it the object rather than the text). So the box with the focus changes its description only
-// once the focus has gone elsewhere, and the window moves the focus off a box before marking it.
-void DateBox::describeProblem() {
-    if (!hasFocus() && accessibleDescription() != m_problem)
-        setAccessibleDescription(m_problem);
 }
 
 void DateBox::focusInEvent(QFocusEvent* event) {
@@ -169,12 +165,6 @@ void DateBox::focusInEvent(QFocusEvent* event) {
         selectAll();
         break;
     }
-}
-
-void DateBox::focusOutEvent(QFocusEvent* event) {
-    QLineEdit::focusOutEvent(event);
-    // Qt tells the accessibility bus of the new focus only after this handler returns.
-    QMetaObject::invokeMethod(this, &DateBox::describeProblem, Qt::QueuedConnection);
 }
 
 void DateBox::mousePressEvent(QMouseEvent* event) {

@@ -14,9 +14,9 @@ class DateBox final : public QLineEdit {
 public:
     DateBox(const QString& text, QWidget* parent);
 
-    /// Marks the box with a reason, in words (tooltip and accessible description) and by a heavy
-    /// frame with a sign; an empty reason takes the mark away. Any change of the text takes it
-    /// away too.
+    /// Marks the box with a reason, in words (its tooltip, which is its accessible description)
+    /// and by a heavy frame with a sign; an empty reason takes the mark away. Any change of the
+    /// text takes it away too.
     void setProblem(const QString& reason);
     QString problem() const { return m_problem; }
 
@@ -35,7 +35,6 @@ public slots:
 
 protected:
     void focusInEvent(QFocusEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
@@ -57,7 +56,6 @@ private:
     void restore(std::deque<Snapshot>& from, std::deque<Snapshot>& to);
     void remember(std::deque<Snapshot>& steps, Snapshot shot);
     void recordEdit();
-    void describeProblem();
     QRectF signPlace() const;
 
     bool m_selectOnPress = false;

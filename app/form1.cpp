@@ -229,13 +229,12 @@ void Form1::showProblems(const CalculateOutcome& outcome) {
         if (problem != BoxProblem::None && !first)
             first = box;
     }
-    // A box describes a new reason only without the focus (see DateBox::describeProblem).
-    if (first && first->hasFocus())
-        setFocus(Qt::OtherFocusReason);
     for (const auto& [box, problem] : marks)
         box->setProblem(problemText(problem, m_dateOrder));
-    if (first)
+    if (first) {
         first->setFocus(Qt::OtherFocusReason);
+        first->selectAll(); // it may have had the focus already
+    }
 }
 
 std::optional<QString> Form1::readout(double y) const {

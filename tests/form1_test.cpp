@@ -5,6 +5,7 @@
 #include "toolkit/chart_area.h"
 #include "toolkit/locale_date_text.h"
 
+#include <QAccessible>
 #include <QContextMenuEvent>
 #include <QAccessible>
 #include <QLabel>
@@ -14,6 +15,11 @@
 #include <QTest>
 
 namespace {
+
+// What a screen reader reads as the widget's description.
+QString described(QWidget* widget) {
+    return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Description);
+}
 
 QRect twips(int left, int top, int width, int height) {
     return QRect(left / 12, top / 12, width / 12, height / 12);
@@ -431,7 +437,7 @@ void Form1Test::wrongBoxesAreMarkedAndFocused() {
         auto* box = child<DateBox>(names[i]);
         QCOMPARE(box->problem(), reasons[i]);
         QCOMPARE(box->toolTip(), reasons[i]);
-        QTRY_COMPARE(box->accessibleDescription(), reasons[i]);
+        QCOMPARE(described(box), reasons[i]);
         QCOMPARE(box->text(), texts[i]);
     }
 }
@@ -455,9 +461,7 @@ void Form1Test::marksGoWithTheirTextAndWithADrawnChart() {
     QCOMPARE(bday->problem(), QString());
     QCOMPARE(bday->toolTip(), QString());
     QVERIFY(!eday->problem().isEmpty());
-    // The description of the box with the focus follows once the focus leaves it.
-    QTest::keyClick(bday, Qt::Key_Tab);
-    QTRY_COMPARE(bday->accessibleDescription(), QString());
+    QCOMPARE(described(bday), QString());
 
     // Another rejected Calculate marks again; one that draws takes every mark.
     QTest::keyClick(child<QWidget>("Sday"), Qt::Key_Return);
@@ -470,7 +474,7 @@ void Form1Test::marksGoWithTheirTextAndWithADrawnChart() {
     QVERIFY(m_form->chartState().Drawn);
     for (const char* name : {"Bday", "Sday", "Eday"}) {
         QCOMPARE(child<DateBox>(name)->problem(), QString());
-        QTRY_COMPARE(child<DateBox>(name)->accessibleDescription(), QString());
+        QCOMPARE(described(child<DateBox>(name)), QString());
     }
 }
 

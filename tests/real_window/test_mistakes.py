@@ -77,12 +77,10 @@ class Mistakes(WindowTest):
                 shot = self.trivane.screenshot()
                 self.assertEqual(shot.pixel(*self.device(*chart.centre())), (255, 255, 255))
 
-                # Typing replaces the text and takes the mark; its words follow once the focus
-                # moves on.
+                # Typing replaces the text and takes the mark, in the picture and in words.
                 self.trivane.type("1")
                 self.assertNotEqual(poll(lambda: self.frame_pixel(marked), lambda p: p != MARK),
                                     MARK)
-                self.trivane.key("Tab")
                 self.assertEqual(poll(lambda: self.description(marked), lambda d: d == ""), "")
 
     def test_a_calculate_that_draws_takes_every_mark(self):
