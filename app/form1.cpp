@@ -1,5 +1,6 @@
 #include "app/form1.h"
 
+#include "app/announcer.h"
 #include "app/date_box.h"
 #include "app/date_prompts.h"
 #include "app/focus_style.h"
@@ -134,6 +135,8 @@ Form1::Form1(const QLocale& locale, QWidget* parent)
     m_where->setGeometry(twips(0, 4440, 5772, 252));
     m_where->setAccessibleDescription(tr("Status line"));
 
+    m_announcer = new Announcer(this);
+
     FocusStyle::apply(this, {m_bday, m_sday, m_eday, m_calculate});
     setTabOrder(m_graph, m_bday);
     setTabOrder(m_bday, m_sday);
@@ -231,10 +234,15 @@ void Form1::showProblems(const CalculateOutcome& outcome) {
     }
     for (const auto& [box, problem] : marks)
         box->setProblem(problemText(problem, m_dateOrder));
-    if (first) {
-        first->setFocus(Qt::OtherFocusReason);
-        first->selectAll(); // it may have had the focus already
+    m_announcer->hide();
+    if (!first)
+        return;
+    if (first->hasFocus()) {
+        // No move of the focus to make a screen reader read the box and its reason: say it.
+        first->selectAll();
+        m_announcer->announce(first->problem());
     }
+    first->setFocus(Qt::OtherFocusReason);
 }
 
 std::optional<QString> Form1::readout(double y) const {

@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 
+class Announcer;
 class ChartArea;
 class DateBox;
 class QLabel;
@@ -63,5 +64,6 @@ private:
     QPushButton* m_calculate = nullptr;
     ChartArea* m_graph = nullptr;
     QLabel* m_where = nullptr;
+    Announcer* m_announcer = nullptr;
     std::array<QLabel*, 12> m_dateLabels{};
 };

@@ -440,6 +440,15 @@ void Form1Test::wrongBoxesAreMarkedAndFocused() {
         QCOMPARE(described(box), reasons[i]);
         QCOMPARE(box->text(), texts[i]);
     }
+
+    // Where the focus had nothing to move to, the reason comes as a notification instead.
+    auto* announcer = child<QWidget>("Announcer");
+    QCOMPARE(announcer->isVisible(), focus == QLatin1String("Eday"));
+    if (announcer->isVisible()) {
+        QAccessibleInterface* notification = QAccessible::queryAccessibleInterface(announcer);
+        QCOMPARE(notification->role(), QAccessible::Notification);
+        QCOMPARE(notification->text(QAccessible::Name), reasons[2]);
+    }
 }
 
 void Form1Test::marksGoWithTheirTextAndWithADrawnChart() {

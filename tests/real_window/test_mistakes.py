@@ -62,6 +62,10 @@ class Mistakes(WindowTest):
                 self.assertEqual(tuple(self.trivane.box_selection(marked)), (0, len(text)))
                 self.assertEqual(poll(lambda: self.description(marked), lambda d: d == reason),
                                  reason)
+                if marked == END:  # Enter was pressed there: no focus to move, a notification
+                    notice = self.trivane.find(pyatspi.ROLE_NOTIFICATION)
+                    self.assertEqual(poll(lambda: notice.name, lambda n: n == reason), reason)
+                    self.assertTrue(notice.getState().contains(pyatspi.STATE_SHOWING))
                 for other in CAPTIONS:
                     if other != marked:
                         self.assertEqual(self.description(other), "", other)
