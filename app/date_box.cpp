@@ -196,9 +196,14 @@ void DateBox::paintEvent(QPaintEvent* event) {
     if (m_problem.isEmpty())
         return;
     QPainter painter(this);
-    painter.setPen(QPen(ProblemColour, 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+    // Over the box's own frame, and one pixel heavier with the focus, as the focus style makes
+    // every box's frame, so that the focus still shows on a marked box.
+    const qreal w = hasFocus() ? 3 : 2;
+    const QRectF r = rect();
+    for (const QRectF& band :
+         {QRectF(0, 0, r.width(), w), QRectF(0, r.height() - w, r.width(), w),
+          QRectF(0, 0, w, r.height()), QRectF(r.width() - w, 0, w, r.height())})
+        painter.fillRect(band, ProblemColour);
 
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF sign = signPlace();

@@ -7,7 +7,6 @@
 
 #include <QAccessible>
 #include <QContextMenuEvent>
-#include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
