@@ -144,6 +144,9 @@ void DateTextTest::parsesWhatPeopleType_data() {
     row("de_DE", "15.03.1960 13 Uhr", at(1960, 3, 15, 13));
     row("ko_KR", "1960. 3. 15. 오후 1:45", at(1960, 3, 15, 13, 45));
     row("bg_BG", "15.03.1960 г. 13:45 ч.", at(1960, 3, 15, 13, 45));
+    row("ja_JP", "2024年3月15日 13時45分", at(2024, 3, 15, 13, 45));
+    row("ja_JP", "2024年3月15日 13時45分30秒", at(2024, 3, 15, 13, 45, 30));
+    row("ko_KR", "2024년 3월 15일 오후 1시 45분", at(2024, 3, 15, 13, 45));
 
     // Long and full dates, with their words, marks and weekdays.
     const DateValue friday = at(2024, 3, 15);
@@ -384,6 +387,10 @@ void DateTextTest::hostileText_data() {
     QTest::newRow("a date and 32767 spaces")
         << QByteArray("3/15/1960") + QByteArray(32767, ' ') << false;
     QTest::newRow("huge numbers") << QByteArray("99999999999999999999/1/1960") << false;
+    // Each comma and space is a place where a time of day might begin.
+    QTest::newRow("commas and half-day words")
+        << QByteArray(",:,M,,,,,,,,,,,,,,,,,,,,,,5, 2,,,,PM,,,,,,,,3/15/1960") << false;
+    QTest::newRow("a hundred commas and spaces") << QByteArray(", ").repeated(100) << false;
 }
 
 void DateTextTest::hostileText() {

@@ -141,6 +141,31 @@ QList<FormatPiece> formatPieces(const QString& format) {
     return pieces;
 }
 
+// A time format without its seconds, as people leave them out: "H時mm分ss秒" as "H時mm分",
+// "h:mm:ss AP" as "h:mm AP". Nothing when it has no seconds.
+QList<FormatPiece> withoutSeconds(QList<FormatPiece> pieces) {
+    for (qsizetype i = 0; i < pieces.size(); ++i) {
+        if (!pieces.at(i).field.startsWith(QLatin1Char('s')))
+            continue;
+        if (i + 1 < pieces.size() && pieces.at(i + 1).field.isEmpty() &&
+            !pieces.at(i + 1).literal.isEmpty() && pieces.at(i + 1).literal.at(0).isLetter()) {
+            QString& word = pieces[i + 1].literal; // the seconds' own word, 秒 or 초
+            qsizetype letters = 0;
+            while (letters < word.size() && word.at(letters).isLetter())
+                ++letters;
+            word.remove(0, letters);
+        } else if (i > 0 && pieces.at(i - 1).field.isEmpty()) {
+            QString& separator = pieces[i - 1].literal;
+            while (!separator.isEmpty() && !separator.back().isLetterOrNumber() &&
+                   !separator.back().isSpace())
+                separator.chop(1);
+        }
+        pieces.removeAt(i);
+        return pieces;
+    }
+    return {};
+}
+
 bool isDateField(const FormatPiece& piece) {
     return piece.field == QLatin1String("d") || piece.field == QLatin1String("dd") ||
            piece.field.startsWith(QLatin1Char('M')) || piece.field.startsWith(QLatin1Char('y'));
@@ -444,11 +469,10 @@ void LocaleDateText::buildReading(Fold fold) {
         reading.timeForms.append(
             {QRegularExpression(QStringLiteral("^(?:%1)$").arg(pattern)), hourAlone});
     };
-    for (const QString& format : {m_timeFormat, m_locale.timeFormat(QLocale::ShortFormat),
-                                  m_locale.timeFormat(QLocale::LongFormat)}) {
+    const auto timePattern = [&](const QList<FormatPiece>& pieces) {
         QString pattern;
         bool hasHour = false;
-        for (const FormatPiece& piece : formatPieces(format)) {
+        for (const FormatPiece& piece : pieces) {
             const QString& f = piece.field;
             if (f.isEmpty()) {
                 const QString text = normalized(piece.literal, fold);
@@ -473,13 +497,23 @@ void LocaleDateText::buildReading(Fold fold) {
             } else if (f.startsWith(QLatin1Char('t'))) {
                 continue; // the time zone, which a day count has no use for
             } else {
-                hasHour = false;
-                break;
+                return QString();
             }
         }
-        if (hasHour)
-            addForm(pattern, false);
+        return hasHour ? pattern : QString();
+    };
+    QStringList patterns;
+    for (const QString& format : {m_timeFormat, m_locale.timeFormat(QLocale::ShortFormat),
+                                  m_locale.timeFormat(QLocale::LongFormat)}) {
+        const QList<FormatPiece> pieces = formatPieces(format);
+        for (const QList<FormatPiece>& form : {pieces, withoutSeconds(pieces)}) {
+            const QString pattern = timePattern(form);
+            if (!pattern.isEmpty() && !patterns.contains(pattern))
+                patterns.append(pattern);
+        }
     }
+    for (const QString& pattern : patterns)
+        addForm(pattern, false);
     // What people type in any locale: "13:45", "1:45:30 pm", "1 PM", "午後1:45".
     addForm(QStringLiteral("(?<hour>[0-9]{1,2})(?::(?<minute>[0-9]{2})(?::(?<second>[0-9]{2})"
                            "(?:[.,][0-9]{1,9})?)?)?(?:\\s*(?<half>%1))?")
