@@ -262,8 +262,8 @@ void Form1::describeChart() {
     QString description =
         tr("The physical (red), emotional (green) and cognitive (blue) cycles, from the start "
            "date at the top to the end date at the bottom; left is -100, the black centre line "
-           "0, right 100");
-    description += QLatin1String(". ") +
+           "0, right 100.");
+    description += QLatin1Char(' ') +
                    tr("Up and Down read the next row, Page Up and Page Down the next date label, "
                       "Home and End the first and last row; Enter calculates again.");
     if (readout(0)) {

@@ -66,10 +66,6 @@
         <translation>Diagramm</translation>
     </message>
     <message>
-        <source>The physical (red), emotional (green) and cognitive (blue) cycles, from the start date at the top to the end date at the bottom; left is -100, the black centre line 0, right 100</source>
-        <translation>Der körperliche (rot), seelische (grün) und geistige (blau) Zyklus, vom Startdatum oben bis zum Enddatum unten; links ist -100, die schwarze Mittellinie 0, rechts 100</translation>
-    </message>
-    <message>
         <source>Date of Birth:</source>
         <translation>Geboren am:</translation>
     </message>
@@ -112,11 +108,15 @@
     </message>
     <message>
         <source>Up and Down read the next row, Page Up and Page Down the next date label, Home and End the first and last row; Enter calculates again.</source>
-        <translation>Auf und Ab lesen die nächste Zeile, Bild auf und Bild ab das nächste Datum der Beschriftung, Pos1 und Ende die erste und letzte Zeile; die Eingabetaste berechnet neu.</translation>
+        <translation>Pfeil nach oben und nach unten lesen die nächste Zeile, Bild auf und Bild ab die nächste Datumsmarke, Pos1 und Ende die erste und die letzte Zeile; die Eingabetaste berechnet neu.</translation>
     </message>
     <message>
         <source>Drawn from %1 to %2.</source>
         <translation>Gezeichnet vom %1 bis %2.</translation>
+    </message>
+    <message>
+        <source>The physical (red), emotional (green) and cognitive (blue) cycles, from the start date at the top to the end date at the bottom; left is -100, the black centre line 0, right 100.</source>
+        <translation>Der körperliche (rot), seelische (grün) und geistige (blau) Zyklus, vom Startdatum oben bis zum Enddatum unten; links ist -100, die schwarze Mittellinie 0, rechts 100.</translation>
     </message>
 </context>
 </TS>

@@ -66,10 +66,6 @@
         <translation>Gráfico</translation>
     </message>
     <message>
-        <source>The physical (red), emotional (green) and cognitive (blue) cycles, from the start date at the top to the end date at the bottom; left is -100, the black centre line 0, right 100</source>
-        <translation>Los ciclos físico (rojo), emocional (verde) e intelectual (azul), desde la fecha de inicio arriba hasta la fecha final abajo; a la izquierda -100, en la línea central negra 0, a la derecha 100</translation>
-    </message>
-    <message>
         <source>Date of Birth:</source>
         <translation>Nacimiento:</translation>
     </message>
@@ -112,11 +108,15 @@
     </message>
     <message>
         <source>Up and Down read the next row, Page Up and Page Down the next date label, Home and End the first and last row; Enter calculates again.</source>
-        <translation>Arriba y Abajo leen la fila siguiente, Re Pág y Av Pág la fecha siguiente de la escala, Inicio y Fin la primera y la última fila; Intro vuelve a calcular.</translation>
+        <translation>Arriba y Abajo leen la fila siguiente, Re Pág y Av Pág la etiqueta de fecha siguiente, Inicio y Fin la primera y la última fila; Intro vuelve a calcular.</translation>
     </message>
     <message>
         <source>Drawn from %1 to %2.</source>
         <translation>Dibujado del %1 al %2.</translation>
+    </message>
+    <message>
+        <source>The physical (red), emotional (green) and cognitive (blue) cycles, from the start date at the top to the end date at the bottom; left is -100, the black centre line 0, right 100.</source>
+        <translation>Los ciclos físico (rojo), emocional (verde) e intelectual (azul), desde la fecha de inicio arriba hasta la fecha final abajo; a la izquierda -100, en la línea central negra 0, a la derecha 100.</translation>
     </message>
 </context>
 </TS>

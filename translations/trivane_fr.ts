@@ -66,10 +66,6 @@
         <translation>Graphique</translation>
     </message>
     <message>
-        <source>The physical (red), emotional (green) and cognitive (blue) cycles, from the start date at the top to the end date at the bottom; left is -100, the black centre line 0, right 100</source>
-        <translation>Les cycles physique (rouge), émotionnel (vert) et intellectuel (bleu), de la date de début en haut à la date de fin en bas&#xa0;; à gauche -100, sur la ligne centrale noire 0, à droite 100</translation>
-    </message>
-    <message>
         <source>Date of Birth:</source>
         <translation>Naissance&#xa0;:</translation>
     </message>
@@ -112,11 +108,15 @@
     </message>
     <message>
         <source>Up and Down read the next row, Page Up and Page Down the next date label, Home and End the first and last row; Enter calculates again.</source>
-        <translation>Haut et Bas lisent la ligne suivante, Page précédente et Page suivante la date suivante de l’échelle, Début et Fin la première et la dernière ligne ; Entrée recalcule.</translation>
+        <translation>Les flèches Haut et Bas lisent la ligne suivante, Page précédente et Page suivante l’étiquette de date suivante, Début et Fin la première et la dernière ligne&#xa0;; Entrée recalcule.</translation>
     </message>
     <message>
         <source>Drawn from %1 to %2.</source>
         <translation>Tracé du %1 au %2.</translation>
+    </message>
+    <message>
+        <source>The physical (red), emotional (green) and cognitive (blue) cycles, from the start date at the top to the end date at the bottom; left is -100, the black centre line 0, right 100.</source>
+        <translation>Les cycles physique (rouge), émotionnel (vert) et intellectuel (bleu), de la date de début en haut à la date de fin en bas&#xa0;; à gauche -100, sur la ligne centrale noire 0, à droite 100.</translation>
     </message>
 </context>
 </TS>

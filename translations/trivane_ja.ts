@@ -66,10 +66,6 @@
         <translation>グラフ</translation>
     </message>
     <message>
-        <source>The physical (red), emotional (green) and cognitive (blue) cycles, from the start date at the top to the end date at the bottom; left is -100, the black centre line 0, right 100</source>
-        <translation>身体（赤）、感情（緑）、知性（青）の周期。上端が開始日、下端が終了日。左端が -100、黒い中心線が 0、右端が 100</translation>
-    </message>
-    <message>
         <source>Date of Birth:</source>
         <translation>生年月日：</translation>
     </message>
@@ -112,11 +108,15 @@
     </message>
     <message>
         <source>Up and Down read the next row, Page Up and Page Down the next date label, Home and End the first and last row; Enter calculates again.</source>
-        <translation>上下キーで次の行、Page Up と Page Down で次の日付ラベル、Home と End で最初と最後の行を読みます。Enter で再計算します。</translation>
+        <translation>上下の矢印キーで次の行を、Page Up と Page Down で次の日付ラベルを、Home と End で最初と最後の行を読み上げます。Enter で再計算します。</translation>
     </message>
     <message>
         <source>Drawn from %1 to %2.</source>
         <translation>%1 から %2 まで描画しました。</translation>
+    </message>
+    <message>
+        <source>The physical (red), emotional (green) and cognitive (blue) cycles, from the start date at the top to the end date at the bottom; left is -100, the black centre line 0, right 100.</source>
+        <translation>身体（赤）、感情（緑）、知性（青）の周期。上端が開始日、下端が終了日。左端が -100、黒い中心線が 0、右端が 100。</translation>
     </message>
 </context>
 </TS>

@@ -66,10 +66,6 @@
         <translation>图表</translation>
     </message>
     <message>
-        <source>The physical (red), emotional (green) and cognitive (blue) cycles, from the start date at the top to the end date at the bottom; left is -100, the black centre line 0, right 100</source>
-        <translation>体力（红）、情绪（绿）、智力（蓝）周期，从顶部的开始日期到底部的结束日期；左边为 -100，黑色中线为 0，右边为 100</translation>
-    </message>
-    <message>
         <source>Date of Birth:</source>
         <translation>出生日期：</translation>
     </message>
@@ -112,11 +108,15 @@
     </message>
     <message>
         <source>Up and Down read the next row, Page Up and Page Down the next date label, Home and End the first and last row; Enter calculates again.</source>
-        <translation>上下键读取下一行，Page Up 和 Page Down 读取下一个日期标签，Home 和 End 读取第一行和最后一行；Enter 重新计算。</translation>
+        <translation>上下方向键读取下一行，Page Up 和 Page Down 读取下一个日期标签，Home 和 End 读取第一行和最后一行；Enter 重新计算。</translation>
     </message>
     <message>
         <source>Drawn from %1 to %2.</source>
-        <translation>绘制范围：%1 至 %2。</translation>
+        <translation>已绘制 %1 至 %2。</translation>
+    </message>
+    <message>
+        <source>The physical (red), emotional (green) and cognitive (blue) cycles, from the start date at the top to the end date at the bottom; left is -100, the black centre line 0, right 100.</source>
+        <translation>体力（红）、情绪（绿）、智力（蓝）周期，从顶部的开始日期到底部的结束日期；左边为 -100，黑色中线为 0，右边为 100。</translation>
     </message>
 </context>
 </TS>

@@ -64,6 +64,15 @@ def trimmed(cover):
     return [row[columns[0]:columns[-1] + 1] for row in cover[rows[0]:rows[-1] + 1]]
 
 
+def text_beside_stroke(cover):
+    """A legend's name: the legend starts with a short stroke in its curve's colour, and the name
+    follows after a gap."""
+    mask = ink(cover)
+    columns = [x for x in range(len(mask[0])) if any(row[x] for row in mask)]
+    gap = next(x for x, after in zip(columns, columns[1:]) if after - x > 2)
+    return [row[gap + 1:] for row in cover]
+
+
 def find_word(word, line):
     """Where a word's coverage map matches a line's best: (difference per unit of ink, x)."""
     height, width = len(word), len(word[0])
@@ -226,7 +235,8 @@ class Arabic(WindowTest):
         line = coverage(image, where)
         found = []
         for name in ("Physical", "Emotional", "Cognitive"):
-            word = trimmed(coverage(image, trivane.label_place(name=name).inset(1)))
+            word = trimmed(text_beside_stroke(
+                coverage(image, trivane.label_place(name=name).inset(1))))
             difference, x = find_word(word, line)
             self.assertLess(difference, 0.7, name)
             found.append((x, x + len(word[0])))
