@@ -114,12 +114,14 @@ class ScreenReader(unittest.TestCase):
         heard = self.log.wait_for("Chart")
         self.assertTrue(any("Chart" in phrase for phrase in heard), heard)
 
+        readouts = []
         for key in ("Down", "Page_Down", "End", "Home"):
             before = t.status()
             t.key(key)
             status = t.wait_status(lambda text, before=before: text != before)
             self.assertNotEqual(status, before, key)
             spoken = " ".join(status.split())
+            readouts.append(spoken)
             heard = self.log.wait_for(spoken)
             self.assertTrue(any(spoken in phrase for phrase in heard), (key, spoken, heard))
 
@@ -136,6 +138,11 @@ class ScreenReader(unittest.TestCase):
         spoken = " ".join(status.split())
         heard = self.log.wait_for(spoken)
         self.assertTrue(any(spoken in phrase for phrase in heard), (spoken, heard))
+
+        # Each row the keys reached was spoken once, not again with every later event.
+        everything = [" ".join(phrase.split()) for phrase in self.log.phrases()]
+        for readout in readouts:
+            self.assertEqual(sum(readout in phrase for phrase in everything), 1, readout)
 
 
 if __name__ == "__main__":
