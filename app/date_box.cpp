@@ -74,7 +74,7 @@ DateBox::Snapshot DateBox::snapshot() const {
 }
 
 // The selection comes back with the caret at the end where it stood.
-void DateBox::show(const Snapshot& shot) {
+void DateBox::bringBack(const Snapshot& shot) {
     if (text() != shot.text)
         setText(shot.text);
     if (shot.selectionLength > 0 && shot.cursor == shot.selectionStart)
@@ -91,7 +91,7 @@ void DateBox::restore(std::deque<Snapshot>& from, std::deque<Snapshot>& to) {
     remember(to, snapshot());
     const Snapshot shot = std::move(from.back());
     from.pop_back();
-    show(shot);
+    bringBack(shot);
     m_run = Run::None;
 }
 
@@ -181,7 +181,7 @@ void DateBox::forgetUndoHistory() {
     const Snapshot shot = snapshot();
     const QSignalBlocker quiet(this);
     setText(text());
-    show(shot);
+    bringBack(shot);
 }
 
 QRectF DateBox::signPlace() const {

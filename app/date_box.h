@@ -52,7 +52,7 @@ private:
     enum class Run { None, Typing, Deleting };
 
     Snapshot snapshot() const;
-    void show(const Snapshot& shot);
+    void bringBack(const Snapshot& shot);
     void restore(std::deque<Snapshot>& from, std::deque<Snapshot>& to);
     void remember(std::deque<Snapshot>& steps, Snapshot shot);
     void recordEdit();
