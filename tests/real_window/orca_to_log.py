@@ -41,5 +41,10 @@ def open_line_buffered(file, mode="r", *args, **kwargs):
 
 builtins.open = open_line_buffered
 
+# Orca refuses to start while any other process of this user is named orca, even one in another
+# session (another test suite's, or the user's own screen reader); this one lives in the test's
+# private session and accessibility bus, where no other Orca can reach it.
 sys.argv = ["/usr/bin/orca", "--debug", f"--debug-file={log_path}"]
-runpy.run_path("/usr/bin/orca", run_name="__main__")
+orca = runpy.run_path("/usr/bin/orca", run_name="orca_launcher")
+orca["main"].__globals__["otherOrcas"] = lambda: []
+sys.exit(orca["main"]())

@@ -64,6 +64,7 @@ class ScreenReader(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         cls.home = tempfile.mkdtemp()
+        cls.output = None
         cls.display = Display()
         cls.processes = []
         try:
@@ -73,12 +74,17 @@ class ScreenReader(unittest.TestCase):
                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
             cls.log = OrcaLog(os.path.join(cls.home, "orca.log"))
             env = dict(os.environ, HOME=cls.home)
-            cls.processes.append(start(
+            cls.output = output = open(os.path.join(cls.home, "orca.out"), "w+")
+            orca = start(
                 ["/usr/bin/python3", os.path.join(HERE, "orca_to_log.py"), cls.log.path],
-                env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
-            ready = poll(cls.log.lines, lambda text: "Screen reader on." in text, timeout=60)
-            if "Screen reader on." not in ready:
-                raise RuntimeError("Orca did not start")
+                env=env, stdout=output, stderr=subprocess.STDOUT)
+            cls.processes.append(orca)
+            # Ready when it says so; an Orca that ended instead will never be.
+            poll(lambda: None, lambda _: orca.poll() is not None
+                 or "Screen reader on." in cls.log.lines(), timeout=60)
+            if "Screen reader on." not in cls.log.lines():
+                output.seek(0)
+                raise RuntimeError(f"Orca did not start ({orca.poll()}): {output.read()[-2000:]}")
             cls.trivane = Trivane()
         except Exception:
             cls.stop()
@@ -89,6 +95,8 @@ class ScreenReader(unittest.TestCase):
         # Orca by its pid: its own --quit or --replace would end every Orca of this user.
         for process in reversed(cls.processes):
             end(process)
+        if cls.output:
+            cls.output.close()
         cls.display.close()
         shutil.rmtree(cls.home, ignore_errors=True)
 
