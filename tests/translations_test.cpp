@@ -17,10 +17,11 @@
 
 namespace {
 
-// What each session's LC_ALL must bring; English and C bring nothing at all.
+// What each session (LC_ALL, and LANGUAGE after a bar) must bring; English and C bring nothing
+// at all, C not even with a LANGUAGE, as with gettext.
 const std::map<QString, QString> ExpectedLanguage{
-    {"en_US", ""},      {"C", ""},          {"de_DE", "de_DE"}, {"fr_FR", "fr_FR"},
-    {"es_ES", "es_ES"}, {"ja_JP", "ja_JP"}, {"zh_CN", "zh_CN"}};
+    {"en_US", ""},      {"C", ""},          {"C|de", ""},       {"de_DE", "de_DE"},
+    {"fr_FR", "fr_FR"}, {"es_ES", "es_ES"}, {"ja_JP", "ja_JP"}, {"zh_CN", "zh_CN"}};
 
 const QStringList EnglishContextMenu{"&Undo",  "&Redo",  "Cu&t",      "&Copy",
                                      "&Paste", "Delete", "Select All"};
@@ -101,6 +102,8 @@ private:
 
 void TranslationsTest::initTestCase() {
     m_session = QString::fromLocal8Bit(qgetenv("LC_ALL")).section(QLatin1Char('.'), 0, 0);
+    if (const QByteArray language = qgetenv("LANGUAGE"); !language.isEmpty())
+        m_session += QLatin1Char('|') + QString::fromLocal8Bit(language);
     QVERIFY2(ExpectedLanguage.count(m_session), qPrintable("no expectations for " + m_session));
     {
         Form1 english(QLocale::system());

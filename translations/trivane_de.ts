@@ -99,7 +99,7 @@
     </message>
     <message>
         <source>Status line</source>
-        <translation>Statuszeile</translation>
+        <translation>Statusleiste</translation>
     </message>
     <message>
         <source>: </source>

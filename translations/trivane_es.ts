@@ -99,7 +99,7 @@
     </message>
     <message>
         <source>Status line</source>
-        <translation>Línea de estado</translation>
+        <translation>Barra de estado</translation>
     </message>
     <message>
         <source>: </source>

@@ -99,7 +99,7 @@
     </message>
     <message>
         <source>Status line</source>
-        <translation>Ligne d’état</translation>
+        <translation>Barre d’état</translation>
     </message>
     <message>
         <source>: </source>

@@ -99,7 +99,7 @@
     </message>
     <message>
         <source>Status line</source>
-        <translation>ステータス行</translation>
+        <translation>ステータスバー</translation>
     </message>
     <message>
         <source>: </source>

@@ -107,7 +107,7 @@ class German(WindowTest):
         chart = trivane.place(trivane.find(pyatspi.ROLE_UNKNOWN, name="Diagramm")
                               or pyatspi.findDescendant(trivane.app, lambda n: n.name == "Diagramm"))
         self.move_logical(*chart.inset(1).row(0))
-        status = trivane.find(pyatspi.ROLE_STATUS_BAR, description="Statuszeile")
+        status = trivane.find(pyatspi.ROLE_STATUS_BAR, description="Statusleiste")
         expected = "01.01.1998  Körperlich: 99  Seelisch: 43  Geistig: 75"
         self.assertEqual(poll(lambda: status.name, lambda t: t == expected), expected)
 
