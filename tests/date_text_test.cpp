@@ -98,6 +98,9 @@ void DateTextTest::parsesWhatPeopleType_data() {
     row("en_US", "1/1/30", at(1930, 1, 1));
     row("en_US", "1/1/100", at(100, 1, 1));
     row("en_US", "12/31/9999 23:59:59", at(9999, 12, 31, 23, 59, 59));
+    // C names its month in the short date, so numbers follow the hint's month/day/year.
+    row("C", "3/15/1960", ides);
+    row("C", "15 Mar 1960", ides);
     row("en_US", "2/29/2000", at(2000, 2, 29));
     row("en_GB", "15/03/1960 13:45", at(1960, 3, 15, 13, 45));
     row("en_GB", "15/3/60", ides);
@@ -236,6 +239,7 @@ void DateTextTest::rejectsWithoutGuessing_data() {
     row("en_US", "0/1/1999");
     row("en_US", "1/0/1999");
     row("en_US", "15/3/1960");
+    row("C", "15/3/1960");
     row("en_US", "3/15/1960 24:00");
     row("en_US", "3/15/1960 12:60");
     row("en_US", "3/15/1960 13:45 PM");

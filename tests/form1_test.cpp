@@ -378,15 +378,11 @@ void Form1Test::hintAndReasonFollowTheLocale() {
     const LocaleDateText dates{QLocale(locale)};
     const DateValue ides = LocaleDateText::dayOf(QDate(1960, 3, 15));
     const QString example = reason.section(QStringLiteral("such as "), 1).chopped(1);
-    const char* const readsDayFirst = "the C locale keeps the program's month-first hint; the "
-                                      "parser reads its numbers day first";
-    QEXPECT_FAIL("C", readsDayFirst, Continue);
     QCOMPARE(dates.parse(example), ides);
     QString filled = hint;
     filled.replace(QStringLiteral("dd"), QStringLiteral("15"))
         .replace(QStringLiteral("mm"), QStringLiteral("03"))
         .replace(QStringLiteral("yy"), QStringLiteral("60"));
-    QEXPECT_FAIL("C", readsDayFirst, Continue);
     QCOMPARE(dates.parse(filled), ides);
 }
 

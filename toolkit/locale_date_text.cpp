@@ -287,9 +287,12 @@ LocaleDateText::LocaleDateText(const QLocale& locale)
     const qsizetype d = shortFormat.indexOf(QLatin1Char('d'));
     const qsizetype m = shortFormat.indexOf(QLatin1Char('M'));
     const qsizetype y = shortFormat.indexOf(QLatin1Char('y'));
+    // A short date that names its month (the C locale's "d MMM yyyy") gives no order for dates
+    // written in numbers; month/day/year is then what the box's hint shows, and the POSIX order.
+    const bool namesMonth = shortFormat.contains(QStringLiteral("MMM"));
     if (y >= 0 && y < m && y < d)
         m_order = Order::YearMonthDay;
-    else if (m >= 0 && m < d)
+    else if (namesMonth || (m >= 0 && m < d))
         m_order = Order::MonthDayYear;
     else
         m_order = Order::DayMonthYear;
