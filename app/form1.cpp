@@ -266,8 +266,7 @@ void Form1::describeChart() {
     description += QLatin1Char(' ') +
                    tr("Up and Down read the next row, Page Up and Page Down the next date label, "
                       "Home and End the first and last row; Enter calculates again.");
-    if (readout(0)) {
-        const ChartState& state = m_chartState;
+    if (const ChartState& state = m_chartState; state.Drawn) {
         const double lastRow = state.IsZero ? 0 : m_graph->rowCount() - 1;
         description +=
             QLatin1Char(' ') + tr("Drawn from %1 to %2.")
