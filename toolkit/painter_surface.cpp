@@ -46,7 +46,8 @@ void PainterSurface::clear() {
     // partly cover a device pixel, which must not keep the previous chart.
     const QTransform toDevice = m_painter.deviceTransform();
     const QRectF inside(QPointF(0, 0), m_inside);
-    const QRectF covered = toDevice.inverted().mapRect(QRectF(toDevice.mapRect(inside).toAlignedRect()));
+    const QRectF covered =
+        toDevice.inverted().mapRect(QRectF(toDevice.mapRect(inside).toAlignedRect()));
     m_painter.fillRect(covered, Qt::white);
     m_current = QPointF(0, 0);
 }

@@ -16,9 +16,9 @@ inline QColor toQColor(Colour colour) {
 /// How a one-pixel line of the chart is laid on a device: the pen's width, and the shift that
 /// makes the pen cover the pixel at a coordinate rather than straddle its edge.
 struct PenGeometry {
-    qreal width = 1;     ///< in device pixels when cosmetic, else in logical units
+    qreal width = 1; ///< in device pixels when cosmetic, else in logical units
     bool cosmetic = true;
-    QPointF offset;      ///< added to every coordinate, in logical units
+    QPointF offset; ///< added to every coordinate, in logical units
 
     /// A raster image at a device pixel ratio, as the screen shows it: whole device pixels, so a
     /// line stays solid and sharp at 1.25 as at 2.
