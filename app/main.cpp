@@ -5,6 +5,7 @@
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
+    chooseUtf8CharacterSet();
     QApplication app(argc, argv);
     describeApplication();
     const Translations translations(Translations::userLocale());

@@ -12,4 +12,10 @@ target_compile_options(trivane_warnings INTERFACE
     -Wnon-virtual-dtor
     -Woverloaded-virtual
     -Wnull-dereference
+    # GCC 14 (Debian 13) reports a "potential null pointer dereference" inside std::function's
+    # and QPointer's own inline code once inlined into ours: it cannot see that the pointer it
+    # fears is null was tested a line before. A warning placed in the standard library's and Qt's
+    # headers cannot be silenced for those headers alone, so it is silenced for that compiler
+    # version only; GCC 12 and clang still check our code for it.
+    $<$<AND:$<CXX_COMPILER_ID:GNU>,$<VERSION_GREATER_EQUAL:$<CXX_COMPILER_VERSION>,14>,$<VERSION_LESS:$<CXX_COMPILER_VERSION>,15>>:-Wno-null-dereference>
     $<$<BOOL:${TRIVANE_WARNINGS_AS_ERRORS}>:-Werror>)

@@ -2,7 +2,9 @@
 # set-up scripts; uses sudo only when not already root.
 
 # Every program and Python module the scripts and tests call comes from a package named here,
-# never from what a machine happens to hold; the comments say who calls what.
+# never from what a machine happens to hold; the comments say who calls what. Every name is one
+# that Debian 12 and Debian 13 both carry, so the lists are the same on both; should a name ever
+# differ between releases, this file is the one place to choose it (by VERSION_CODENAME).
 BUILD_PACKAGES=(
     cmake ninja-build gcc g++         # cmake, ctest, cpack; C for the startup benchmark
     qt6-base-dev qt6-base-dev-tools libgl-dev
@@ -13,7 +15,9 @@ BUILD_PACKAGES=(
 )
 TEST_PACKAGES=(
     googletest libgtest-dev libbenchmark-dev libx11-dev libxdamage-dev
-    clang libclang-rt-14-dev          # the fuzz preset: clang++ and libFuzzer
+    # The fuzz preset: clang++, and libFuzzer in the runtime of that same clang (no version in
+    # the name, so that it follows the release's clang).
+    clang libclang-rt-dev
     python3 python3-gi python3-pyatspi python3-xlib  # /usr/bin/python3, Gio, AT-SPI, XTEST
     xvfb xauth                        # Xvfb, xvfb-run
     xdotool xclip imagemagick         # input, the clipboard, screenshots (import, convert)

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 
 namespace {
@@ -18,6 +19,15 @@ namespace {
 // What a screen reader reads as the widget's description.
 QString described(QWidget* widget) {
     return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Description);
+}
+
+// The text with a narrow no-break space between a time and its AM or PM (what newer CLDR
+// writes, where older writes a plain space) as a plain space, so that one expected text holds
+// under both Qt versions; a narrow space anywhere else stays and fails the comparison.
+QString plainSpaces(QString text) {
+    static const QRegularExpression beforeDayPeriod(
+        QStringLiteral("(?<=\\d)\\x{202F}(?=\\p{L})"));
+    return text.replace(beforeDayPeriod, QStringLiteral(" "));
 }
 
 QRect twips(int left, int top, int width, int height) {
@@ -336,7 +346,8 @@ void Form1Test::readoutFollowsThePointerOverTheChart() {
     QTest::mouseMove(window, graphTopLeft + QPoint(100, 0));
     QCOMPARE(where->text(), expected);
     QTest::mouseMove(window, graphTopLeft + QPoint(100, 179));
-    QVERIFY2(where->text().startsWith(QStringLiteral("1/1/1998 12:00:00 PM  Physical: ")),
+    QVERIFY2(plainSpaces(where->text())
+                 .startsWith(QStringLiteral("1/1/1998 12:00:00 PM  Physical: ")),
              qPrintable(where->text()));
 }
 

@@ -9,6 +9,7 @@ by side, and a test that ended processes by name would end the other test's too.
 import collections
 import ctypes
 import os
+import re
 import signal
 import subprocess
 import tempfile
@@ -23,6 +24,13 @@ TRIVANE = os.environ.get("TRIVANE", "trivane")
 
 def run(*args, **kwargs):
     return subprocess.run(args, check=True, capture_output=True, text=True, **kwargs).stdout
+
+
+def plain_spaces(text):
+    """The text with a narrow no-break space between a time and its AM or PM (what newer CLDR
+    writes, where older writes a plain space) as a plain space, so that one expected text holds
+    under both Qt versions. A narrow space anywhere else is left, and so still fails a test."""
+    return re.sub(r"(?<=\d)\u202f(?=[^\W\d_])", " ", text)
 
 
 def poll(read, until, timeout=5.0, interval=0.05):
@@ -295,6 +303,11 @@ class Trivane:
 
     def wait_status(self, until, timeout=5.0):
         return poll(self.status, until, timeout)
+
+    def wait_readout(self, expected, timeout=5.0):
+        """Waits for the status line to read `expected`, written with plain spaces; returns what
+        it last read, in plain spaces (see plain_spaces)."""
+        return plain_spaces(self.wait_status(lambda t: plain_spaces(t) == expected, timeout))
 
     # Places, in the window's logical pixels, as the accessibility bus gives them: the tests
     # read where a widget stands rather than repeat the window's layout.

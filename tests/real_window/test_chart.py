@@ -99,13 +99,13 @@ class ChartInRealWindow(WindowTest):
             self.move_logical(*self.chart.row(row, 0.4))
             p, e, c = scores(a0 + row / (h - 1))
             expected = f"1/1/1998{time}  Physical: {p}  Emotional: {e}  Cognitive: {c}"
-            self.assertEqual(self.trivane.wait_status(lambda t: t == expected), expected)
+            self.assertEqual(self.trivane.wait_readout(expected), expected)
 
         self.draw("3/15/1960", "1/1/1998", "1/1/1998")
         expected = "1/1/1998  Physical: 99  Emotional: 43  Cognitive: 75"
         for row in (0, h // 2, h - 1):
             self.move_logical(*self.chart.row(row, 0.2))
-            self.assertEqual(self.trivane.wait_status(lambda t: t == expected), expected)
+            self.assertEqual(self.trivane.wait_readout(expected), expected)
 
     def test_drawing_survives_a_window_passing_over_it(self):
         self.draw("3/15/1960", "1/1/1998", "3/31/1998")

@@ -36,14 +36,14 @@ class InLocale:
         chart = self.trivane.chart_place()
         self.move_logical(*chart.row(0))
         expected = readout(self.FIRST, A0)
-        self.assertEqual(self.trivane.wait_status(lambda t: t == expected), expected)
+        self.assertEqual(self.trivane.wait_readout(expected), expected)
 
         # A one-day chart: half way down is noon, in the locale's clock.
         self.enter_dates(self.BIRTH, self.START, self.NEXT_DAY)
         poll(lambda: self.trivane.date_label(11), lambda t: t == self.FIRST)
         self.move_logical(*chart.row((chart.height - 1) // 2))
         expected = readout(self.NOON, A0 + 0.5)
-        self.assertEqual(self.trivane.wait_status(lambda t: t == expected), expected)
+        self.assertEqual(self.trivane.wait_readout(expected), expected)
 
 
 class UnitedStates(InLocale, WindowTest):
