@@ -215,7 +215,7 @@ std::optional<DateValue> dateOf(std::optional<int> year, std::optional<int> mont
 bool ordinalFits(const QString& suffix, int day) {
     if (suffix == QLatin1String("er"))
         return day == 1;
-    if (suffix == QStringLiteral("º"))
+    if (suffix == QLatin1String("o")) // º, as the text is read in its compatibility form
         return true;
     QString english = QStringLiteral("th");
     if (day % 100 < 11 || day % 100 > 13) {
@@ -275,7 +275,53 @@ struct Token {
     bool weekday = false;
     bool suffix = false;
     QString ordinal; ///< a suffix that followed the number
+    int era = -1;
+    bool firstYear = false;
 };
+
+// The eras of the modern Japanese calendar and the first day of each. An era's years count from
+// its first day's year; 明治 counts from the lunisolar new year that it was made to reach back
+// to, as the proleptic Gregorian calendar the rest of the program uses has that day.
+struct Era {
+    const char16_t* name;
+    QDate firstDay;
+};
+
+const std::array<Era, 5>& japaneseEras() {
+    static const std::array<Era, 5> eras{{{u"明治", QDate(1868, 1, 25)},
+                                          {u"大正", QDate(1912, 7, 30)},
+                                          {u"昭和", QDate(1926, 12, 25)},
+                                          {u"平成", QDate(1989, 1, 8)},
+                                          {u"令和", QDate(2019, 5, 1)}}};
+    return eras;
+}
+
+// Replaces an era and its year ("昭和" "35", "平成" "元") by the Gregorian year it names, and
+// gives the era's first day, before which no date of the era lies. Nothing when an era stands
+// without its year or twice.
+std::optional<QDate> replaceEra(QList<Token>& tokens) {
+    std::optional<QDate> firstDay;
+    for (qsizetype k = 0; k < tokens.size(); ++k) {
+        if (tokens.at(k).era < 0)
+            continue;
+        if (firstDay || k + 1 >= tokens.size())
+            return QDate();
+        const Token& year = tokens.at(k + 1);
+        if (!year.gap.trimmed().isEmpty() || (year.isWord && !year.firstYear) ||
+            !year.ordinal.isEmpty())
+            return QDate();
+        const int count = year.firstYear ? 1 : (year.text.size() <= 3 ? year.text.toInt() : 0);
+        const Era& era = japaneseEras().at(static_cast<std::size_t>(tokens.at(k).era));
+        const int gregorian = era.firstDay.year() + count - 1;
+        if (count < 1 || gregorian > 9999)
+            return QDate();
+        firstDay = era.firstDay;
+        Token replaced{QString::number(gregorian), tokens.at(k).gap, false, 0, false, false, {}};
+        tokens.replace(k, replaced);
+        tokens.removeAt(k + 1);
+    }
+    return firstDay;
+}
 
 } // namespace
 
@@ -347,7 +393,10 @@ LocaleDateText::LocaleDateText(const QLocale& locale)
 }
 
 QString LocaleDateText::normalized(const QString& text, Fold fold) const {
-    QString s = text.normalized(QString::NormalizationForm_C);
+    // Compatibility forms read as what they stand for: the full-width digits and marks that East
+    // Asian input methods type ("１９６０／３／１５"), the era squares (㍼ for 昭和) and the
+    // narrow no-break space some locales put before am and pm.
+    QString s = text.normalized(QString::NormalizationForm_KC);
     // Direction marks and other invisible format characters come along with dates copied from
     // right-to-left text and from some locales' own formats; they are no part of the date.
     s.removeIf([](QChar c) { return c.category() == QChar::Other_Format; });
@@ -438,9 +487,14 @@ void LocaleDateText::buildReading(Fold fold) {
         }
     }
     for (const char* suffix : {"st", "nd", "rd", "th", "º"})
-        words[QString::fromUtf8(suffix)].ordinal = true;
+        words[normalized(QString::fromUtf8(suffix), fold)].ordinal = true;
     if (m_locale.language() == QLocale::French)
         words[QStringLiteral("er")].ordinal = true;
+    if (m_locale.language() == QLocale::Japanese) {
+        for (std::size_t era = 0; era < japaneseEras().size(); ++era)
+            words[QString::fromUtf16(japaneseEras().at(era).name)].era = static_cast<int>(era);
+        words[QStringLiteral("元")].firstYear = true;
+    }
 
     // English names read everywhere, where the locale has no other use for the word.
     QMap<QString, Word> english;
@@ -673,7 +727,7 @@ std::optional<DateValue> LocaleDateText::parseDatePart(const QString& s,
             qsizetype j = i;
             while (j < s.size() && isAsciiDigit(s.at(j)))
                 ++j;
-            tokens.append({s.mid(i, j - i), gap, false, 0, false, false, {}});
+            tokens.append({s.mid(i, j - i), gap, false, 0, false, false, {}, -1, false});
             gap.clear();
             i = j;
             continue;
@@ -701,7 +755,8 @@ std::optional<DateValue> LocaleDateText::parseDatePart(const QString& s,
             gap += QLatin1Char(' ');
             continue;
         }
-        tokens.append({*found, gap, true, word.month, word.weekday, word.ordinal, {}});
+        tokens.append({*found, gap, true, word.month, word.weekday, word.ordinal, {}, word.era,
+                       word.firstYear});
         gap.clear();
     }
     QString trailing = gap;
@@ -721,88 +776,96 @@ std::optional<DateValue> LocaleDateText::parseDatePart(const QString& s,
         }
     }
 
-    // A weekday before or after the date, as the long formats write it.
-    static const QRegularExpression weekdayGap(QStringLiteral("^[.,-]{0,2}$"));
-    if (tokens.size() == 4) {
-        if (tokens.first().weekday && !tokens.at(1).gap.isEmpty() &&
-            weekdayGap.match(withoutSpaces(tokens.at(1).gap)).hasMatch()) {
-            tokens.removeFirst();
-            tokens.first().gap.clear();
-        } else if (tokens.last().weekday && !tokens.last().gap.isEmpty() &&
-                   weekdayGap.match(withoutSpaces(tokens.last().gap)).hasMatch() &&
-                   m_endMarks.contains(withoutSpaces(trailing))) {
-            tokens.removeLast();
-            trailing.clear();
+    const std::optional<QDate> eraStart = replaceEra(tokens);
+    if (eraStart && !eraStart->isValid())
+        return std::nullopt;
+    const auto read = [&]() -> std::optional<DateValue> {
+        // A weekday before or after the date, as the long formats write it.
+        static const QRegularExpression weekdayGap(QStringLiteral("^[.,-]{0,2}$"));
+        if (tokens.size() == 4) {
+            if (tokens.first().weekday && !tokens.at(1).gap.isEmpty() &&
+                weekdayGap.match(withoutSpaces(tokens.at(1).gap)).hasMatch()) {
+                tokens.removeFirst();
+                tokens.first().gap.clear();
+            } else if (tokens.last().weekday && !tokens.last().gap.isEmpty() &&
+                       weekdayGap.match(withoutSpaces(tokens.last().gap)).hasMatch() &&
+                       m_endMarks.contains(withoutSpaces(trailing))) {
+                tokens.removeLast();
+                trailing.clear();
+            }
         }
-    }
-    if (tokens.size() != 3)
-        return std::nullopt;
-    if (!withoutSpaces(tokens.first().gap).isEmpty() ||
-        !m_endMarks.contains(withoutSpaces(trailing)))
-        return std::nullopt;
-    const QString gap1 = withoutSpaces(tokens.at(1).gap);
-    const QString gap2 = withoutSpaces(tokens.at(2).gap);
-    if (tokens.at(1).gap.isEmpty() || tokens.at(2).gap.isEmpty())
-        return std::nullopt;
+        if (tokens.size() != 3)
+            return std::nullopt;
+        if (!withoutSpaces(tokens.first().gap).isEmpty() ||
+            !m_endMarks.contains(withoutSpaces(trailing)))
+            return std::nullopt;
+        const QString gap1 = withoutSpaces(tokens.at(1).gap);
+        const QString gap2 = withoutSpaces(tokens.at(2).gap);
+        if (tokens.at(1).gap.isEmpty() || tokens.at(2).gap.isEmpty())
+            return std::nullopt;
 
-    const QString& a = tokens.at(0).text;
-    const QString& b = tokens.at(1).text;
-    const QString& c = tokens.at(2).text;
-    const int names = static_cast<int>(
-        std::count_if(tokens.cbegin(), tokens.cend(), [](const Token& t) { return t.isWord; }));
-    if (names == 0) {
-        if (std::any_of(tokens.cbegin(), tokens.cend(),
-                        [](const Token& t) { return !t.ordinal.isEmpty(); }))
+        const QString& a = tokens.at(0).text;
+        const QString& b = tokens.at(1).text;
+        const QString& c = tokens.at(2).text;
+        const int names = static_cast<int>(
+            std::count_if(tokens.cbegin(), tokens.cend(), [](const Token& t) { return t.isWord; }));
+        if (names == 0) {
+            if (std::any_of(tokens.cbegin(), tokens.cend(),
+                            [](const Token& t) { return !t.ordinal.isEmpty(); }))
+                return std::nullopt;
+            static const QRegularExpression numberGap(QStringLiteral("^[/.-]?$"));
+            const bool sameGaps = gap1 == gap2 && numberGap.match(gap1).hasMatch();
+            if (!sameGaps && QStringList{gap1, gap2} != m_ownGaps)
+                return std::nullopt;
+            // A four-digit year written first is a year, whatever the locale's order.
+            if (a.size() == 4)
+                return dateOf(yearOf(a), number(b, 1, 2), number(c, 1, 2));
+            switch (m_order) {
+            case Order::MonthDayYear:
+                return dateOf(yearOf(c), number(a, 1, 2), number(b, 1, 2));
+            case Order::DayMonthYear:
+                return dateOf(yearOf(c), number(b, 1, 2), number(a, 1, 2));
+            case Order::YearMonthDay:
+                return dateOf(yearOf(a), number(b, 1, 2), number(c, 1, 2));
+            }
             return std::nullopt;
-        static const QRegularExpression numberGap(QStringLiteral("^[/.-]?$"));
-        const bool sameGaps = gap1 == gap2 && numberGap.match(gap1).hasMatch();
-        if (!sameGaps && QStringList{gap1, gap2} != m_ownGaps)
-            return std::nullopt;
-        // A four-digit year written first is a year, whatever the locale's order.
-        if (a.size() == 4)
-            return dateOf(yearOf(a), number(b, 1, 2), number(c, 1, 2));
-        switch (m_order) {
-        case Order::MonthDayYear:
-            return dateOf(yearOf(c), number(a, 1, 2), number(b, 1, 2));
-        case Order::DayMonthYear:
-            return dateOf(yearOf(c), number(b, 1, 2), number(a, 1, 2));
-        case Order::YearMonthDay:
-            return dateOf(yearOf(a), number(b, 1, 2), number(c, 1, 2));
         }
-        return std::nullopt;
-    }
-    if (names != 1)
-        return std::nullopt;
-
-    // A month name before the day ("March 15, 1960") or after it ("15 March 1960"); with a
-    // four-digit year first, the day and the month follow in either order ("1960. március 15.",
-    // "1960 ж. 15 наурыз").
-    static const QRegularExpression nameGap(QStringLiteral("^\\.?[,/-]?$"));
-    if (!nameGap.match(gap1).hasMatch() || !nameGap.match(gap2).hasMatch())
-        return std::nullopt;
-    const auto monthOf = [&](const Token& token) -> std::optional<int> {
-        const int month = token.month;
-        return month > 0 ? std::optional<int>(month) : std::nullopt;
-    };
-    const auto dayOfToken = [](const Token& token) -> std::optional<int> {
-        const auto day = number(token.text, 1, 2);
-        if (day && !token.ordinal.isEmpty() && !ordinalFits(token.ordinal, *day))
+        if (names != 1)
             return std::nullopt;
-        return day;
-    };
-    const auto plainYear = [](const Token& token) -> std::optional<int> {
-        return token.ordinal.isEmpty() ? yearOf(token.text) : std::nullopt;
-    };
-    if (tokens.at(0).isWord)
-        return dateOf(plainYear(tokens.at(2)), monthOf(tokens.at(0)), dayOfToken(tokens.at(1)));
-    if (tokens.at(1).isWord) {
+
+        // A month name before the day ("March 15, 1960") or after it ("15 March 1960"); with a
+        // four-digit year first, the day and the month follow in either order ("1960. március 15.",
+        // "1960 ж. 15 наурыз").
+        static const QRegularExpression nameGap(QStringLiteral("^\\.?[,/-]?$"));
+        if (!nameGap.match(gap1).hasMatch() || !nameGap.match(gap2).hasMatch())
+            return std::nullopt;
+        const auto monthOf = [&](const Token& token) -> std::optional<int> {
+            const int month = token.month;
+            return month > 0 ? std::optional<int>(month) : std::nullopt;
+        };
+        const auto dayOfToken = [](const Token& token) -> std::optional<int> {
+            const auto day = number(token.text, 1, 2);
+            if (day && !token.ordinal.isEmpty() && !ordinalFits(token.ordinal, *day))
+                return std::nullopt;
+            return day;
+        };
+        const auto plainYear = [](const Token& token) -> std::optional<int> {
+            return token.ordinal.isEmpty() ? yearOf(token.text) : std::nullopt;
+        };
+        if (tokens.at(0).isWord)
+            return dateOf(plainYear(tokens.at(2)), monthOf(tokens.at(0)), dayOfToken(tokens.at(1)));
+        if (tokens.at(1).isWord) {
+            if (a.size() == 4)
+                return dateOf(plainYear(tokens.at(0)), monthOf(tokens.at(1)), dayOfToken(tokens.at(2)));
+            return dateOf(plainYear(tokens.at(2)), monthOf(tokens.at(1)), dayOfToken(tokens.at(0)));
+        }
         if (a.size() == 4)
-            return dateOf(plainYear(tokens.at(0)), monthOf(tokens.at(1)), dayOfToken(tokens.at(2)));
-        return dateOf(plainYear(tokens.at(2)), monthOf(tokens.at(1)), dayOfToken(tokens.at(0)));
-    }
-    if (a.size() == 4)
-        return dateOf(plainYear(tokens.at(0)), monthOf(tokens.at(2)), dayOfToken(tokens.at(1)));
-    return std::nullopt;
+            return dateOf(plainYear(tokens.at(0)), monthOf(tokens.at(2)), dayOfToken(tokens.at(1)));
+        return std::nullopt;
+    }();
+    if (read && eraStart && *read < dayOf(*eraStart))
+        return std::nullopt;
+    return read;
 }
 
 DateValue LocaleDateText::dayOf(const QDate& date) {

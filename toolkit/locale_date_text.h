@@ -49,6 +49,8 @@ private:
         bool weekday = false;
         bool filler = false;  ///< a word of the locale's date formats, such as "de" or "г"
         bool ordinal = false; ///< a suffix after a day number, such as "st" or "er"
+        int era = -1;         ///< an era of years, such as 昭和: its place in the era table
+        bool firstYear = false; ///< the word for an era's first year, 元 in 元年
     };
 
     /// A way to write a time of day, as a regular expression with the named groups hour, minute,
