@@ -147,7 +147,7 @@ void DateStagesTest::vocabulary() {
     QCOMPARE(found.has_value(), length > 0);
     if (!found)
         return;
-    QCOMPARE(found->length, length);
+    QCOMPARE(found->text.size(), length);
     QCOMPARE(found->word.month, month);
     QCOMPARE(found->word.weekday, weekday);
     QCOMPARE(found->word.filler, filler);

@@ -83,13 +83,12 @@ std::optional<Tokens> tokenize(const QString& s, const Vocabulary& vocabulary) {
         const auto found = vocabulary.wordAt(s, i);
         if (!found)
             return std::nullopt;
-        const QString text = s.mid(i, found->length);
-        i += found->length;
+        i += found->text.size();
         if (found->word.filler) {
             gap += QLatin1Char(' ');
             continue;
         }
-        tokens.list.append({text, gap, true, found->word, Ordinal::None});
+        tokens.list.append({found->text, gap, true, found->word, Ordinal::None});
         gap.clear();
     }
     tokens.trailing = gap;

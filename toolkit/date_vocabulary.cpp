@@ -244,7 +244,7 @@ std::optional<FoundWord> Vocabulary::wordAt(const QString& text, qsizetype i) co
         return std::nullopt;
     for (const QString& candidate : *candidates) {
         if (QStringView(text).mid(i).startsWith(candidate) && endsWord(text, i + candidate.size()))
-            return FoundWord{m_words.value(candidate), candidate.size()};
+            return FoundWord{m_words.value(candidate), candidate};
     }
     return std::nullopt;
 }

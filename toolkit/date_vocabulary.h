@@ -31,10 +31,10 @@ struct Word {
     bool firstYear = false;          ///< the word for an era's first year, 元 in 元年
 };
 
-/// A word found in a text, and how many characters it takes.
+/// A word found in a text, as the vocabulary spells it.
 struct FoundWord {
     Word word;
-    qsizetype length = 0;
+    QString text;
 };
 
 class Vocabulary {
