@@ -390,7 +390,11 @@ void DateTextTest::generalTextRoundsToTheSecond() {
     QFETCH(QString, locale);
     QFETCH(double, value);
     QFETCH(QString, expected);
-    QCOMPARE(text(LocaleDateText(QLocale(locale)).formatGeneral(value)), expected);
+    // Newer locale data puts a narrow no-break space before am and pm where older data has a
+    // plain one; either is the locale's own.
+    QString written = text(LocaleDateText(QLocale(locale)).formatGeneral(value));
+    written.replace(QChar(0x202F), QLatin1Char(' '));
+    QCOMPARE(written, expected);
 }
 
 void DateTextTest::anyValueFormatsWithoutFailing() {

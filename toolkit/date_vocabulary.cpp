@@ -142,6 +142,22 @@ QString keyOf(const QString& name, const Normalizer& normalize, Fold fold) {
     return k;
 }
 
+// A month name that starts with its number ("3월", "3月") reads as that number and the word after
+// it, which stands for a space as the words of the date formats do. Some locales' formats write
+// that word themselves ("M월"), others take it from the name ("MMMM"), and which one a locale
+// does changes from one release of its data to the next.
+void addNumberedMonthWord(QMap<QString, Word>& words, const QString& name,
+                          const Normalizer& normalize, Fold fold) {
+    const QString text = normalize(name, fold);
+    qsizetype digits = 0;
+    while (digits < text.size() && isAsciiDigit(text.at(digits)))
+        ++digits;
+    if (digits == 0)
+        return;
+    if (const QString k = keyOf(text.mid(digits).trimmed(), normalize, fold); !k.isEmpty())
+        words[k].filler = true;
+}
+
 void addNames(QMap<QString, Word>& words, const QLocale& source, const Normalizer& normalize,
               Fold fold) {
     for (int month = 1; month <= 12; ++month) {
@@ -149,8 +165,10 @@ void addNames(QMap<QString, Word>& words, const QLocale& source, const Normalize
             for (const QString& name :
                  {source.monthName(month, format), source.standaloneMonthName(month, format)}) {
                 const QString k = keyOf(name, normalize, fold);
-                if (k.isEmpty())
+                if (k.isEmpty()) {
+                    addNumberedMonthWord(words, name, normalize, fold);
                     continue;
+                }
                 Word& word = words[k];
                 word.month = word.month == 0 || word.month == month ? month : -1;
             }

@@ -26,6 +26,15 @@ QString timeFormatWithSeconds(const QLocale& locale) {
     if (minutes <= 0)
         return QStringLiteral("HH:mm:ss");
     const QChar separator = format.at(minutes - 1);
+    if (separator == QLatin1Char('\'')) {
+        // The hours and minutes are joined by a word ("0h00" in Occitan), and seconds after it
+        // the same way would read "0h00ss"; the locale's long time writes seconds as its people
+        // do ("00:00:00"). Its time zone has no place in a day count.
+        QString longFormat = locale.timeFormat(QLocale::LongFormat);
+        longFormat.remove(QRegularExpression(QStringLiteral("\\s*t+$")));
+        return longFormat.contains(QStringLiteral("ss")) ? longFormat
+                                                         : QStringLiteral("HH:mm:ss");
+    }
     format.insert(minutes + 2, separator + QStringLiteral("ss"));
     return format;
 }
