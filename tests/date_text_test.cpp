@@ -208,6 +208,33 @@ void DateTextTest::parsesWhatPeopleType_data() {
     row("fa_IR", "1998/3/15", at(1998, 3, 15));
     row("mr_IN", "१५/३/१९९८", at(1998, 3, 15));
     row("bn_BD", "১৫/৩/১৯৯৮ ১:৪৫ PM", at(1998, 3, 15, 13, 45));
+
+    // Full-width digits and marks, as East Asian input methods type them, in any locale.
+    row("ja_JP", "１９６０／３／１５", ides);
+    row("ja_JP", "１９６０年３月１５日", ides);
+    row("ja_JP", "１９６０年３月１５日　１３：４５", at(1960, 3, 15, 13, 45));
+    row("zh_CN", "１９６０年３月１５日", ides);
+    row("ko_KR", "１９６０. ３. １５.", ides);
+    row("en_US", "３／１５／１９６０", ides);
+    row("de_DE", "１５．３．１９６０", ides);
+    row("en_US", "ＭＡＲＣＨ １５，１９６０", ides);
+
+    // Japanese era years, with 元年 as the first; the era squares read as their names.
+    row("ja_JP", "昭和35年3月15日", ides);
+    row("ja_JP", "昭和３５年３月１５日", ides);
+    row("ja_JP", "昭和 35 年 3 月 15 日", ides);
+    row("ja_JP", "㍼35年3月15日", ides);
+    row("ja_JP", "昭和35年3月15日火曜日", ides);
+    row("ja_JP", "昭和35年3月15日 13:45", at(1960, 3, 15, 13, 45));
+    row("ja_JP", "平成元年1月8日", at(1989, 1, 8));
+    row("ja_JP", "平成1年1月8日", at(1989, 1, 8));
+    row("ja_JP", "昭和64年1月7日", at(1989, 1, 7));
+    row("ja_JP", "明治元年1月25日", at(1868, 1, 25));
+    row("ja_JP", "明治45年7月29日", at(1912, 7, 29));
+    row("ja_JP", "大正元年7月30日", at(1912, 7, 30));
+    row("ja_JP", "昭和元年12月25日", at(1926, 12, 25));
+    row("ja_JP", "令和元年5月1日", at(2019, 5, 1));
+    row("ja_JP", "令和6年3月15日", friday);
 }
 
 void DateTextTest::parsesWhatPeopleType() {
@@ -287,6 +314,23 @@ void DateTextTest::rejectsWithoutGuessing_data() {
     row("de_DE", "3/15/1960");
     row("de_DE", "15.13.1960");
     row("fr_FR", "31/04/2000");
+
+    // An era's date before its first day, an era without its year, and eras out of Japanese.
+    row("ja_JP", "平成元年1月7日");
+    row("ja_JP", "令和元年4月30日");
+    row("ja_JP", "昭和元年12月24日");
+    row("ja_JP", "大正元年7月29日");
+    row("ja_JP", "明治元年1月24日");
+    row("ja_JP", "昭和0年3月15日");
+    row("ja_JP", "昭和年3月15日");
+    row("ja_JP", "昭和3月15日");
+    row("ja_JP", "元年3月15日");
+    row("ja_JP", "昭和平成35年3月15日");
+    row("ja_JP", "昭和35年平成3月15日");
+    row("ja_JP", "昭和1960年3月15日");
+    row("ja_JP", "令和9999年1月1日");
+    row("zh_CN", "昭和35年3月15日");
+    row("en_US", "昭和35年3月15日");
 }
 
 void DateTextTest::rejectsWithoutGuessing() {
@@ -346,7 +390,11 @@ void DateTextTest::generalTextRoundsToTheSecond() {
     QFETCH(QString, locale);
     QFETCH(double, value);
     QFETCH(QString, expected);
-    QCOMPARE(text(LocaleDateText(QLocale(locale)).formatGeneral(value)), expected);
+    // Newer locale data puts a narrow no-break space before am and pm where older data has a
+    // plain one; either is the locale's own.
+    QString written = text(LocaleDateText(QLocale(locale)).formatGeneral(value));
+    written.replace(QChar(0x202F), QLatin1Char(' '));
+    QCOMPARE(written, expected);
 }
 
 void DateTextTest::anyValueFormatsWithoutFailing() {
@@ -386,7 +434,7 @@ void DateTextTest::hostileText_data() {
     QTest::newRow("invalid UTF-8") << QByteArray("3/15/19\xff\xfe"
                                                  "60")
                                    << false;
-    QTest::newRow("fullwidth digits") << QByteArray("\xef\xbc\x93/15/1960") << false;
+    QTest::newRow("fullwidth digit") << QByteArray("\xef\xbc\x93/15/1960") << true;
     QTest::newRow("32767 characters") << QByteArray(32767, '1') << false;
     QTest::newRow("a date and 32767 spaces")
         << QByteArray("3/15/1960") + QByteArray(32767, ' ') << false;

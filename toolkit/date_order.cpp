@@ -1,45 +1,16 @@
 #include "toolkit/date_order.h"
 
+#include "toolkit/date_format_pieces.h"
+
 #include <QList>
 
 #include <algorithm>
 
 namespace {
 
-struct Token {
-    QChar letter; ///< d, M or y; null for the text between fields
-    QString text;
-};
-
-// A QLocale date format as its fields and the text between them; quoted text is kept as text.
-QList<Token> tokens(const QString& format) {
-    QList<Token> result;
-    const auto addText = [&](QChar c) {
-        if (result.isEmpty() || !result.last().letter.isNull())
-            result.append({QChar(), QString()});
-        result.last().text += c;
-    };
-    bool quoted = false;
-    for (qsizetype i = 0; i < format.size(); ++i) {
-        const QChar c = format.at(i);
-        if (c == QLatin1Char('\'')) {
-            if (i + 1 < format.size() && format.at(i + 1) == QLatin1Char('\'')) {
-                addText(c);
-                ++i;
-            } else {
-                quoted = !quoted;
-            }
-        } else if (!quoted &&
-                   (c == QLatin1Char('d') || c == QLatin1Char('M') || c == QLatin1Char('y'))) {
-            if (!result.isEmpty() && result.last().letter == c)
-                result.last().text += c;
-            else
-                result.append({c, QString(c)});
-        } else {
-            addText(c);
-        }
-    }
-    return result;
+bool isShapeField(const dates::FormatPiece& piece) {
+    return piece.field.startsWith(QLatin1Char('d')) || piece.field.startsWith(QLatin1Char('M')) ||
+           piece.field.startsWith(QLatin1Char('y'));
 }
 
 QString quotedForFormat(const QString& text) {
@@ -61,15 +32,16 @@ DateOrder::DateOrder(const QLocale& locale)
     QList<Field> fields;
     QStringList gaps;
     QString gap;
-    for (const Token& token : tokens(m_locale.dateFormat(QLocale::ShortFormat))) {
-        if (token.letter.isNull()) {
-            gap = token.text;
+    for (const dates::FormatPiece& piece :
+         dates::formatPieces(m_locale.dateFormat(QLocale::ShortFormat))) {
+        if (!isShapeField(piece)) {
+            gap += piece.field.isEmpty() ? piece.literal : piece.field;
             continue;
         }
         if (!fields.isEmpty())
             gaps.append(gap);
         gap.clear();
-        fields.append({token.letter, static_cast<int>(token.text.size())});
+        fields.append({piece.field.at(0), static_cast<int>(piece.field.size())});
     }
     const auto numeric = [](const Field& f) {
         return f.letter == QLatin1Char('y') || f.width <= 2;
@@ -85,6 +57,12 @@ DateOrder::DateOrder(const QLocale& locale)
         m_fields[i] = fields.at(i);
     m_gaps[0] = gaps.at(0);
     m_gaps[1] = gaps.at(1);
+}
+
+DateOrder::Order DateOrder::order() const {
+    if (m_fields[0].letter == QLatin1Char('y'))
+        return Order::YearMonthDay;
+    return m_fields[0].letter == QLatin1Char('M') ? Order::MonthDayYear : Order::DayMonthYear;
 }
 
 QString DateOrder::write(const QString& day, const QString& month, const QString& year) const {

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "chart/date_value.h"
+#include "toolkit/date_order.h"
+
+#include <QLocale>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+/// The grammar of a date without its time: three numbers, or two and a month name, with a
+/// weekday before or after, in the order the locale's short date shape gives, and a four-digit
+/// year first in any locale. It fails rather than guess: no swapping of day and month, nothing
+/// left over.
+namespace dates {
+
+class Vocabulary;
+
+class DateGrammar {
+public:
+    DateGrammar(const QLocale& locale, const DateOrder& shape);
+
+    /// The day of a normalized text, or nothing when it is no date.
+    std::optional<DateValue> read(const QString& text, const Vocabulary& vocabulary) const;
+
+private:
+    DateOrder::Order m_order;
+    QStringList m_ownGaps;  ///< the marks between the short date's fields
+    QStringList m_endMarks; ///< what may follow the last field, such as "." in "15.3.1960."
+};
+
+/// ISO 8601 as programs write it, with a time of day and maybe a zone, from a normalized text.
+std::optional<DateValue> readIsoDateTime(const QString& text);
+
+/// Two-digit years fall in 1930 to 2029; longer ones stand as written, from 100 to 9999.
+std::optional<int> yearOf(const QString& digits);
+
+} // namespace dates

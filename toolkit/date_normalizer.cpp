@@ -1,0 +1,49 @@
+#include "toolkit/date_normalizer.h"
+
+namespace dates {
+
+Normalizer::Normalizer(const QLocale& locale)
+    : m_locale(locale) {
+    if (m_locale.zeroDigit() != QLatin1String("0"))
+        m_zeroDigit = m_locale.zeroDigit();
+}
+
+QString Normalizer::operator()(const QString& text, Fold fold) const {
+    // Compatibility forms read as what they stand for: the full-width digits and marks that East
+    // Asian input methods type ("１９６０／３／１５"), the era squares (㍼ for 昭和) and the
+    // narrow no-break space some locales put before am and pm.
+    QString s = text.normalized(QString::NormalizationForm_KC);
+    // Direction marks and other invisible format characters come along with dates copied from
+    // right-to-left text and from some locales' own formats; they are no part of the date.
+    s.removeIf([](QChar c) { return c.category() == QChar::Other_Format; });
+    // The locale's own digits read as ASCII ones; ASCII digits read in every locale.
+    if (m_zeroDigit.size() == 1) {
+        const char16_t zero = m_zeroDigit.at(0).unicode();
+        for (QChar& c : s) {
+            if (c.unicode() >= zero && c.unicode() <= zero + 9)
+                c = QChar(u'0' + (c.unicode() - zero));
+        }
+    } else if (m_zeroDigit.size() == 2) {
+        const QChar high = m_zeroDigit.at(0);
+        const char16_t zero = m_zeroDigit.at(1).unicode();
+        QString ascii;
+        ascii.reserve(s.size());
+        for (qsizetype i = 0; i < s.size(); ++i) {
+            if (s.at(i) == high && i + 1 < s.size() && s.at(i + 1).unicode() >= zero &&
+                s.at(i + 1).unicode() <= zero + 9) {
+                ascii += QChar(u'0' + (s.at(i + 1).unicode() - zero));
+                ++i;
+            } else {
+                ascii += s.at(i);
+            }
+        }
+        s = ascii;
+    }
+    // Commas of other scripts, from the locales' own long dates.
+    for (const char16_t comma : {u'\u060C', u'\uFF0C', u'\u1363', u'\u2E41'})
+        s.replace(QChar(comma), QLatin1Char(','));
+    s = fold == LocaleCase ? m_locale.toLower(s) : s.toCaseFolded();
+    return s.simplified();
+}
+
+} // namespace dates
