@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <limits>
 
 // For gtest's messages; found by argument-dependent lookup, so beside the types' namespace.
@@ -25,25 +27,32 @@ constexpr float H = 359;
 
 const DateBoxes ides{"1960-03-15", "1998-01-01", "1998-03-31"};
 
+std::vector<Call> callsOf(const RecordingSurface& surface, std::initializer_list<Call::Kind> kinds,
+                          Colour colour) {
+    std::vector<Call> result;
+    for (const Call& call : surface.calls) {
+        if (call.colour == colour &&
+            std::find(kinds.begin(), kinds.end(), call.kind) != kinds.end())
+            result.push_back(call);
+    }
+    return result;
+}
+
+// The row-by-row stroke of one curve: its plot and its lineTo calls, in its own colour. Its reaches
+// to peaks and lows (lines in its colour), a pale curve's edges and the markers are other calls.
+std::vector<Call> stroke(const RecordingSurface& surface, std::size_t index) {
+    return callsOf(surface, {Call::Plot, Call::LineTo}, Cycles[index].colour);
+}
+
 class ChartDrawing : public testing::Test {
 protected:
     CalculateOutcome calculate(const DateBoxes& boxes) {
         return Calculate_Click(boxes, surface, dates, labels, state);
     }
 
-    // The calls of one curve: its plot and the lineTo calls after it, up to the next plot or line.
-    std::vector<Call> curve(std::size_t index) const {
-        std::vector<Call> result;
-        std::size_t plots = 0;
-        for (const Call& call : surface.calls) {
-            if (call.kind == Call::Plot)
-                ++plots;
-            if (call.kind == Call::Line)
-                break;
-            if (plots == index + 1 && call.kind != Call::Clear)
-                result.push_back(call);
-        }
-        return result;
+    std::vector<Call> curve(std::size_t index) const { return stroke(surface, index); }
+    std::vector<Call> reaches(std::size_t index) const {
+        return callsOf(surface, {Call::Line}, Cycles[index].colour);
     }
 
     RecordingSurface surface{W, H};
@@ -143,12 +152,12 @@ TEST_F(ChartDrawing, RejectedDatesLeaveNothingOfThePreviousChart) {
 TEST_F(ChartDrawing, StartEqualToEndIsOnePointPerCurve) {
     calculate({"1960-03-15", "1998-01-01", "1998-01-01"});
 
-    ASSERT_EQ(surface.calls.size(), 5u);
     for (std::size_t i = 0; i < Cycles.size(); ++i) {
-        EXPECT_EQ(surface.calls[i + 1].kind, Call::Plot);
-        EXPECT_EQ(surface.calls[i + 1].colour, Cycles[i].colour);
+        ASSERT_EQ(curve(i).size(), 1u);
+        EXPECT_EQ(curve(i).front().kind, Call::Plot);
+        EXPECT_EQ(curve(i).front().y1, 0.0f);
     }
-    EXPECT_EQ(surface.calls[4].kind, Call::Line);
+    EXPECT_EQ(surface.calls.back().kind, Call::Line);
     for (const std::string& label : labels)
         EXPECT_EQ(label, "1998-01-01");
     EXPECT_TRUE(state.IsZero);
@@ -261,7 +270,8 @@ TEST(ChartDrawingDegenerate, TinySurfacesEnd) {
         DateLabels labels;
         ChartState state;
         Calculate_Click(ides, surface, dates, labels, state);
-        EXPECT_LE(surface.calls.size(), 2 + 3 * (1 + static_cast<std::size_t>(size))) << size;
+        for (std::size_t i = 0; i < Cycles.size(); ++i)
+            EXPECT_LE(stroke(surface, i).size(), 1 + static_cast<std::size_t>(size)) << size;
         EXPECT_EQ(surface.calls.back().kind, Call::Line) << size;
     }
 }

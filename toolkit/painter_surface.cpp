@@ -77,3 +77,25 @@ void PainterSurface::segment(QPointF from, QPointF to, Colour colour) {
         m_painter.drawLine(from + m_offset, to + m_offset);
     m_current = to;
 }
+
+void PainterSurface::marker(float x, float y, MarkerShape shape, Colour outline, Colour inside) {
+    // Runs of whole logical pixels, so the shape is the same on every device and at every scale.
+    const MarkerPixels pixels = markerPixels(shape);
+    const qreal left = std::floor(x) - MarkerRadius;
+    const qreal top = std::floor(y) - MarkerRadius;
+    for (std::size_t row = 0; row < pixels.size(); ++row) {
+        const std::string_view line = pixels[row];
+        std::size_t from = 0;
+        while (from < line.size()) {
+            std::size_t to = from;
+            while (to < line.size() && line[to] == line[from])
+                ++to;
+            if (line[from] != '.') {
+                const QRectF run(left + static_cast<qreal>(from), top + static_cast<qreal>(row),
+                                 static_cast<qreal>(to - from), 1);
+                m_painter.fillRect(run, toQColor(line[from] == '#' ? outline : inside));
+            }
+            from = to;
+        }
+    }
+}

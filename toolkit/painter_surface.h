@@ -43,6 +43,7 @@ public:
     void plot(float x, float y, Colour colour) override;
     void lineTo(float x, float y, Colour colour) override;
     void line(float x1, float y1, float x2, float y2, Colour colour) override;
+    void marker(float x, float y, MarkerShape shape, Colour outline, Colour inside) override;
 
 private:
     void segment(QPointF from, QPointF to, Colour colour);
