@@ -3,6 +3,8 @@
 #include "toolkit/chart_area.h"
 #include "toolkit/locale_date_text.h"
 
+#include <QApplication>
+#include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -23,6 +25,9 @@ private slots:
     void keysMoveTheReadoutRow_data();
     void keysMoveTheReadoutRow();
     void keysDoNothingWithoutAChart();
+    void pointerReadsTheRowUnderItWithinTheDrawing_data();
+    void pointerReadsTheRowUnderItWithinTheDrawing();
+    void pointsTakeTheNearestPixel();
     void focusIsPaintedOverTheDrawingNotIntoIt();
 
 private:
@@ -193,6 +198,52 @@ void ChartAreaTest::keysDoNothingWithoutAChart() {
         QTest::keyClick(m_area, key);
     QCOMPARE(read.count(), 0);
     QCOMPARE(m_area->readoutRow(), 0);
+}
+
+void ChartAreaTest::pointerReadsTheRowUnderItWithinTheDrawing_data() {
+    QTest::addColumn<double>("y");
+    QTest::addColumn<double>("row");
+    const double border = ChartArea::Border;
+    // 359 rows. A scaled screen at 120 dpi reported the first row as a hair above it, and the
+    // readout went to a moment before the start date.
+    QTest::newRow("a hair above the first row") << border - 0.0023 << 0.0;
+    QTest::newRow("on the first row") << border + 0.0 << 0.0;
+    QTest::newRow("on the frame") << 0.0 << 0.0;
+    QTest::newRow("far above, a button held") << -1e6 << 0.0;
+    QTest::newRow("a row's top") << border + 100 << 100.0;
+    QTest::newRow("a hair above a row's top") << border + 100 - 1e-9 << 100.0;
+    QTest::newRow("the last row") << border + 358.99 << 358.0;
+    QTest::newRow("below the last row") << border + 359.5 << 358.0;
+    QTest::newRow("far below, a button held") << 1e6 << 358.0;
+}
+
+void ChartAreaTest::pointerReadsTheRowUnderItWithinTheDrawing() {
+    QFETCH(double, y);
+    QFETCH(double, row);
+    QSignalSpy read(m_area, &ChartArea::readoutMoved);
+    QMouseEvent move(QEvent::MouseMove, QPointF(100, y), m_area->mapToGlobal(QPointF(100, y)),
+                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(m_area, &move);
+    QCOMPARE(read.count(), 1);
+    QCOMPARE(read.first().first().toDouble(), row);
+    QCOMPARE(m_area->readoutRow(), static_cast<int>(row));
+}
+
+// Qt 6.8 puts a one-pixel point in the device pixel it falls in, Qt 6.4 in the nearest one; the
+// chart's points must stand where the lines that start from them do, under both.
+void ChartAreaTest::pointsTakeTheNearestPixel() {
+    const QPointF points[] = {{10.4, 20.6}, {30.6, 0.0}, {50.7, 0.7}, {70.5, 40.49}, {267.686, 0}};
+    {
+        ChartArea::Drawing drawing(*m_area);
+        drawing.clear();
+        for (const QPointF p : points)
+            drawing.plot(static_cast<float>(p.x()), static_cast<float>(p.y()), colours::Blue);
+    }
+    for (const QPointF p : points) {
+        const QPoint nearest(static_cast<int>(std::lround(p.x())),
+                             static_cast<int>(std::lround(p.y())));
+        QCOMPARE(pixel(nearest.x(), nearest.y()), QColor(Qt::blue));
+    }
 }
 
 void ChartAreaTest::focusIsPaintedOverTheDrawingNotIntoIt() {

@@ -47,10 +47,12 @@ public:
 
 private:
     void segment(QPointF from, QPointF to, Colour colour);
+    QPointF pointToDraw(QPointF at) const;
 
     QPainter& m_painter;
     QSizeF m_inside;
     Colour m_penColour = colours::Black;
     QPointF m_offset;
+    bool m_snapPoints;
     QPointF m_current;
 };
