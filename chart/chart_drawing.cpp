@@ -3,8 +3,10 @@
 #include "chart/cycle.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstddef>
+#include <vector>
 
 namespace {
 
@@ -12,25 +14,107 @@ float toSurface(double coordinate) {
     return static_cast<float>(coordinate);
 }
 
+constexpr double Pi = 3.14159265358979323846;
+
+// Markers every so many rows along each curve, the curves' markers a third of that apart, so that
+// they seldom stand on the same rows.
+constexpr std::size_t MarkerSpacing = 60;
+constexpr std::size_t FirstMarkerRow = 30;
+constexpr std::size_t MarkerStagger = 20;
+
+struct Point {
+    float x = 0;
+    float y = 0;
+};
+
+// One drawing call of a curve: a lineTo to `to` or, for a reach out to a peak or low, a line from
+// `from` back to `to`, the end of its row, so that the current position stays on the curve.
+struct Step {
+    Point to;
+    bool reach = false;
+    Point from;
+};
+
+// A curve as it is drawn: its first point, then its steps, and where its markers stand.
+struct Trace {
+    Point first;
+    std::vector<Step> steps;
+    std::vector<Point> markers;
+};
+
+// The peaks and lows (phase pi/2 + k pi) strictly inside the phases (p0, p1) of one row, at most
+// two, since two already reach both edges: each a reach from its edge to the row's end.
+void addReaches(const Cycle& cycle, double p0, double p1, double aStart, double ppd, double W,
+                Point rowEnd, std::vector<Step>& steps) {
+    const double rate = static_cast<double>(cycle.rate);
+    double k = std::floor((p0 - Pi / 2) / Pi) + 1;
+    for (int found = 0; found < 2; ++found, ++k) {
+        const double extremum = Pi / 2 + k * Pi;
+        if (!(extremum > p0 && extremum < p1))
+            break;
+        const bool peak = std::fmod(k, 2.0) == 0;
+        const Point edge{toSurface(peak ? W - 1 : 0.0),
+                         toSurface(ppd * (extremum / rate - aStart))};
+        steps.push_back({rowEnd, true, edge});
+    }
+}
+
 // One curve, one segment per pixel row. The counter advances only by repeated addition, so the
 // last row is reached only when the accumulated counter stays within the end date: H - 1 or
 // H - 2 segments. Two guards keep the loop finite where that addition fails: near the ends of
 // the date range or with a tiny span, adding TPerPixel may no longer move the counter at all,
 // and no curve ever needs more segments than the area has rows.
-void drawCurve(const Cycle& cycle, DateValue birth, DateValue start, DateValue end, double ppd,
-               DateValue tPerPixel, DrawingSurface& graph) {
-    graph.plot(toSurface(column(cycle, start - birth, graph.width())), 0.0f, cycle.colour);
+//
+// Where a row's time holds a peak or a low, the segment joining the row's two samples would stop
+// short of it; a reach from the edge it touches to the row's end is added, so the row shows the
+// whole range of values the curve takes in it. Rows without one keep their one segment as is.
+Trace traceCurve(const Cycle& cycle, std::size_t index, DateValue birth, DateValue start,
+                 DateValue end, double ppd, DateValue tPerPixel, double W, double H) {
+    Trace trace;
+    trace.first = {toSurface(column(cycle, start - birth, W)), 0.0f};
 
-    const double rows = std::max(0.0, std::floor(static_cast<double>(graph.height())));
+    const double rows = std::max(0.0, std::floor(H));
+    trace.steps.reserve(static_cast<std::size_t>(rows) + 64);
+    const double aStart = start - birth;
     DateValue t = start;
+    double p0 = phase(cycle, aStart);
+    std::size_t row = 0;
     for (double segment = 0; segment < rows; ++segment) {
         const DateValue next = t + tPerPixel;
         if (!(next > t) || next > end)
             break;
         t = next;
-        graph.lineTo(toSurface(column(cycle, t - birth, graph.width())),
-                     toSurface(ppd * (t - start)), cycle.colour);
+        ++row;
+        const double a = t - birth;
+        const Point rowEnd{toSurface(column(cycle, a, W)), toSurface(ppd * (t - start))};
+        trace.steps.push_back({rowEnd, false, {}});
+        const double p1 = phase(cycle, a);
+        addReaches(cycle, p0, p1, aStart, ppd, W, rowEnd, trace.steps);
+        p0 = p1;
+        const std::size_t firstRow = FirstMarkerRow + MarkerStagger * index;
+        if (row >= firstRow && (row - firstRow) % MarkerSpacing == 0)
+            trace.markers.push_back({std::round(rowEnd.x), std::round(rowEnd.y)});
     }
+    return trace;
+}
+
+void drawTrace(const Trace& trace, Point shift, Colour colour, DrawingSurface& graph) {
+    graph.plot(trace.first.x + shift.x, trace.first.y + shift.y, colour);
+    for (const Step& step : trace.steps) {
+        if (step.reach)
+            graph.line(step.from.x + shift.x, step.from.y + shift.y, step.to.x + shift.x,
+                       step.to.y + shift.y, colour);
+        else
+            graph.lineTo(step.to.x + shift.x, step.to.y + shift.y, colour);
+    }
+}
+
+// Below 3 : 1 against the white chart a curve is hard to see (pure green is 1.37 : 1); such a
+// curve gets a one-pixel edge in its dark shade all round: its line again one pixel to the left,
+// right, above and below, under every curve. Left and right edge the steep parts of the line, above
+// and below its flat parts, where a sideways copy would hide under the line itself.
+bool needsEdges(const Cycle& cycle) {
+    return contrastRatio(cycle.colour, colours::White) < 3;
 }
 
 } // namespace
@@ -44,8 +128,24 @@ void drawChart(DateValue birth, DateValue start, DateValue end, DrawingSurface& 
     state.TPerPixel = 1 / ppd;
     state.IsZero = start == end;
 
-    for (const Cycle& cycle : Cycles)
-        drawCurve(cycle, birth, start, end, ppd, state.TPerPixel, graph);
+    const double W = graph.width();
+    std::array<Trace, Cycles.size()> traces;
+    for (std::size_t i = 0; i < Cycles.size(); ++i)
+        traces[i] = traceCurve(Cycles[i], i, birth, start, end, ppd, state.TPerPixel, W, H);
+    // Edges first, under every curve, so that no edge ever hides another curve's line; then the
+    // markers, centred on their curves, over them all.
+    for (std::size_t i = 0; i < Cycles.size(); ++i) {
+        if (needsEdges(Cycles[i])) {
+            for (const Point shift : {Point{-1, 0}, Point{1, 0}, Point{0, -1}, Point{0, 1}})
+                drawTrace(traces[i], shift, Cycles[i].shade, graph);
+        }
+    }
+    for (std::size_t i = 0; i < Cycles.size(); ++i)
+        drawTrace(traces[i], {}, Cycles[i].colour, graph);
+    for (std::size_t i = 0; i < Cycles.size(); ++i) {
+        for (const Point& at : traces[i].markers)
+            graph.marker(at.x, at.y, Cycles[i].marker, Cycles[i].shade, Cycles[i].colour);
+    }
 
     const DateValue interval = (end - start) / static_cast<double>(labels.size());
     for (std::size_t i = 0; i < labels.size(); ++i)

@@ -1,12 +1,80 @@
 #include "chart/chart_drawing.h"
 #include "chart/cycle.h"
+#include "fakes.h"
 #include "toolkit/chart_area.h"
 #include "toolkit/locale_date_text.h"
 
+#include <QApplication>
+#include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+
+namespace {
+
+// How an eye sees a colour: as it is, through a colour-vision deficiency (Machado, Oliveira and
+// Fernandes 2009, severity 1, on linear RGB), or in greyscale.
+enum class Vision { Normal, Deuteranopia, Protanopia, Tritanopia, Greyscale };
+using Matrix = std::array<std::array<double, 3>, 3>;
+
+double toLinear(int channel) {
+    const double c = channel / 255.0;
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
+
+// The relative luminance of a colour as that eye sees it.
+double luminance(QColor colour, Vision vision) {
+    static const Matrix deuteranopia{{{0.367322, 0.860646, -0.227968},
+                                      {0.280085, 0.672501, 0.047413},
+                                      {-0.011820, 0.042940, 0.968881}}};
+    static const Matrix protanopia{{{0.152286, 1.052583, -0.204868},
+                                    {0.114503, 0.786281, 0.099216},
+                                    {-0.003882, -0.048116, 1.051998}}};
+    static const Matrix tritanopia{{{1.255528, -0.076749, -0.178779},
+                                    {-0.078411, 0.930809, 0.147602},
+                                    {0.004733, 0.691367, 0.303900}}};
+    std::array<double, 3> rgb{toLinear(colour.red()), toLinear(colour.green()),
+                              toLinear(colour.blue())};
+    const Matrix* matrix = vision == Vision::Deuteranopia ? &deuteranopia
+                           : vision == Vision::Protanopia ? &protanopia
+                           : vision == Vision::Tritanopia ? &tritanopia
+                                                          : nullptr;
+    if (matrix) {
+        std::array<double, 3> seen{};
+        for (std::size_t i = 0; i < 3; ++i) {
+            for (std::size_t j = 0; j < 3; ++j)
+                seen[i] += (*matrix)[i][j] * rgb[j];
+            seen[i] = std::clamp(seen[i], 0.0, 1.0);
+        }
+        rgb = seen;
+    }
+    // Greyscale keeps exactly the luminance, so its contrasts are the normal eye's.
+    return 0.2126 * rgb[0] + 0.7152 * rgb[1] + 0.0722 * rgb[2];
+}
+
+double contrastWithWhite(QColor colour, Vision vision) {
+    return 1.05 / (luminance(colour, vision) + 0.05);
+}
+
+QString nameOf(const Cycle& cycle) {
+    return QString::fromUtf8(cycle.name.data(), static_cast<qsizetype>(cycle.name.size()));
+}
+
+void addVisions() {
+    QTest::addColumn<Vision>("vision");
+    QTest::newRow("normal") << Vision::Normal;
+    QTest::newRow("deuteranopia") << Vision::Deuteranopia;
+    QTest::newRow("protanopia") << Vision::Protanopia;
+    QTest::newRow("tritanopia") << Vision::Tritanopia;
+    QTest::newRow("greyscale") << Vision::Greyscale;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Vision)
 
 // The same chart action as against the recording surface, here on the image-backed area.
 class ChartAreaTest : public QObject {
@@ -23,6 +91,13 @@ private slots:
     void keysMoveTheReadoutRow_data();
     void keysMoveTheReadoutRow();
     void keysDoNothingWithoutAChart();
+    void pointerReadsTheRowUnderItWithinTheDrawing_data();
+    void pointerReadsTheRowUnderItWithinTheDrawing();
+    void pointsTakeTheNearestPixel();
+    void curvesStandOutFromTheWhiteChart_data();
+    void curvesStandOutFromTheWhiteChart();
+    void markersKeepTheirOutlines_data();
+    void markersKeepTheirOutlines();
     void focusIsPaintedOverTheDrawingNotIntoIt();
 
 private:
@@ -193,6 +268,188 @@ void ChartAreaTest::keysDoNothingWithoutAChart() {
         QTest::keyClick(m_area, key);
     QCOMPARE(read.count(), 0);
     QCOMPARE(m_area->readoutRow(), 0);
+}
+
+void ChartAreaTest::pointerReadsTheRowUnderItWithinTheDrawing_data() {
+    QTest::addColumn<double>("y");
+    QTest::addColumn<double>("row");
+    const double border = ChartArea::Border;
+    // 359 rows. A scaled screen at 120 dpi reported the first row as a hair above it, and the
+    // readout went to a moment before the start date.
+    QTest::newRow("a hair above the first row") << border - 0.0023 << 0.0;
+    QTest::newRow("on the first row") << border + 0.0 << 0.0;
+    QTest::newRow("on the frame") << 0.0 << 0.0;
+    QTest::newRow("far above, a button held") << -1e6 << 0.0;
+    QTest::newRow("a row's top") << border + 100 << 100.0;
+    QTest::newRow("a hair above a row's top") << border + 100 - 1e-9 << 100.0;
+    QTest::newRow("the last row") << border + 358.99 << 358.0;
+    QTest::newRow("below the last row") << border + 359.5 << 358.0;
+    QTest::newRow("far below, a button held") << 1e6 << 358.0;
+}
+
+void ChartAreaTest::pointerReadsTheRowUnderItWithinTheDrawing() {
+    QFETCH(double, y);
+    QFETCH(double, row);
+    QSignalSpy read(m_area, &ChartArea::readoutMoved);
+    QMouseEvent move(QEvent::MouseMove, QPointF(100, y), m_area->mapToGlobal(QPointF(100, y)),
+                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(m_area, &move);
+    QCOMPARE(read.count(), 1);
+    QCOMPARE(read.first().first().toDouble(), row);
+    QCOMPARE(m_area->readoutRow(), static_cast<int>(row));
+}
+
+// Qt 6.8 puts a one-pixel point in the device pixel it falls in, Qt 6.4 in the nearest one; the
+// chart's points must stand where the lines that start from them do, under both.
+void ChartAreaTest::pointsTakeTheNearestPixel() {
+    const QPointF points[] = {{10.4, 20.6}, {30.6, 0.0}, {50.7, 0.7}, {70.5, 40.49}, {267.686, 0}};
+    {
+        ChartArea::Drawing drawing(*m_area);
+        drawing.clear();
+        for (const QPointF p : points)
+            drawing.plot(static_cast<float>(p.x()), static_cast<float>(p.y()), colours::Blue);
+    }
+    for (const QPointF p : points) {
+        const QPoint nearest(static_cast<int>(std::lround(p.x())),
+                             static_cast<int>(std::lround(p.y())));
+        QCOMPARE(pixel(nearest.x(), nearest.y()), QColor(Qt::blue));
+    }
+}
+
+void ChartAreaTest::curvesStandOutFromTheWhiteChart_data() {
+    addVisions();
+}
+
+// Each curve reaches 3 : 1 against the white chart on every row where it stands apart from the
+// other curves, the centre line and the markers: measured on the pixels drawn, at the scale the
+// test runs at, as each eye sees them. Pure green alone is 1.37 : 1.
+void ChartAreaTest::curvesStandOutFromTheWhiteChart() {
+    QFETCH(Vision, vision);
+    drawIdes();
+    RecordingSurface recorded(269, 359);
+    {
+        IsoDateText iso;
+        DateLabels labels;
+        ChartState state;
+        Calculate_Click({"1960-03-15", "1998-01-01", "1998-03-31"}, recorded, iso, labels, state);
+    }
+    // Each curve's columns in each row, from its row-by-row stroke.
+    constexpr int Rows = 359;
+    std::array<std::array<std::pair<float, float>, Rows>, Cycles.size()> spans;
+    const auto span = [&](std::size_t i, int row) -> std::pair<float, float>& {
+        return spans[i][static_cast<std::size_t>(row)];
+    };
+    std::vector<int> markerRows;
+    for (std::size_t i = 0; i < Cycles.size(); ++i) {
+        for (auto& rowSpan : spans[i])
+            rowSpan = {1e9f, -1e9f};
+        float previousX = 0;
+        for (const Call& call : recorded.calls) {
+            if (call.kind == Call::Marker)
+                markerRows.push_back(static_cast<int>(call.y1));
+            if (call.colour != Cycles[i].colour || call.kind == Call::Marker)
+                continue;
+            const float x = call.x2;
+            const int row = static_cast<int>(std::lround(call.y2));
+            const float from = call.kind == Call::LineTo ? previousX : call.x1;
+            for (const int r : {row - 1, row}) {
+                if (r < 0)
+                    continue;
+                span(i, r).first = std::min({span(i, r).first, from, x});
+                span(i, r).second = std::max({span(i, r).second, from, x});
+            }
+            previousX = x;
+        }
+    }
+    const QImage& image = m_area->image();
+    const qreal ratio = image.devicePixelRatio();
+    const float centre = 134;
+    std::array<int, Cycles.size()> measured{};
+    for (std::size_t i = 0; i < Cycles.size(); ++i) {
+        for (int row = 1; row < Rows - 1; ++row) {
+            const float lo = span(i, row).first - 2;
+            const float hi = span(i, row).second + 2;
+            bool apart = lo > 0 && hi < 268 && (hi < centre - 3 || lo > centre + 3);
+            for (std::size_t j = 0; j < Cycles.size() && apart; ++j) {
+                for (const int r : {row - 1, row, row + 1}) {
+                    if (j != i && span(j, r).second + 3 >= lo && span(j, r).first - 3 <= hi)
+                        apart = false;
+                }
+            }
+            for (const int markerRow : markerRows)
+                apart = apart && std::abs(markerRow - row) > MarkerRadius + 2;
+            if (!apart)
+                continue;
+            double best = 1;
+            const int top = static_cast<int>(row * ratio);
+            const int bottom = static_cast<int>(std::ceil((row + 1) * ratio));
+            for (int dy = top; dy < bottom; ++dy) {
+                for (int dx = static_cast<int>(lo * ratio); dx < std::ceil(hi * ratio); ++dx)
+                    best = std::max(best, contrastWithWhite(image.pixelColor(dx, dy), vision));
+            }
+            QVERIFY2(
+                best >= 3,
+                qPrintable(
+                    QStringLiteral("%1 row %2: %3 : 1").arg(nameOf(Cycles[i])).arg(row).arg(best)));
+            ++measured[i];
+        }
+    }
+    // Every curve stands apart on many rows of this chart; a change that hid them all would
+    // leave nothing measured.
+    for (const int rows : measured)
+        QVERIFY2(rows > 40, qPrintable(QString::number(rows)));
+}
+
+void ChartAreaTest::markersKeepTheirOutlines_data() {
+    addVisions();
+}
+
+// The shapes tell the curves apart where colours do not: every pixel of each marker's outline
+// stands at 3 : 1 against the white chart in every eye, so each shape reads whole.
+void ChartAreaTest::markersKeepTheirOutlines() {
+    QFETCH(Vision, vision);
+    drawIdes();
+    RecordingSurface recorded(269, 359);
+    {
+        IsoDateText iso;
+        DateLabels labels;
+        ChartState state;
+        Calculate_Click({"1960-03-15", "1998-01-01", "1998-03-31"}, recorded, iso, labels, state);
+    }
+    const QImage& image = m_area->image();
+    const qreal ratio = image.devicePixelRatio();
+    std::array<int, Cycles.size()> markers{};
+    for (const Call& call : recorded.calls) {
+        if (call.kind != Call::Marker)
+            continue;
+        const auto cycle = std::find_if(Cycles.begin(), Cycles.end(),
+                                        [&](const Cycle& c) { return c.colour == call.inside; });
+        QVERIFY(cycle != Cycles.end());
+        QCOMPARE(call.shape, cycle->marker);
+        ++markers[static_cast<std::size_t>(cycle - Cycles.begin())];
+        const MarkerPixels pixels = markerPixels(call.shape);
+        for (int r = 0; r < 7; ++r) {
+            for (int c = 0; c < 7; ++c) {
+                if (pixels[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] != '#')
+                    continue;
+                const int x = static_cast<int>(call.x1) - MarkerRadius + c;
+                const int y = static_cast<int>(call.y1) - MarkerRadius + r;
+                const QPoint device(static_cast<int>((x + 0.5) * ratio),
+                                    static_cast<int>((y + 0.5) * ratio));
+                if (!image.rect().contains(device))
+                    continue; // a marker at the chart's edge is cut off there
+                const QColor seen = image.pixelColor(device);
+                QVERIFY2(contrastWithWhite(seen, vision) >= 3,
+                         qPrintable(QStringLiteral("%1 at %2,%3: %4")
+                                        .arg(nameOf(*cycle))
+                                        .arg(x)
+                                        .arg(y)
+                                        .arg(seen.name())));
+            }
+        }
+    }
+    for (const int count : markers)
+        QVERIFY(count >= 5);
 }
 
 void ChartAreaTest::focusIsPaintedOverTheDrawingNotIntoIt() {

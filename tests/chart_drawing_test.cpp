@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <limits>
 
 // For gtest's messages; found by argument-dependent lookup, so beside the types' namespace.
@@ -25,25 +27,32 @@ constexpr float H = 359;
 
 const DateBoxes ides{"1960-03-15", "1998-01-01", "1998-03-31"};
 
+std::vector<Call> callsOf(const RecordingSurface& surface, std::initializer_list<Call::Kind> kinds,
+                          Colour colour) {
+    std::vector<Call> result;
+    for (const Call& call : surface.calls) {
+        if (call.colour == colour &&
+            std::find(kinds.begin(), kinds.end(), call.kind) != kinds.end())
+            result.push_back(call);
+    }
+    return result;
+}
+
+// The row-by-row stroke of one curve: its plot and its lineTo calls, in its own colour. Its reaches
+// to peaks and lows (lines in its colour), a pale curve's edges and the markers are other calls.
+std::vector<Call> stroke(const RecordingSurface& surface, std::size_t index) {
+    return callsOf(surface, {Call::Plot, Call::LineTo}, Cycles[index].colour);
+}
+
 class ChartDrawing : public testing::Test {
 protected:
     CalculateOutcome calculate(const DateBoxes& boxes) {
         return Calculate_Click(boxes, surface, dates, labels, state);
     }
 
-    // The calls of one curve: its plot and the lineTo calls after it, up to the next plot or line.
-    std::vector<Call> curve(std::size_t index) const {
-        std::vector<Call> result;
-        std::size_t plots = 0;
-        for (const Call& call : surface.calls) {
-            if (call.kind == Call::Plot)
-                ++plots;
-            if (call.kind == Call::Line)
-                break;
-            if (plots == index + 1 && call.kind != Call::Clear)
-                result.push_back(call);
-        }
-        return result;
+    std::vector<Call> curve(std::size_t index) const { return stroke(surface, index); }
+    std::vector<Call> reaches(std::size_t index) const {
+        return callsOf(surface, {Call::Line}, Cycles[index].colour);
     }
 
     RecordingSurface surface{W, H};
@@ -143,12 +152,12 @@ TEST_F(ChartDrawing, RejectedDatesLeaveNothingOfThePreviousChart) {
 TEST_F(ChartDrawing, StartEqualToEndIsOnePointPerCurve) {
     calculate({"1960-03-15", "1998-01-01", "1998-01-01"});
 
-    ASSERT_EQ(surface.calls.size(), 5u);
     for (std::size_t i = 0; i < Cycles.size(); ++i) {
-        EXPECT_EQ(surface.calls[i + 1].kind, Call::Plot);
-        EXPECT_EQ(surface.calls[i + 1].colour, Cycles[i].colour);
+        ASSERT_EQ(curve(i).size(), 1u);
+        EXPECT_EQ(curve(i).front().kind, Call::Plot);
+        EXPECT_EQ(curve(i).front().y1, 0.0f);
     }
-    EXPECT_EQ(surface.calls[4].kind, Call::Line);
+    EXPECT_EQ(surface.calls.back().kind, Call::Line);
     for (const std::string& label : labels)
         EXPECT_EQ(label, "1998-01-01");
     EXPECT_TRUE(state.IsZero);
@@ -221,6 +230,93 @@ TEST_F(ChartDrawing, ManyYearsZigzagAcrossTheWidth) {
     EXPECT_GT(largestJump, W / 2);
 }
 
+// Peaks and lows of a curve between two dates, as days since birth: phase pi/2 + k pi.
+struct Extremum {
+    double a;
+    bool peak;
+};
+std::vector<Extremum> extrema(const Cycle& cycle, double from, double to) {
+    std::vector<Extremum> result;
+    const double rate = static_cast<double>(cycle.rate);
+    for (double k = std::ceil((rate * from - M_PI / 2) / M_PI); (M_PI / 2 + k * M_PI) / rate < to;
+         ++k)
+        result.push_back({(M_PI / 2 + k * M_PI) / rate, std::fmod(k, 2.0) == 0});
+    return result;
+}
+
+// Joining one sample a row, a row that spans days cut most peaks and lows short: at 3 days a row
+// about half of them, at 10 days three quarters. Each must reach its edge, in its own row.
+TEST_F(ChartDrawing, EveryPeakAndLowReachesTheEdgeOnLongSpans) {
+    const double birth = iso(1960, 3, 15);
+    const double start = iso(1998, 1, 1);
+    for (const double daysARow : {3.0, 10.0}) {
+        surface.calls.clear();
+        char end[64];
+        std::snprintf(end, sizeof end, "#%.17g", start + daysARow * (H - 1));
+        calculate({"1960-03-15", "1998-01-01", end});
+        const double ppd = 1 / state.TPerPixel;
+        for (std::size_t i = 0; i < Cycles.size(); ++i) {
+            std::vector<Call> drawn = curve(i);
+            const std::vector<Call> reached = reaches(i);
+            drawn.insert(drawn.end(), reached.begin(), reached.end());
+            const auto found =
+                extrema(Cycles[i], start - birth, start - birth + daysARow * (H - 2));
+            ASSERT_GT(found.size(), 20u);
+            for (const Extremum& e : found) {
+                const float edge = e.peak ? W - 1 : 0;
+                const double y = ppd * (e.a - (start - birth));
+                const bool touched = std::any_of(drawn.begin(), drawn.end(), [&](const Call& c) {
+                    return (c.x1 == edge && std::abs(c.y1 - y) < 1e-3) ||
+                           (c.x2 == edge && std::abs(c.y2 - y) < 1e-3) ||
+                           (std::abs(c.x2 - edge) < 0.5 && std::abs(c.y2 - y) < 1);
+                });
+                EXPECT_TRUE(touched) << Cycles[i].name << " " << daysARow << " days a row, "
+                                     << (e.peak ? "peak" : "low") << " at row " << y;
+            }
+        }
+    }
+}
+
+// The row-by-row stroke stays what it was in every row: the reaches come on top of it, only in the
+// rows whose time holds a peak or a low, from the edge that one touches to the row's end.
+TEST_F(ChartDrawing, ReachesAddToRowsWithAPeakOrLowAndChangeNoStroke) {
+    calculate(ides);
+    const double birth = iso(1960, 3, 15);
+    const double start = iso(1998, 1, 1);
+    const double end = iso(1998, 3, 31);
+    const double ppd = (H - 1) / (end - start);
+    for (std::size_t i = 0; i < Cycles.size(); ++i) {
+        const Cycle& cycle = Cycles[i];
+        // The row-by-row rule, worked out again here.
+        std::vector<Call> expected{{Call::Plot, static_cast<float>(column(cycle, start - birth, W)),
+                                    0, static_cast<float>(column(cycle, start - birth, W)), 0,
+                                    cycle.colour}};
+        std::vector<double> rowTimes{start};
+        for (double t = start + 1 / ppd; t <= end; t += 1 / ppd) {
+            expected.push_back({Call::LineTo, 0, 0, static_cast<float>(column(cycle, t - birth, W)),
+                                static_cast<float>(ppd * (t - start)), cycle.colour});
+            rowTimes.push_back(t);
+        }
+        EXPECT_EQ(curve(i), expected) << cycle.name;
+
+        const auto found = extrema(cycle, start - birth, end - birth);
+        const std::vector<Call> reached = reaches(i);
+        std::size_t rowsWithOne = 0;
+        for (std::size_t row = 1; row < rowTimes.size(); ++row) {
+            const bool holds = std::any_of(found.begin(), found.end(), [&](const Extremum& e) {
+                return e.a > rowTimes[row - 1] - birth && e.a < rowTimes[row] - birth;
+            });
+            rowsWithOne += holds;
+            const auto inRow = std::count_if(reached.begin(), reached.end(), [&](const Call& c) {
+                return c.x2 == expected[row].x2 && c.y2 == expected[row].y2;
+            });
+            EXPECT_EQ(inRow, holds ? 1 : 0) << cycle.name << " row " << row;
+        }
+        EXPECT_EQ(reached.size(), rowsWithOne) << cycle.name;
+        EXPECT_EQ(rowsWithOne, found.size()) << cycle.name;
+    }
+}
+
 // The counter advances by repeated addition. Near the end of the date range, with a span of a
 // few units in the last place, that addition stops moving it, or moves it by one unit where
 // TPerPixel is more: the loop would never end, or draw far more segments than there are rows.
@@ -261,7 +357,8 @@ TEST(ChartDrawingDegenerate, TinySurfacesEnd) {
         DateLabels labels;
         ChartState state;
         Calculate_Click(ides, surface, dates, labels, state);
-        EXPECT_LE(surface.calls.size(), 2 + 3 * (1 + static_cast<std::size_t>(size))) << size;
+        for (std::size_t i = 0; i < Cycles.size(); ++i)
+            EXPECT_LE(stroke(surface, i).size(), 1 + static_cast<std::size_t>(size)) << size;
         EXPECT_EQ(surface.calls.back().kind, Call::Line) << size;
     }
 }

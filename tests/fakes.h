@@ -14,17 +14,22 @@
 #include <vector>
 
 struct Call {
-    enum Kind { Clear, Plot, LineTo, Line } kind;
+    enum Kind { Clear, Plot, LineTo, Line, Marker } kind;
     float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    Colour colour = 0;
+    Colour colour = 0; ///< a marker's outline
+    Colour inside = 0; ///< a marker's inside
+    MarkerShape shape = MarkerShape::Square;
 
     bool operator==(const Call&) const = default;
 };
 
 inline std::ostream& operator<<(std::ostream& out, const Call& call) {
-    static const char* const names[] = {"clear", "plot", "lineTo", "line"};
-    return out << names[call.kind] << "(" << call.x1 << ", " << call.y1 << ", " << call.x2 << ", "
-               << call.y2 << ", " << std::hex << call.colour << std::dec << ")";
+    static const char* const names[] = {"clear", "plot", "lineTo", "line", "marker"};
+    out << names[call.kind] << "(" << call.x1 << ", " << call.y1 << ", " << call.x2 << ", "
+        << call.y2 << ", " << std::hex << call.colour;
+    if (call.kind == Call::Marker)
+        out << ", " << call.inside << ", shape " << static_cast<int>(call.shape);
+    return out << std::dec << ")";
 }
 
 class RecordingSurface final : public DrawingSurface {
@@ -42,6 +47,9 @@ public:
     }
     void line(float x1, float y1, float x2, float y2, Colour c) override {
         calls.push_back({Call::Line, x1, y1, x2, y2, c});
+    }
+    void marker(float x, float y, MarkerShape shape, Colour outline, Colour inside) override {
+        calls.push_back({Call::Marker, x, y, x, y, outline, inside, shape});
     }
 
     std::vector<Call> calls;

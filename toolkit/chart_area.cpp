@@ -208,15 +208,26 @@ void ChartArea::paintEvent(QPaintEvent*) {
 }
 
 void ChartArea::mouseMoveEvent(QMouseEvent* event) {
-    const double y = event->position().y() - Border;
+    const double y = pointerRow(event->position().y());
     emit readoutMoved(y);
     // The keys go on from the row the pointer read.
-    const int row = std::clamp(static_cast<int>(std::floor(y)), 0, std::max(0, rowCount() - 1));
+    const int row = static_cast<int>(std::floor(y));
     if (row != m_row) {
         m_row = row;
         if (hasFocus())
             update();
     }
+}
+
+double ChartArea::pointerRow(double y) const {
+    // A scaled screen reports the pointer as its device position over the ratio, a hair off a
+    // whole number, and a pointer dragged out of the area reports far beyond it. The readout takes
+    // the drawing's row that the device row under the pointer shows, within the drawing: it never
+    // reads a moment before the start or after the end, and it reads what the keys read there.
+    const double ratio = devicePixelRatioF();
+    const double deviceRow = std::floor((y - Border) * ratio + 1e-6);
+    const double row = std::floor((deviceRow + 0.5) / ratio);
+    return std::clamp(row, 0.0, std::max(0.0, rowCount() - 1.0));
 }
 
 void ChartArea::keyPressEvent(QKeyEvent* event) {

@@ -66,8 +66,9 @@ public:
     const QImage& image() const { return m_image; }
 
 signals:
-    /// The readout moved to row y of the drawing: by the pointer (a real, possibly outside the
-    /// area while a button is held) or by a key (a whole row, only while there is a chart).
+    /// The readout moved to row y of the drawing, a whole row within it: by the pointer (the row
+    /// the device pixel under it shows, even while a button is held far outside) or by a key
+    /// (only while there is a chart).
     void readoutMoved(double y);
 
 protected:
@@ -79,6 +80,8 @@ protected:
 private:
     void ensureImage();
     void moveReadout(int row);
+    /// The drawing's row under a pointer at y in the widget.
+    double pointerRow(double y) const;
 
     QImage m_image;
     Readout m_readout;

@@ -25,7 +25,8 @@ PenGeometry PenGeometry::forScalable() {
 PainterSurface::PainterSurface(QPainter& painter, QSizeF inside, PenGeometry pen)
     : m_painter(painter)
     , m_inside(inside)
-    , m_offset(pen.offset) {
+    , m_offset(pen.offset)
+    , m_snapPoints(pen.cosmetic) {
     QPen qpen(toQColor(m_penColour));
     qpen.setCosmetic(pen.cosmetic);
     qpen.setWidthF(pen.width);
@@ -64,6 +65,18 @@ void PainterSurface::line(float x1, float y1, float x2, float y2, Colour colour)
     segment(QPointF(x1, y1), QPointF(x2, y2), colour);
 }
 
+QPointF PainterSurface::pointToDraw(QPointF at) const {
+    if (!m_snapPoints)
+        return at;
+    // A point takes the device pixel nearest to it, as the lines' ends do. Qt 6.4 draws a
+    // one-pixel point there, but Qt 6.8 takes the pixel the point falls in, one to the left or up
+    // of it from half a pixel on. Handed a quarter past that pixel's corner, both draw the same.
+    const QTransform& toDevice = m_painter.deviceTransform();
+    const QPointF device = toDevice.map(at);
+    const QPointF snapped(std::floor(device.x() + 0.5) + 0.25, std::floor(device.y() + 0.5) + 0.25);
+    return toDevice.inverted().map(snapped);
+}
+
 void PainterSurface::segment(QPointF from, QPointF to, Colour colour) {
     if (colour != m_penColour) {
         QPen pen = m_painter.pen();
@@ -72,8 +85,30 @@ void PainterSurface::segment(QPointF from, QPointF to, Colour colour) {
         m_penColour = colour;
     }
     if (from == to)
-        m_painter.drawPoint(from + m_offset);
+        m_painter.drawPoint(pointToDraw(from + m_offset));
     else
         m_painter.drawLine(from + m_offset, to + m_offset);
     m_current = to;
+}
+
+void PainterSurface::marker(float x, float y, MarkerShape shape, Colour outline, Colour inside) {
+    // Runs of whole logical pixels, so the shape is the same on every device and at every scale.
+    const MarkerPixels pixels = markerPixels(shape);
+    const qreal left = std::floor(x) - MarkerRadius;
+    const qreal top = std::floor(y) - MarkerRadius;
+    for (std::size_t row = 0; row < pixels.size(); ++row) {
+        const std::string_view line = pixels[row];
+        std::size_t from = 0;
+        while (from < line.size()) {
+            std::size_t to = from;
+            while (to < line.size() && line[to] == line[from])
+                ++to;
+            if (line[from] != '.') {
+                const QRectF run(left + static_cast<qreal>(from), top + static_cast<qreal>(row),
+                                 static_cast<qreal>(to - from), 1);
+                m_painter.fillRect(run, toQColor(line[from] == '#' ? outline : inside));
+            }
+            from = to;
+        }
+    }
 }

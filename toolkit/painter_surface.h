@@ -43,13 +43,16 @@ public:
     void plot(float x, float y, Colour colour) override;
     void lineTo(float x, float y, Colour colour) override;
     void line(float x1, float y1, float x2, float y2, Colour colour) override;
+    void marker(float x, float y, MarkerShape shape, Colour outline, Colour inside) override;
 
 private:
     void segment(QPointF from, QPointF to, Colour colour);
+    QPointF pointToDraw(QPointF at) const;
 
     QPainter& m_painter;
     QSizeF m_inside;
     Colour m_penColour = colours::Black;
     QPointF m_offset;
+    bool m_snapPoints;
     QPointF m_current;
 };
