@@ -1,5 +1,7 @@
 #include "app/date_box.h"
 
+#include "toolkit/contrast.h"
+
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QFocusEvent>
@@ -10,7 +12,7 @@
 
 namespace {
 
-// Dark enough to stand out from white and from the window's grey (5.9 : 1 against white).
+// Dark enough to stand out from white and from the window's light grey (5.9 : 1 against white).
 const QColor ProblemColour(0xC0, 0x00, 0x00);
 
 qsizetype charactersIn(const auto& steps) {
@@ -148,6 +150,13 @@ void DateBox::setProblem(const QString& reason) {
     setToolTip(reason);
     setTextMargins(0, 0, reason.isEmpty() ? 0 : qCeil(signPlace().width()) + 6, 0);
     update();
+    emit problemChanged(m_problem);
+}
+
+// The frame stands between the window and the box's ground, the sign on the ground.
+QColor DateBox::problemColour() const {
+    return standingOut(ProblemColour,
+                       {palette().color(QPalette::Window), palette().color(QPalette::Base)});
 }
 
 void DateBox::focusInEvent(QFocusEvent* event) {
@@ -200,17 +209,18 @@ void DateBox::paintEvent(QPaintEvent* event) {
     // every box's frame, so that the focus still shows on a marked box.
     const qreal w = hasFocus() ? 3 : 2;
     const QRectF r = rect();
+    const QColor mark = problemColour();
     for (const QRectF& band :
          {QRectF(0, 0, r.width(), w), QRectF(0, r.height() - w, r.width(), w),
           QRectF(0, 0, w, r.height()), QRectF(r.width() - w, 0, w, r.height())})
-        painter.fillRect(band, ProblemColour);
+        painter.fillRect(band, mark);
 
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF sign = signPlace();
     painter.setPen(Qt::NoPen);
-    painter.setBrush(ProblemColour);
+    painter.setBrush(mark);
     painter.drawEllipse(sign);
-    painter.setBrush(Qt::white);
+    painter.setBrush(inkOn(mark));
     const qreal s = sign.width();
     const qreal stroke = s * 0.16;
     painter.drawRoundedRect(

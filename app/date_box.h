@@ -29,9 +29,16 @@ public:
     static constexpr std::size_t MaxUndoSteps = 100;
     static constexpr qsizetype MaxUndoCharacters = 100000;
 
+    /// The mark's colour in the box's palette: a dark red that stands out from the window and
+    /// from the box's own ground, lighter where they are dark.
+    QColor problemColour() const;
+
 public slots:
     void undo();
     void redo();
+
+signals:
+    void problemChanged(const QString& reason);
 
 protected:
     void focusInEvent(QFocusEvent* event) override;

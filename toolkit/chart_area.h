@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 /// A colour of the chart (0x00BBGGRR) as Qt has it.
 inline QColor toQColor(Colour colour) {
@@ -76,6 +77,14 @@ public:
     /// The row the keys go on from: the last one read by a key or the pointer.
     int readoutRow() const { return m_row; }
 
+    /// The rows whose dates the labels beside the chart name, each marked by a tick at the left
+    /// edge; none while there is no chart.
+    void setLabelRows(std::vector<int> rows);
+    const std::vector<int>& labelRows() const { return m_labelRows; }
+    /// The ticks' colour: the window's text colour, or the nearest to it that stands out from the
+    /// chart's white.
+    QColor tickColour() const;
+
     /// The drawing as it stands, in device pixels.
     const QImage& image() const { return m_image; }
 
@@ -96,5 +105,6 @@ private:
 
     QImage m_image;
     Readout m_readout;
+    std::vector<int> m_labelRows;
     int m_row = 0;
 };
