@@ -265,7 +265,7 @@ void Form1::Calculate_Click() {
     for (std::size_t i = 0; i < m_dateLabels.size(); ++i)
         m_dateLabels[i]->setText(fromUtf8(m_dateLabelTexts[i]));
     // A chart that starts and ends on the same date holds it in row 0 alone.
-    m_graph->setLabelRows(!m_chartState.Drawn ? std::vector<int>{}
+    m_graph->setLabelRows(!m_chartState.Drawn   ? std::vector<int>{}
                           : m_chartState.IsZero ? std::vector<int>{0}
                                                 : labelRows());
     showProblems(outcome);

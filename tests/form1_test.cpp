@@ -47,14 +47,21 @@ QPalette darkPalette(const QColor& highlight) {
     const QColor window(0x32, 0x32, 0x32);
     const QColor base(0x24, 0x24, 0x24);
     const QColor text(0xF0, 0xF0, 0xF0);
-    for (const auto& [role, colour] :
-         {std::pair{QPalette::Window, window}, {QPalette::Button, window}, {QPalette::Base, base},
-          {QPalette::AlternateBase, window}, {QPalette::WindowText, text},
-          {QPalette::Text, text}, {QPalette::ButtonText, text}, {QPalette::BrightText, text},
-          {QPalette::Light, QColor(0x4A, 0x4A, 0x4A)}, {QPalette::Midlight, QColor(0x3E, 0x3E, 0x3E)},
-          {QPalette::Mid, QColor(0x26, 0x26, 0x26)}, {QPalette::Dark, QColor(0x1A, 0x1A, 0x1A)},
-          {QPalette::Shadow, QColor(Qt::black)}, {QPalette::Highlight, highlight},
-          {QPalette::HighlightedText, QColor(Qt::white)}})
+    for (const auto& [role, colour] : {std::pair{QPalette::Window, window},
+                                       {QPalette::Button, window},
+                                       {QPalette::Base, base},
+                                       {QPalette::AlternateBase, window},
+                                       {QPalette::WindowText, text},
+                                       {QPalette::Text, text},
+                                       {QPalette::ButtonText, text},
+                                       {QPalette::BrightText, text},
+                                       {QPalette::Light, QColor(0x4A, 0x4A, 0x4A)},
+                                       {QPalette::Midlight, QColor(0x3E, 0x3E, 0x3E)},
+                                       {QPalette::Mid, QColor(0x26, 0x26, 0x26)},
+                                       {QPalette::Dark, QColor(0x1A, 0x1A, 0x1A)},
+                                       {QPalette::Shadow, QColor(Qt::black)},
+                                       {QPalette::Highlight, highlight},
+                                       {QPalette::HighlightedText, QColor(Qt::white)}})
         dark.setColor(role, colour);
     return dark;
 }
@@ -447,9 +454,8 @@ void Form1Test::wrongBoxesAreMarkedAndFocused_data() {
                                  << QStringList{"", notADate, ""} << "Sday";
     QTest::newRow("letter O for a zero") << QStringList{"3/15/196O", "1/1/1998", "3/31/1998"}
                                          << QStringList{notADate, "", ""} << "Bday";
-    QTest::newRow("start before birth")
-        << QStringList{"3/15/1960", "1/1/1950", "3/31/1998"}
-        << QStringList{"", beforeBirth("3/15/1960"), ""} << "Sday";
+    QTest::newRow("start before birth") << QStringList{"3/15/1960", "1/1/1950", "3/31/1998"}
+                                        << QStringList{"", beforeBirth("3/15/1960"), ""} << "Sday";
     QTest::newRow("end before start") << QStringList{"3/15/1960", "4/1/1998", "3/31/1998"}
                                       << QStringList{"", "", beforeStart("4/1/1998")} << "Eday";
     QTest::newRow("two-digit birth year read in this century")
@@ -460,9 +466,9 @@ void Form1Test::wrongBoxesAreMarkedAndFocused_data() {
         << QStringList{"", "", beforeStart("1/1/1998 12:00:00 PM")} << "Eday";
     QTest::newRow("untouched") << QStringList{"mm/dd/yy", "mm/dd/yy", "mm/dd/yy"}
                                << QStringList{notADate, notADate, notADate} << "Bday";
-    QTest::newRow("second and third") << QStringList{"3/15/1960", "x", "1/1/1950"}
-                                      << QStringList{"", notADate, beforeBirth("3/15/1960")}
-                                      << "Sday";
+    QTest::newRow("second and third")
+        << QStringList{"3/15/1960", "x", "1/1/1950"}
+        << QStringList{"", notADate, beforeBirth("3/15/1960")} << "Sday";
 }
 
 // Enter in the end box, as after typing the three dates; the focus moves to the first marked box
@@ -604,12 +610,9 @@ void Form1Test::reasonIsInViewWhileItsBoxHasTheFocus() {
         Qt::Key key;
         const char* focus;
         QString shown;
-    } steps[] = {{Qt::Key_Tab, "Sday", ""},
-                 {Qt::Key_Tab, "Eday", beforeStart},
-                 {Qt::Key_Tab, "Calculate", ""},
-                 {Qt::Key_Backtab, "Eday", beforeStart},
-                 {Qt::Key_Backtab, "Sday", ""},
-                 {Qt::Key_Backtab, "Bday", notADate}};
+    } steps[] = {{Qt::Key_Tab, "Sday", ""},      {Qt::Key_Tab, "Eday", beforeStart},
+                 {Qt::Key_Tab, "Calculate", ""}, {Qt::Key_Backtab, "Eday", beforeStart},
+                 {Qt::Key_Backtab, "Sday", ""},  {Qt::Key_Backtab, "Bday", notADate}};
     QCOMPARE(where->text(), notADate);
     for (const auto& step : steps) {
         QTest::keyClick(QApplication::focusWidget(), step.key,
@@ -636,9 +639,12 @@ void Form1Test::labelRowsAreTickedAndTheirDatesStandBesideThem_data() {
     QTest::addColumn<QString>("start");
     QTest::addColumn<QString>("end");
     QTest::addColumn<bool>("oneRow");
-    QTest::newRow("a year") << "1/1/2026" << "12/31/2026" << false;
-    QTest::newRow("a day") << "1/1/2026" << "1/2/2026" << false;
-    QTest::newRow("start on the end") << "1/1/2026" << "1/1/2026" << true;
+    QTest::newRow("a year") << "1/1/2026"
+                            << "12/31/2026" << false;
+    QTest::newRow("a day") << "1/1/2026"
+                           << "1/2/2026" << false;
+    QTest::newRow("start on the end") << "1/1/2026"
+                                      << "1/1/2026" << true;
 }
 
 // Label i names the date of row i(H - 1)/12. A tick at the chart's left edge marks that row and no
@@ -727,8 +733,7 @@ void Form1Test::marksStandOutInEveryPalette() {
     const auto standsOut = [](const QColor& mark, const QColor& ground, const char* what) {
         const double ratio = contrastRatio(mark, ground);
         QVERIFY2(ratio >= 3.0, qPrintable(QStringLiteral("%1: %2 on %3, %4 : 1")
-                                              .arg(QLatin1String(what), mark.name(),
-                                                   ground.name())
+                                              .arg(QLatin1String(what), mark.name(), ground.name())
                                               .arg(ratio, 0, 'f', 2)));
     };
 
