@@ -15,17 +15,16 @@ namespace {
 // Dark enough to stand out from white and from the window's light grey (5.9 : 1 against white).
 const QColor ProblemColour(0xC0, 0x00, 0x00);
 
-qsizetype charactersIn(const auto& steps) {
-    qsizetype total = 0;
-    for (const auto& step : steps)
-        total += step.text.size();
-    return total;
+template <typename Snapshot> std::size_t charactersIn(const Snapshot& shot) {
+    return static_cast<std::size_t>(shot.text.size());
 }
 
 } // namespace
 
 DateBox::DateBox(const QString& text, QWidget* parent)
-    : QLineEdit(text, parent) {
+    : QLineEdit(text, parent)
+    , m_history(MaxUndoSteps, static_cast<std::size_t>(MaxUndoCharacters),
+                &charactersIn<Snapshot>) {
     m_shown = snapshot();
     connect(this, &QLineEdit::textEdited, this, &DateBox::recordEdit);
     connect(this, &QLineEdit::textChanged, this, [this] {
@@ -56,19 +55,9 @@ void DateBox::recordEdit() {
         run = grown > -before.selectionLength ? Run::Typing : Run::None; // typed over a selection
     else
         run = grown > 0 ? Run::Typing : grown < 0 ? Run::Deleting : Run::None;
-    if (run == Run::None || run != m_run || before.selectionLength > 0)
-        remember(m_undo, before);
-    m_redo.clear();
+    m_history.edit(before, run == Run::None || run != m_run || before.selectionLength > 0);
     m_run = run;
     m_caretAfterEdit = cursorPosition();
-}
-
-// Oldest steps go first, so a long session holds no more than the bounds.
-void DateBox::remember(std::deque<Snapshot>& steps, Snapshot shot) {
-    steps.push_back(std::move(shot));
-    while (steps.size() > MaxUndoSteps ||
-           (steps.size() > 1 && charactersIn(steps) > MaxUndoCharacters))
-        steps.pop_front();
 }
 
 DateBox::Snapshot DateBox::snapshot() const {
@@ -87,22 +76,18 @@ void DateBox::bringBack(const Snapshot& shot) {
         setCursorPosition(shot.cursor);
 }
 
-void DateBox::restore(std::deque<Snapshot>& from, std::deque<Snapshot>& to) {
-    if (from.empty())
-        return;
-    remember(to, snapshot());
-    const Snapshot shot = std::move(from.back());
-    from.pop_back();
-    bringBack(shot);
-    m_run = Run::None;
-}
-
 void DateBox::undo() {
-    restore(m_undo, m_redo);
+    if (const auto shot = m_history.undo(snapshot())) {
+        bringBack(*shot);
+        m_run = Run::None;
+    }
 }
 
 void DateBox::redo() {
-    restore(m_redo, m_undo);
+    if (const auto shot = m_history.redo(snapshot())) {
+        bringBack(*shot);
+        m_run = Run::None;
+    }
 }
 
 void DateBox::keyPressEvent(QKeyEvent* event) {
@@ -127,8 +112,8 @@ void DateBox::contextMenuEvent(QContextMenuEvent* event) {
             QAction* action;
             bool enabled;
             void (DateBox::*slot)();
-        } entries[] = {{actions[0], !m_undo.empty(), &DateBox::undo},
-                       {actions[1], !m_redo.empty(), &DateBox::redo}};
+        } entries[] = {{actions[0], m_history.canUndo(), &DateBox::undo},
+                       {actions[1], m_history.canRedo(), &DateBox::redo}};
         for (const auto& entry : entries) {
             entry.action->disconnect();
             entry.action->setEnabled(entry.enabled);
