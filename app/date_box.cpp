@@ -1,5 +1,7 @@
 #include "app/date_box.h"
 
+#include "toolkit/contrast.h"
+
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QFocusEvent>
@@ -10,20 +12,19 @@
 
 namespace {
 
-// Dark enough to stand out from white and from the window's grey (5.9 : 1 against white).
+// Dark enough to stand out from white and from the window's light grey (5.9 : 1 against white).
 const QColor ProblemColour(0xC0, 0x00, 0x00);
 
-qsizetype charactersIn(const auto& steps) {
-    qsizetype total = 0;
-    for (const auto& step : steps)
-        total += step.text.size();
-    return total;
+template <typename Snapshot> std::size_t charactersIn(const Snapshot& shot) {
+    return static_cast<std::size_t>(shot.text.size());
 }
 
 } // namespace
 
 DateBox::DateBox(const QString& text, QWidget* parent)
-    : QLineEdit(text, parent) {
+    : QLineEdit(text, parent)
+    , m_history(MaxUndoSteps, static_cast<std::size_t>(MaxUndoCharacters),
+                &charactersIn<Snapshot>) {
     m_shown = snapshot();
     connect(this, &QLineEdit::textEdited, this, &DateBox::recordEdit);
     connect(this, &QLineEdit::textChanged, this, [this] {
@@ -54,19 +55,9 @@ void DateBox::recordEdit() {
         run = grown > -before.selectionLength ? Run::Typing : Run::None; // typed over a selection
     else
         run = grown > 0 ? Run::Typing : grown < 0 ? Run::Deleting : Run::None;
-    if (run == Run::None || run != m_run || before.selectionLength > 0)
-        remember(m_undo, before);
-    m_redo.clear();
+    m_history.edit(before, run == Run::None || run != m_run || before.selectionLength > 0);
     m_run = run;
     m_caretAfterEdit = cursorPosition();
-}
-
-// Oldest steps go first, so a long session holds no more than the bounds.
-void DateBox::remember(std::deque<Snapshot>& steps, Snapshot shot) {
-    steps.push_back(std::move(shot));
-    while (steps.size() > MaxUndoSteps ||
-           (steps.size() > 1 && charactersIn(steps) > MaxUndoCharacters))
-        steps.pop_front();
 }
 
 DateBox::Snapshot DateBox::snapshot() const {
@@ -85,22 +76,18 @@ void DateBox::bringBack(const Snapshot& shot) {
         setCursorPosition(shot.cursor);
 }
 
-void DateBox::restore(std::deque<Snapshot>& from, std::deque<Snapshot>& to) {
-    if (from.empty())
-        return;
-    remember(to, snapshot());
-    const Snapshot shot = std::move(from.back());
-    from.pop_back();
-    bringBack(shot);
-    m_run = Run::None;
-}
-
 void DateBox::undo() {
-    restore(m_undo, m_redo);
+    if (const auto shot = m_history.undo(snapshot())) {
+        bringBack(*shot);
+        m_run = Run::None;
+    }
 }
 
 void DateBox::redo() {
-    restore(m_redo, m_undo);
+    if (const auto shot = m_history.redo(snapshot())) {
+        bringBack(*shot);
+        m_run = Run::None;
+    }
 }
 
 void DateBox::keyPressEvent(QKeyEvent* event) {
@@ -125,8 +112,8 @@ void DateBox::contextMenuEvent(QContextMenuEvent* event) {
             QAction* action;
             bool enabled;
             void (DateBox::*slot)();
-        } entries[] = {{actions[0], !m_undo.empty(), &DateBox::undo},
-                       {actions[1], !m_redo.empty(), &DateBox::redo}};
+        } entries[] = {{actions[0], m_history.canUndo(), &DateBox::undo},
+                       {actions[1], m_history.canRedo(), &DateBox::redo}};
         for (const auto& entry : entries) {
             entry.action->disconnect();
             entry.action->setEnabled(entry.enabled);
@@ -148,6 +135,13 @@ void DateBox::setProblem(const QString& reason) {
     setToolTip(reason);
     setTextMargins(0, 0, reason.isEmpty() ? 0 : qCeil(signPlace().width()) + 6, 0);
     update();
+    emit problemChanged(m_problem);
+}
+
+// The frame stands between the window and the box's ground, the sign on the ground.
+QColor DateBox::problemColour() const {
+    return standingOut(ProblemColour,
+                       {palette().color(QPalette::Window), palette().color(QPalette::Base)});
 }
 
 void DateBox::focusInEvent(QFocusEvent* event) {
@@ -200,17 +194,18 @@ void DateBox::paintEvent(QPaintEvent* event) {
     // every box's frame, so that the focus still shows on a marked box.
     const qreal w = hasFocus() ? 3 : 2;
     const QRectF r = rect();
+    const QColor mark = problemColour();
     for (const QRectF& band :
          {QRectF(0, 0, r.width(), w), QRectF(0, r.height() - w, r.width(), w),
           QRectF(0, 0, w, r.height()), QRectF(r.width() - w, 0, w, r.height())})
-        painter.fillRect(band, ProblemColour);
+        painter.fillRect(band, mark);
 
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF sign = signPlace();
     painter.setPen(Qt::NoPen);
-    painter.setBrush(ProblemColour);
+    painter.setBrush(mark);
     painter.drawEllipse(sign);
-    painter.setBrush(Qt::white);
+    painter.setBrush(inkOn(mark));
     const qreal s = sign.width();
     const qreal stroke = s * 0.16;
     painter.drawRoundedRect(

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <QLineEdit>
+#include "app/undo_history.h"
 
-#include <deque>
-#include <vector>
+#include <QLineEdit>
 
 /// A date box whose whole text is selected whenever it gets the focus, by the keyboard or by a
 /// click, so that typing replaces it. It can be marked with what is wrong with its date, and it
@@ -29,9 +28,16 @@ public:
     static constexpr std::size_t MaxUndoSteps = 100;
     static constexpr qsizetype MaxUndoCharacters = 100000;
 
+    /// The mark's colour in the box's palette: a dark red that stands out from the window and
+    /// from the box's own ground, lighter where they are dark.
+    QColor problemColour() const;
+
 public slots:
     void undo();
     void redo();
+
+signals:
+    void problemChanged(const QString& reason);
 
 protected:
     void focusInEvent(QFocusEvent* event) override;
@@ -53,15 +59,12 @@ private:
 
     Snapshot snapshot() const;
     void bringBack(const Snapshot& shot);
-    void restore(std::deque<Snapshot>& from, std::deque<Snapshot>& to);
-    void remember(std::deque<Snapshot>& steps, Snapshot shot);
     void recordEdit();
     QRectF signPlace() const;
 
     bool m_selectOnPress = false;
     QString m_problem;
-    std::deque<Snapshot> m_undo;
-    std::deque<Snapshot> m_redo;
+    UndoHistory<Snapshot> m_history;
     Snapshot m_shown; ///< the text and selection as they stood before the edit under way
     Run m_run = Run::None;
     int m_caretAfterEdit = -1;

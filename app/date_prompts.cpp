@@ -37,7 +37,7 @@ QString dateHint(const DateOrder& order) {
     return order.write(letters.day, letters.month, letters.year);
 }
 
-QString problemText(BoxProblem problem, const DateOrder& order) {
+QString problemText(BoxProblem problem, const DateOrder& order, const QString& other) {
     switch (problem) {
     case BoxProblem::None:
         return {};
@@ -50,9 +50,13 @@ QString problemText(BoxProblem problem, const DateOrder& order) {
                  order.numeric(QDate(1960, 3, 15)));
     }
     case BoxProblem::BeforeBirth:
-        return QCoreApplication::translate("DatePrompts", "This is before the date of birth.");
+        return QCoreApplication::translate("DatePrompts", "This is before the date of birth, %1.",
+                                           "%1 is the date of birth as it was read")
+            .arg(other);
     case BoxProblem::BeforeStart:
-        return QCoreApplication::translate("DatePrompts", "This is before the start date.");
+        return QCoreApplication::translate("DatePrompts", "This is before the start date, %1.",
+                                           "%1 is the start date as it was read")
+            .arg(other);
     }
     return {};
 }

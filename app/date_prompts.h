@@ -10,5 +10,7 @@ class DateOrder;
 /// user's language, "mm/dd/yy" in en_US, "dd.mm.yy" in de_DE.
 QString dateHint(const DateOrder& order);
 
-/// What is wrong with a box and what is expected instead, in words; empty for no problem.
-QString problemText(BoxProblem problem, const DateOrder& order);
+/// What is wrong with a box and what is expected instead, in words; empty for no problem. A box
+/// before another names the other's date as it was read (`other`), which may not be the date the
+/// user meant: "3/15/29" read as 2029.
+QString problemText(BoxProblem problem, const DateOrder& order, const QString& other = {});

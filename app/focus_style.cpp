@@ -1,5 +1,7 @@
 #include "app/focus_style.h"
 
+#include "toolkit/contrast.h"
+
 #include <QApplication>
 #include <QPainter>
 #include <QStyleFactory>
@@ -24,9 +26,12 @@ FocusStyle::FocusStyle()
 void FocusStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
                                QPainter* painter, const QWidget* widget) const {
     QProxyStyle::drawPrimitive(element, option, painter, widget);
+    // In the palette's own colours where they stand out enough, whatever the palette.
+    const QPalette& palette = option->palette;
     if (element == PE_PanelLineEdit && (option->state & State_HasFocus))
         drawFrame(painter, option->rect.adjusted(1, 1, -1, -1),
-                  option->palette.color(QPalette::Highlight));
+                  standingOut(palette.color(QPalette::Highlight),
+                              {palette.color(QPalette::Base), palette.color(QPalette::Window)}));
 }
 
 void FocusStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
@@ -34,7 +39,8 @@ void FocusStyle::drawControl(ControlElement element, const QStyleOption* option,
     QProxyStyle::drawControl(element, option, painter, widget);
     if (element == CE_PushButton && (option->state & State_HasFocus))
         drawFrame(painter, option->rect.adjusted(4, 4, -4, -4),
-                  option->palette.color(QPalette::ButtonText));
+                  standingOut(option->palette.color(QPalette::ButtonText),
+                              {option->palette.color(QPalette::Button)}));
 }
 
 void FocusStyle::apply(QWidget* owner, std::initializer_list<QWidget*> controls) {

@@ -2,6 +2,7 @@
 
 #include "app/announcer.h"
 #include "app/date_box.h"
+#include "app/date_label.h"
 #include "app/date_prompts.h"
 #include "app/focus_style.h"
 #include "app/legend_label.h"
@@ -10,6 +11,7 @@
 #include "chart/pointer_readout.h"
 #include "toolkit/chart_area.h"
 
+#include <QApplication>
 #include <QDate>
 #include <QFontMetrics>
 #include <QIcon>
@@ -97,14 +99,16 @@ Form1::Form1(const QLocale& locale, QWidget* parent)
     m_eday = addDateBox("Label3", tr("End Date:"), twips(120, 1560, 972, 252), "Eday",
                         twips(120, 1800, 1212, 288));
 
+    const std::vector<int> rows = labelRows();
     for (int i = 0; i < static_cast<int>(m_dateLabels.size()); ++i) {
-        QLabel* label = addLabel(QStringLiteral("Label(%1)").arg(i).toLatin1().constData(),
-                                 QString(), twips(1440, 360 * i, 972, 252));
-        // Right means right, against the chart, also for a date that reads right to left (as
-        // the short dates of Arabic locales do): Qt would otherwise mirror the alignment.
-        label->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
+        auto* label = new DateLabel(this);
+        label->setObjectName(QStringLiteral("Label(%1)").arg(i));
+        label->setGeometry(twips(1440, 360 * i, 972, 252));
+        // The middle of the row's pixel, where its tick stands.
+        const std::size_t index = static_cast<std::size_t>(i);
+        label->setRow(m_graph->y() + ChartArea::Border + rows[index] + 0.5 - label->y());
         label->setAccessibleDescription(tr("Chart date %1 of 12").arg(i + 1));
-        m_dateLabels[static_cast<std::size_t>(i)] = label;
+        m_dateLabels[index] = label;
     }
 
     // The legend's colour is one cue; its description says the same in words, for those who
@@ -144,8 +148,44 @@ Form1::Form1(const QLocale& locale, QWidget* parent)
     setTabOrder(m_eday, m_calculate);
     fitFont();
 
+    // The reason of a marked box shows in the status line while the box has the focus: a
+    // tooltip shows only under the pointer, and the frame and sign say only that something is
+    // wrong.
+    connect(qApp, &QApplication::focusChanged, this, &Form1::showReason);
+    for (DateBox* box : {m_bday, m_sday, m_eday})
+        connect(box, &DateBox::problemChanged, this, &Form1::showReason);
+
     m_bday->setFocus(Qt::OtherFocusReason);
     m_bday->selectAll();
+}
+
+// Label i names the date i twelfths of the span on, which the chart draws at row i(H - 1)/12
+// (rounded to its pixel row).
+std::vector<int> Form1::labelRows() const {
+    std::vector<int> rows;
+    const double lastRow = m_graph->rowCount() - 1;
+    const auto count = static_cast<double>(m_dateLabels.size());
+    for (std::size_t i = 0; i < m_dateLabels.size(); ++i)
+        rows.push_back(static_cast<int>(std::lround(static_cast<double>(i) * lastRow / count)));
+    return rows;
+}
+
+// What the status line shows when nothing else speaks there: the reason of the marked box that
+// has the focus, or nothing.
+QString Form1::focusedReason() const {
+    const auto* box = qobject_cast<const DateBox*>(QApplication::focusWidget());
+    return box && box->window() == this ? box->problem() : QString();
+}
+
+void Form1::showReason() {
+    const QString reason = focusedReason();
+    if (!reason.isEmpty()) {
+        m_where->setText(reason);
+        m_reasonShown = true;
+    } else if (m_reasonShown) {
+        m_where->clear();
+        m_reasonShown = false;
+    }
 }
 
 QLabel* Form1::addLabel(const char* name, const QString& text, const QRect& place) {
@@ -169,7 +209,8 @@ DateBox* Form1::addDateBox(const char* captionName, const QString& caption,
 }
 
 // The layout is fixed in logical pixels, so the font has to fit it: the captions, the widest
-// short date of the locale and the longest status line. Shrink the default font until they do.
+// short date of the locale and the longest status line, readout or reason. Shrink the default
+// font until they do.
 void Form1::fitFont() {
     QStringList dates;
     QStringList statusLines;
@@ -178,8 +219,11 @@ void Form1::fitFont() {
         dates.append(fromUtf8(m_dates.formatShortDate(day)));
         CycleScores widest;
         widest.fill(m_dates.formatNumber(-100));
-        statusLines.append(fromUtf8(
-            statusLine(m_dates.formatGeneral(day + 86399.0 / 86400), widest, m_statusWords)));
+        const std::string lateInTheDay = m_dates.formatGeneral(day + 86399.0 / 86400);
+        statusLines.append(fromUtf8(statusLine(lateInTheDay, widest, m_statusWords)));
+        for (const BoxProblem problem :
+             {BoxProblem::NotADate, BoxProblem::BeforeBirth, BoxProblem::BeforeStart})
+            statusLines.append(problemText(problem, m_dateOrder, fromUtf8(lateInTheDay)));
     }
 
     const auto fits = [&](const QFont& font) {
@@ -215,11 +259,17 @@ void Form1::Calculate_Click() {
     describeChart();
     // A reading of the chart before would no longer belong to the one on the area.
     m_where->clear();
+    m_reasonShown = false;
     for (DateBox* box : {m_bday, m_sday, m_eday})
         box->forgetUndoHistory();
     for (std::size_t i = 0; i < m_dateLabels.size(); ++i)
         m_dateLabels[i]->setText(fromUtf8(m_dateLabelTexts[i]));
+    // A chart that starts and ends on the same date holds it in row 0 alone.
+    m_graph->setLabelRows(!m_chartState.Drawn   ? std::vector<int>{}
+                          : m_chartState.IsZero ? std::vector<int>{0}
+                                                : labelRows());
     showProblems(outcome);
+    showReason();
 }
 
 // Each box says what is wrong with it, and the focus goes to the first one with its text
@@ -232,8 +282,17 @@ void Form1::showProblems(const CalculateOutcome& outcome) {
         if (problem != BoxProblem::None && !first)
             first = box;
     }
+    // A reason about another box's date names that date as it was read: "3/15/29" may have been
+    // read as 2029, and the reason is the place to say so.
+    const auto readAs = [this](const DateBox* box) {
+        const auto date = m_dates.parseDate(box->text().toStdString());
+        return date ? fromUtf8(m_dates.formatGeneral(*date)) : QString();
+    };
+    const QString birth = readAs(m_bday);
+    const QString start = readAs(m_sday);
     for (const auto& [box, problem] : marks)
-        box->setProblem(problemText(problem, m_dateOrder));
+        box->setProblem(
+            problemText(problem, m_dateOrder, problem == BoxProblem::BeforeStart ? start : birth));
     m_announcer->hide();
     if (!first)
         return;
@@ -252,8 +311,10 @@ std::optional<QString> Form1::readout(double y) const {
 }
 
 void Form1::Graph_MouseMove(double y) {
-    if (const auto text = readout(y))
+    if (const auto text = readout(y)) {
         m_where->setText(*text);
+        m_reasonShown = false;
+    }
 }
 
 // What the chart shows and how to read it without a pointer; once a chart is drawn, its span
@@ -278,9 +339,12 @@ void Form1::describeChart() {
         m_graph->setAccessibleDescription(description);
 }
 
+// Over the bare window the readout goes, but not a reason that the focused box still has.
 void Form1::mouseMoveEvent(QMouseEvent* event) {
-    if (!childAt(event->position().toPoint()))
-        m_where->clear();
+    if (!childAt(event->position().toPoint())) {
+        m_where->setText(focusedReason());
+        m_reasonShown = !m_where->text().isEmpty();
+    }
     QWidget::mouseMoveEvent(event);
 }
 

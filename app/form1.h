@@ -11,10 +11,12 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 class Announcer;
 class ChartArea;
 class DateBox;
+class DateLabel;
 class QLabel;
 class QPushButton;
 
@@ -39,6 +41,7 @@ protected:
 private slots:
     void Calculate_Click();
     void Graph_MouseMove(double y);
+    void showReason();
 
 private:
     QLabel* addLabel(const char* name, const QString& text, const QRect& place);
@@ -48,6 +51,8 @@ private:
     std::optional<QString> readout(double y) const;
     void describeChart();
     void showProblems(const CalculateOutcome& outcome);
+    std::vector<int> labelRows() const;
+    QString focusedReason() const;
 
     LocaleDateText m_dates;
     // The status line's words in the window's language; m_statusWords looks into the strings.
@@ -65,5 +70,6 @@ private:
     ChartArea* m_graph = nullptr;
     QLabel* m_where = nullptr;
     Announcer* m_announcer = nullptr;
-    std::array<QLabel*, 12> m_dateLabels{};
+    std::array<DateLabel*, 12> m_dateLabels{};
+    bool m_reasonShown = false; ///< the status line shows a box's reason, not a readout
 };

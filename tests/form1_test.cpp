@@ -3,6 +3,7 @@
 #include "app/form1.h"
 #include "app/legend_label.h"
 #include "toolkit/chart_area.h"
+#include "toolkit/contrast.h"
 #include "toolkit/locale_date_text.h"
 
 #include <QAccessible>
@@ -12,6 +13,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTest>
 
 namespace {
@@ -32,6 +34,46 @@ QString plainSpaces(QString text) {
 
 QRect twips(int left, int top, int width, int height) {
     return QRect(left / 12, top / 12, width / 12, height / 12);
+}
+
+// The rows of an image, top to bottom, that hold a pixel unlike `ground` between columns x0 and
+// x1 (exclusive).
+QList<int> inkedRows(const QImage& image, int x0, int x1, const QColor& ground) {
+    QList<int> rows;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = x0; x < x1; ++x) {
+            if (image.pixelColor(x, y) != ground) {
+                rows.append(y);
+                break;
+            }
+        }
+    }
+    return rows;
+}
+
+// A dark desktop palette, as a dark theme sets it; `highlight` is the focus colour it brings.
+QPalette darkPalette(const QColor& highlight) {
+    QPalette dark;
+    const QColor window(0x32, 0x32, 0x32);
+    const QColor base(0x24, 0x24, 0x24);
+    const QColor text(0xF0, 0xF0, 0xF0);
+    for (const auto& [role, colour] : {std::pair{QPalette::Window, window},
+                                       {QPalette::Button, window},
+                                       {QPalette::Base, base},
+                                       {QPalette::AlternateBase, window},
+                                       {QPalette::WindowText, text},
+                                       {QPalette::Text, text},
+                                       {QPalette::ButtonText, text},
+                                       {QPalette::BrightText, text},
+                                       {QPalette::Light, QColor(0x4A, 0x4A, 0x4A)},
+                                       {QPalette::Midlight, QColor(0x3E, 0x3E, 0x3E)},
+                                       {QPalette::Mid, QColor(0x26, 0x26, 0x26)},
+                                       {QPalette::Dark, QColor(0x1A, 0x1A, 0x1A)},
+                                       {QPalette::Shadow, QColor(Qt::black)},
+                                       {QPalette::Highlight, highlight},
+                                       {QPalette::HighlightedText, QColor(Qt::white)}})
+        dark.setColor(role, colour);
+    return dark;
 }
 
 } // namespace
@@ -62,7 +104,12 @@ private slots:
     void wrongBoxesAreMarkedAndFocused();
     void marksGoWithTheirTextAndWithADrawnChart();
     void rejectedCalculateForgetsTheChart();
-    void everyCalculateEmptiesTheStatusLine();
+    void everyCalculateTakesTheReadoutAway();
+    void reasonIsInViewWhileItsBoxHasTheFocus();
+    void labelRowsAreTickedAndTheirDatesStandBesideThem_data();
+    void labelRowsAreTickedAndTheirDatesStandBesideThem();
+    void marksStandOutInEveryPalette_data();
+    void marksStandOutInEveryPalette();
     void calculateLetsGoOfQLineEditHistoryButKeepsTheText();
     void undoAndRedoSurviveCalculate();
     void contextMenuUndoesTheBoxHistory();
@@ -402,8 +449,13 @@ void Form1Test::wrongBoxesAreMarkedAndFocused_data() {
     QTest::addColumn<QStringList>("reasons");
     QTest::addColumn<QString>("focus");
     const QString notADate = QStringLiteral("Not a date. Type month/day/year, such as 3/15/1960.");
-    const QString beforeBirth = QStringLiteral("This is before the date of birth.");
-    const QString beforeStart = QStringLiteral("This is before the start date.");
+    // A reason about another box's date names it as it was read, with its four-digit year.
+    const auto beforeBirth = [](const char* birth) {
+        return QStringLiteral("This is before the date of birth, %1.").arg(QLatin1String(birth));
+    };
+    const auto beforeStart = [](const char* start) {
+        return QStringLiteral("This is before the start date, %1.").arg(QLatin1String(start));
+    };
 
     QTest::newRow("day first in en_US") << QStringList{"15/3/1960", "1/1/1998", "3/31/1998"}
                                         << QStringList{notADate, "", ""} << "Bday";
@@ -414,13 +466,20 @@ void Form1Test::wrongBoxesAreMarkedAndFocused_data() {
     QTest::newRow("letter O for a zero") << QStringList{"3/15/196O", "1/1/1998", "3/31/1998"}
                                          << QStringList{notADate, "", ""} << "Bday";
     QTest::newRow("start before birth") << QStringList{"3/15/1960", "1/1/1950", "3/31/1998"}
-                                        << QStringList{"", beforeBirth, ""} << "Sday";
+                                        << QStringList{"", beforeBirth("3/15/1960"), ""} << "Sday";
     QTest::newRow("end before start") << QStringList{"3/15/1960", "4/1/1998", "3/31/1998"}
-                                      << QStringList{"", "", beforeStart} << "Eday";
+                                      << QStringList{"", "", beforeStart("4/1/1998")} << "Eday";
+    QTest::newRow("two-digit birth year read in this century")
+        << QStringList{"3/15/29", "1/1/2026", "12/31/2026"}
+        << QStringList{"", beforeBirth("3/15/2029"), beforeBirth("3/15/2029")} << "Sday";
+    QTest::newRow("same day, earlier hour")
+        << QStringList{"3/15/1960", "1/1/1998 12:00", "1/1/1998 11:59"}
+        << QStringList{"", "", beforeStart("1/1/1998 12:00:00 PM")} << "Eday";
     QTest::newRow("untouched") << QStringList{"mm/dd/yy", "mm/dd/yy", "mm/dd/yy"}
                                << QStringList{notADate, notADate, notADate} << "Bday";
-    QTest::newRow("second and third") << QStringList{"3/15/1960", "x", "1/1/1950"}
-                                      << QStringList{"", notADate, beforeBirth} << "Sday";
+    QTest::newRow("second and third")
+        << QStringList{"3/15/1960", "x", "1/1/1950"}
+        << QStringList{"", notADate, beforeBirth("3/15/1960")} << "Sday";
 }
 
 // Enter in the end box, as after typing the three dates; the focus moves to the first marked box
@@ -446,6 +505,8 @@ void Form1Test::wrongBoxesAreMarkedAndFocused() {
         QCOMPARE(described(box), reasons[i]);
         QCOMPARE(box->text(), texts[i]);
     }
+    // The focused box's reason is in view too, not only under the pointer.
+    QCOMPARE(child<QLabel>("Where")->text(), child<DateBox>(qPrintable(focus))->problem());
 
     // Where the focus had nothing to move to, the reason comes as a notification instead.
     auto* announcer = child<QWidget>("Announcer");
@@ -508,14 +569,17 @@ void Form1Test::rejectedCalculateForgetsTheChart() {
     auto* graph = child<ChartArea>("Graph");
     QCOMPARE(graph->image().pixelColor(134, 100), QColor(Qt::white));
 
+    // The status line says what is wrong, and no pointer over the chart reads a chart there.
     auto* where = child<QLabel>("Where");
+    const QString reason = QStringLiteral("This is before the start date, 4/1/1998.");
+    QCOMPARE(where->text(), reason);
     for (const int y : {1, 100, 358}) {
         QTest::mouseMove(m_form->windowHandle(), graph->geometry().topLeft() + QPoint(51, y));
-        QCOMPARE(where->text(), QString());
+        QCOMPARE(where->text(), reason);
     }
 }
 
-void Form1Test::everyCalculateEmptiesTheStatusLine() {
+void Form1Test::everyCalculateTakesTheReadoutAway() {
     auto* where = child<QLabel>("Where");
     auto* graph = child<ChartArea>("Graph");
     const QPoint over = graph->geometry().topLeft() + QPoint(51, 101);
@@ -528,14 +592,226 @@ void Form1Test::everyCalculateEmptiesTheStatusLine() {
         QVERIFY(!where->text().isEmpty());
         child<QLineEdit>("Eday")->setText(end);
         QTest::keyClick(child<QWidget>("Eday"), Qt::Key_Return);
-        QCOMPARE(where->text(), QString());
+        // Where nothing was drawn, the box with the focus says why instead.
+        const QString reason = child<DateBox>("Eday")->problem();
+        QCOMPARE(reason.isEmpty(), end != QLatin1String("x"));
+        QCOMPARE(where->text(), reason);
         if (end == QLatin1String("x")) { // nothing drawn: nothing to read until the next chart
             QTest::mouseMove(m_form->windowHandle(), over + QPoint(0, 2));
-            QCOMPARE(where->text(), QString());
+            QCOMPARE(where->text(), reason);
             child<QLineEdit>("Eday")->setText(ends[0]);
             QTest::keyClick(child<QWidget>("Eday"), Qt::Key_Return);
         }
     }
+}
+
+// A marked box's reason is in the status line while the box has the focus, however the focus came
+// there; it goes with the focus or with the mark, and a pointer over the bare window leaves it.
+void Form1Test::reasonIsInViewWhileItsBoxHasTheFocus() {
+    auto* where = child<QLabel>("Where");
+    auto* bday = child<DateBox>("Bday");
+    auto* eday = child<DateBox>("Eday");
+    typeDates("x", "1/1/1998", "1/1/1990");
+    QTest::mouseClick(child<QPushButton>("Calculate"), Qt::LeftButton);
+    const QString notADate = bday->problem();
+    const QString beforeStart = QStringLiteral("This is before the start date, 1/1/1998.");
+    QCOMPARE(eday->problem(), beforeStart);
+
+    const struct {
+        Qt::Key key;
+        const char* focus;
+        QString shown;
+    } steps[] = {{Qt::Key_Tab, "Sday", ""},      {Qt::Key_Tab, "Eday", beforeStart},
+                 {Qt::Key_Tab, "Calculate", ""}, {Qt::Key_Backtab, "Eday", beforeStart},
+                 {Qt::Key_Backtab, "Sday", ""},  {Qt::Key_Backtab, "Bday", notADate}};
+    QCOMPARE(where->text(), notADate);
+    for (const auto& step : steps) {
+        QTest::keyClick(QApplication::focusWidget(), step.key,
+                        step.key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QLatin1String(step.focus));
+        QCOMPARE(where->text(), step.shown);
+    }
+
+    // The pointer over the bare window, then a click into the end box.
+    QTest::mouseMove(m_form->windowHandle(), QPoint(115, 60));
+    QCOMPARE(where->text(), notADate);
+    QTest::mouseClick(eday, Qt::LeftButton, {}, QPoint(10, eday->height() / 2));
+    QCOMPARE(where->text(), beforeStart);
+    // Typing takes the mark, and the reason with it.
+    QTest::keyClicks(eday, "3");
+    QCOMPARE(eday->problem(), QString());
+    QCOMPARE(where->text(), QString());
+    QTest::keyClick(eday, Qt::Key_Backtab, Qt::ShiftModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(where->text(), notADate);
+}
+
+void Form1Test::labelRowsAreTickedAndTheirDatesStandBesideThem_data() {
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("end");
+    QTest::addColumn<bool>("oneRow");
+    QTest::newRow("a year") << "1/1/2026"
+                            << "12/31/2026" << false;
+    QTest::newRow("a day") << "1/1/2026"
+                           << "1/2/2026" << false;
+    QTest::newRow("start on the end") << "1/1/2026"
+                                      << "1/1/2026" << true;
+}
+
+// Label i names the date of row i(H - 1)/12. A tick at the chart's left edge marks that row and no
+// other, over the chart rather than in it; the label's date stands across the row as near as the
+// label's fixed place lets it, not ten pixels below it as a centred label would.
+void Form1Test::labelRowsAreTickedAndTheirDatesStandBesideThem() {
+    QFETCH(QString, start);
+    QFETCH(QString, end);
+    QFETCH(bool, oneRow);
+    auto* graph = child<ChartArea>("Graph");
+    const auto tickedRows = [&] {
+        // A few pixels in from the frame, where no focus mark stands.
+        const int x = ChartArea::Border + 2;
+        QList<int> rows;
+        const QImage shown = graph->grab().toImage();
+        for (int y = ChartArea::Border; y < graph->height() - ChartArea::Border; ++y) {
+            if (shown.pixelColor(x, y) == graph->tickColour() &&
+                shown.pixelColor(x + 3, y) == graph->tickColour())
+                rows.append(y - ChartArea::Border);
+        }
+        return rows;
+    };
+    QCOMPARE(tickedRows(), QList<int>{});
+
+    typeDates("3/15/1960", start, end);
+    QTest::keyClick(child<QWidget>("Eday"), Qt::Key_Return);
+    QVERIFY(m_form->chartState().Drawn);
+    const int lastRow = graph->rowCount() - 1;
+    QList<int> rows;
+    for (int i = 0; i < 12; ++i)
+        rows.append(qRound(i * lastRow / 12.0));
+    QCOMPARE(tickedRows(), oneRow ? QList<int>{0} : rows);
+    QCOMPARE(graph->tickColour(), QColor(Qt::black)); // the window's text colour
+    // Only the overlay holds the ticks: the chart's own image does not.
+    for (const int row : rows)
+        QVERIFY(graph->image().pixelColor(2, row) != graph->tickColour());
+
+    for (int i = 0; i < 12; ++i) {
+        auto* label = child<QLabel>(qPrintable(QStringLiteral("Label(%1)").arg(i)));
+        const QImage shown = label->grab().toImage();
+        const QList<int> ink = inkedRows(shown, 0, shown.width(), shown.pixelColor(0, 0));
+        QVERIFY(!ink.isEmpty());
+        // The row's pixel, in the label's own coordinates.
+        const int row = graph->y() + ChartArea::Border + rows[i] - label->y();
+        QVERIFY2(row >= ink.first() - 1 && row <= ink.last(),
+                 qPrintable(QStringLiteral("%1: row %2, ink %3 to %4")
+                                .arg(label->text())
+                                .arg(row)
+                                .arg(ink.first())
+                                .arg(ink.last())));
+        // As near as the place allows: the ink reaches the label's edge nearer the row.
+        QCOMPARE(ink.first(), 0);
+    }
+
+    // A rejected Calculate empties the labels and takes their ticks.
+    child<QLineEdit>("Eday")->setText("x");
+    QTest::keyClick(child<QWidget>("Eday"), Qt::Key_Return);
+    QCOMPARE(tickedRows(), QList<int>{});
+}
+
+void Form1Test::marksStandOutInEveryPalette_data() {
+    QTest::addColumn<QPalette>("palette");
+    QTest::newRow("default") << QApplication::palette();
+    QTest::newRow("dark") << darkPalette(QColor(0x30, 0x8C, 0xC6));
+    // A theme whose focus colour is too deep for its own dark window.
+    QTest::newRow("dark, deep highlight") << darkPalette(QColor(0x1C, 0x3A, 0x66));
+}
+
+// Each mark against the pixels it stands on, measured on the window as drawn: the error frame
+// between the window and the box, the sign on the box and its exclamation mark on the sign, the
+// focus frames of a box and of the button, the chart's focus frame and the ticks on the chart,
+// whose white stays white.
+void Form1Test::marksStandOutInEveryPalette() {
+    QFETCH(QPalette, palette);
+    const QPalette before = QApplication::palette();
+    QApplication::setPalette(palette);
+    const auto restore = qScopeGuard([&] { QApplication::setPalette(before); });
+    Form1 form{QLocale("en_US")};
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    const auto find = [&](const char* name) {
+        return form.findChild<QWidget*>(QLatin1String(name));
+    };
+    const QColor window = palette.color(QPalette::Window);
+    const QColor base = palette.color(QPalette::Base);
+    const auto standsOut = [](const QColor& mark, const QColor& ground, const char* what) {
+        const double ratio = contrastRatio(mark, ground);
+        QVERIFY2(ratio >= 3.0, qPrintable(QStringLiteral("%1: %2 on %3, %4 : 1")
+                                              .arg(QLatin1String(what), mark.name(), ground.name())
+                                              .arg(ratio, 0, 'f', 2)));
+    };
+
+    // A rejected Calculate marks the start box and gives it the focus.
+    form.findChild<QLineEdit*>("Bday")->setText("3/15/1960");
+    form.findChild<QLineEdit*>("Sday")->setText("1/1/1950");
+    form.findChild<QLineEdit*>("Eday")->setText("12/31/1950");
+    QTest::mouseClick(form.findChild<QPushButton*>("Calculate"), Qt::LeftButton);
+    auto* sday = form.findChild<DateBox*>("Sday");
+    QVERIFY(sday->hasFocus() && !sday->problem().isEmpty());
+    for (const bool focused : {true, false}) {
+        if (!focused)
+            find("Calculate")->setFocus(Qt::TabFocusReason);
+        const QImage box = sday->grab().toImage();
+        const int middle = box.height() / 2;
+        const QColor frame = box.pixelColor(0, middle);
+        QCOMPARE(frame, sday->problemColour());
+        standsOut(frame, window, "error frame on the window");
+        standsOut(frame, base, "error frame on the box");
+        // The sign: the frame's colour in the box's right half; its exclamation mark, the pixel
+        // of its middle column least like it.
+        QRect sign;
+        for (int y = 4; y < box.height() - 4; ++y) {
+            for (int x = box.width() / 2; x < box.width() - 4; ++x) {
+                if (box.pixelColor(x, y) == frame)
+                    sign |= QRect(x, y, 1, 1);
+            }
+        }
+        QVERIFY(sign.isValid());
+        standsOut(frame, box.pixelColor(sign.left() - 2, sign.center().y()), "sign on the box");
+        QColor exclamation = frame;
+        for (int y = sign.top(); y <= sign.bottom(); ++y) {
+            const QColor pixel = box.pixelColor(sign.center().x(), y);
+            if (contrastRatio(pixel, frame) > contrastRatio(exclamation, frame))
+                exclamation = pixel;
+        }
+        standsOut(exclamation, frame, "exclamation mark on the sign");
+    }
+
+    // An unmarked box with the focus, the button with the focus.
+    auto* eday = form.findChild<QLineEdit*>("Eday");
+    eday->setText("12/31/1999");
+    eday->setFocus(Qt::TabFocusReason);
+    const QImage box = eday->grab().toImage();
+    standsOut(box.pixelColor(1, box.height() / 2), base, "a box's focus frame on its ground");
+    standsOut(box.pixelColor(1, box.height() / 2), window, "a box's focus frame by the window");
+    find("Calculate")->setFocus(Qt::TabFocusReason);
+    const QImage button = find("Calculate")->grab().toImage();
+    const int across = button.height() / 2;
+    standsOut(button.pixelColor(4, across), button.pixelColor(6, across),
+              "the button's focus frame on the button");
+
+    // The chart, drawn and focused: its white, its focus frame and its ticks.
+    form.findChild<QLineEdit*>("Sday")->setText("1/1/1998");
+    QTest::mouseClick(form.findChild<QPushButton*>("Calculate"), Qt::LeftButton);
+    auto* graph = form.findChild<ChartArea*>("Graph");
+    graph->setFocus(Qt::TabFocusReason);
+    const QImage chart = graph->grab().toImage();
+    const QColor white(Qt::white);
+    QCOMPARE(graph->image().pixelColor(0, 0), white);
+    const int inside = ChartArea::Border;
+    // The second label's tick: the first is under the focus frame's top edge.
+    const QColor tick = chart.pixelColor(inside + 2, inside + graph->labelRows().at(1));
+    QCOMPARE(tick, graph->tickColour());
+    standsOut(tick, white, "a tick on the chart");
+    standsOut(chart.pixelColor(inside, graph->height() / 2), white,
+              "the chart's focus frame on the chart");
 }
 
 // QLineEdit keeps every keystroke for its own undo with no bound; Calculate lets go of that, and

@@ -215,6 +215,9 @@ void TranslationsTest::everyTextFitsAtTheDefaultFont() {
             fits(text, where->contentsRect().adjusted(where->indent(), 0, 0, 0), "Where");
         }
     }
+    // The reasons stand in the status line too, while their box has the focus.
+    for (const auto& [box, reason] : reasonsOf(form))
+        fits(reason, where->contentsRect().adjusted(where->indent(), 0, 0, 0), "Where, " + box);
     QCOMPARE(form.font().pointSizeF(), QApplication::font().pointSizeF());
 }
 

@@ -1,5 +1,7 @@
 #include "toolkit/chart_area.h"
 
+#include "toolkit/contrast.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QKeyEvent>
@@ -16,6 +18,8 @@ namespace {
 // The readout row's marker: a tick this long at each end of the row, so that it shows where the
 // keys are without hiding the curves in the middle of the row.
 constexpr int MarkerLength = 12;
+// A label's tick: half the marker's length, so that the two never look alike.
+constexpr int TickLength = 6;
 
 // One pixel row of the chart for a screen reader: an item of the list the area is, named by the
 // readout at that row. The item a key moves to takes the accessible focus, and a screen reader
@@ -182,6 +186,17 @@ ChartArea::Drawing::~Drawing() {
     m_drawnArea.update();
 }
 
+void ChartArea::setLabelRows(std::vector<int> rows) {
+    if (rows == m_labelRows)
+        return;
+    m_labelRows = std::move(rows);
+    update();
+}
+
+QColor ChartArea::tickColour() const {
+    return standingOut(palette().color(QPalette::WindowText), {QColor(Qt::white)});
+}
+
 void ChartArea::paintEvent(QPaintEvent*) {
     ensureImage();
     QPainter painter(this);
@@ -190,11 +205,16 @@ void ChartArea::paintEvent(QPaintEvent*) {
     // pixels between it and the drawing unpainted.
     painter.fillRect(rect(), palette().color(QPalette::Mid));
     painter.drawImage(QPointF(Border, Border), m_image);
+
+    // The ticks and the focus marks go over the drawing, never into it: the chart stays as it
+    // was drawn, and what the image holds is the chart alone.
+    const QRect inside(QPoint(Border, Border), insideSize());
+    const QColor tick = tickColour();
+    for (const int row : m_labelRows)
+        painter.fillRect(QRect(inside.left(), inside.top() + row, TickLength, 1), tick);
     if (!hasFocus())
         return;
 
-    // Over the drawing, never in it: when the focus leaves, the chart shows as it was drawn.
-    const QRect inside(QPoint(Border, Border), insideSize());
     const QColor focus = QColor::fromRgb(FocusColour);
     painter.fillRect(QRect(inside.topLeft(), QSize(inside.width(), 1)), focus);
     painter.fillRect(QRect(inside.bottomLeft(), QSize(inside.width(), 1)), focus);

@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 /// The chart area: a widget that keeps the chart in an image of its own and shows that image when
 /// painted, so a drawing survives every repaint (another window passing over it, say) until the
@@ -62,6 +63,14 @@ public:
     /// The row the keys go on from: the last one read by a key or the pointer.
     int readoutRow() const { return m_row; }
 
+    /// The rows whose dates the labels beside the chart name, each marked by a tick at the left
+    /// edge; none while there is no chart.
+    void setLabelRows(std::vector<int> rows);
+    const std::vector<int>& labelRows() const { return m_labelRows; }
+    /// The ticks' colour: the window's text colour, or the nearest to it that stands out from the
+    /// chart's white.
+    QColor tickColour() const;
+
     /// The drawing as it stands, in device pixels.
     const QImage& image() const { return m_image; }
 
@@ -85,5 +94,6 @@ private:
 
     QImage m_image;
     Readout m_readout;
+    std::vector<int> m_labelRows;
     int m_row = 0;
 };

@@ -39,12 +39,14 @@
         <translation>Kein Datum. Geben Sie %1 ein, etwa %2.</translation>
     </message>
     <message>
-        <source>This is before the date of birth.</source>
-        <translation>Das liegt vor dem Geburtsdatum.</translation>
+        <source>This is before the date of birth, %1.</source>
+        <comment>%1 is the date of birth as it was read</comment>
+        <translation>Das liegt vor dem Geburtsdatum, %1.</translation>
     </message>
     <message>
-        <source>This is before the start date.</source>
-        <translation>Das liegt vor dem Startdatum.</translation>
+        <source>This is before the start date, %1.</source>
+        <comment>%1 is the start date as it was read</comment>
+        <translation>Das liegt vor dem Startdatum, %1.</translation>
     </message>
 </context>
 <context>

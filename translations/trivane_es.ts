@@ -39,12 +39,14 @@
         <translation>No es una fecha. Escriba %1, por ejemplo %2.</translation>
     </message>
     <message>
-        <source>This is before the date of birth.</source>
-        <translation>Esta fecha es anterior a la de nacimiento.</translation>
+        <source>This is before the date of birth, %1.</source>
+        <comment>%1 is the date of birth as it was read</comment>
+        <translation>Esta fecha es anterior a la de nacimiento, %1.</translation>
     </message>
     <message>
-        <source>This is before the start date.</source>
-        <translation>Esta fecha es anterior a la de inicio.</translation>
+        <source>This is before the start date, %1.</source>
+        <comment>%1 is the start date as it was read</comment>
+        <translation>Esta fecha es anterior a la de inicio, %1.</translation>
     </message>
 </context>
 <context>

@@ -39,12 +39,14 @@
         <translation>Ce n’est pas une date. Saisissez %1, par exemple %2.</translation>
     </message>
     <message>
-        <source>This is before the date of birth.</source>
-        <translation>Cette date précède la date de naissance.</translation>
+        <source>This is before the date of birth, %1.</source>
+        <comment>%1 is the date of birth as it was read</comment>
+        <translation>Cette date précède la date de naissance, %1.</translation>
     </message>
     <message>
-        <source>This is before the start date.</source>
-        <translation>Cette date précède la date de début.</translation>
+        <source>This is before the start date, %1.</source>
+        <comment>%1 is the start date as it was read</comment>
+        <translation>Cette date précède la date de début, %1.</translation>
     </message>
 </context>
 <context>

@@ -39,12 +39,14 @@
         <translation>日付ではありません。%1 の順に、%2 のように入力してください。</translation>
     </message>
     <message>
-        <source>This is before the date of birth.</source>
-        <translation>生年月日より前の日付です。</translation>
+        <source>This is before the date of birth, %1.</source>
+        <comment>%1 is the date of birth as it was read</comment>
+        <translation>生年月日（%1）より前の日付です。</translation>
     </message>
     <message>
-        <source>This is before the start date.</source>
-        <translation>開始日より前の日付です。</translation>
+        <source>This is before the start date, %1.</source>
+        <comment>%1 is the start date as it was read</comment>
+        <translation>開始日（%1）より前の日付です。</translation>
     </message>
 </context>
 <context>

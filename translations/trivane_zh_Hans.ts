@@ -39,12 +39,14 @@
         <translation>不是日期。请按 %1 的顺序输入，例如 %2。</translation>
     </message>
     <message>
-        <source>This is before the date of birth.</source>
-        <translation>此日期早于出生日期。</translation>
+        <source>This is before the date of birth, %1.</source>
+        <comment>%1 is the date of birth as it was read</comment>
+        <translation>此日期早于出生日期（%1）。</translation>
     </message>
     <message>
-        <source>This is before the start date.</source>
-        <translation>此日期早于开始日期。</translation>
+        <source>This is before the start date, %1.</source>
+        <comment>%1 is the start date as it was read</comment>
+        <translation>此日期早于开始日期（%1）。</translation>
     </message>
 </context>
 <context>

@@ -1,8 +1,8 @@
 """Mistakes in a real window, as a person makes them: a date that is no date, one that does not
 exist, dates in the wrong order. Each marks its box where it can be seen and read (a heavy frame
-in the screenshot, the reason in the box's accessible description over AT-SPI), the focus moves
-there with the text selected, and nothing of the chart before stays on the screen. Undo in a box
-still works after Calculate."""
+in the screenshot, the reason in the box's accessible description over AT-SPI and in the status
+line while the box has the focus), the focus moves there with the text selected, and nothing of
+the chart before stays on the screen. Undo in a box still works after Calculate."""
 
 import pyatspi
 
@@ -12,8 +12,8 @@ BIRTH, START, END = "Date of Birth:", "Start Date:", "End Date:"
 CAPTIONS = (BIRTH, START, END)
 MARK = (0xC0, 0x00, 0x00)
 NOT_A_DATE = "Not a date. Type month/day/year, such as 3/15/1960."
-BEFORE_BIRTH = "This is before the date of birth."
-BEFORE_START = "This is before the start date."
+BEFORE_BIRTH = "This is before the date of birth, 3/15/1960."
+BEFORE_START = "This is before the start date, 4/1/1998."
 
 
 class Mistakes(WindowTest):
@@ -72,12 +72,14 @@ class Mistakes(WindowTest):
                         self.assertNotEqual(self.frame_pixel(other), MARK, other)
                 self.assertEqual(self.frame_pixel(marked), MARK)
 
-                # Nothing of the chart before: no labels, no reading, no readout, a white area.
+                # Nothing of the chart before: no labels, no reading, no readout, a white area;
+                # the status line gives the reason instead.
                 self.assertEqual([self.trivane.date_label(i) for i in range(12)], [""] * 12)
-                self.assertEqual(self.trivane.status(), "")
+                self.assertEqual(self.trivane.wait_status(lambda t: t == reason), reason)
                 chart = self.trivane.chart_place()
                 self.move_logical(*chart.at(0.3, 0.4))
-                self.assertEqual(self.trivane.wait_status(lambda t: t != "", timeout=0.5), "")
+                self.assertEqual(self.trivane.wait_status(lambda t: t != reason, timeout=0.5),
+                                 reason)
                 shot = self.trivane.screenshot()
                 self.assertEqual(shot.pixel(*self.device(*chart.centre())), (255, 255, 255))
 
@@ -86,6 +88,7 @@ class Mistakes(WindowTest):
                 self.assertNotEqual(poll(lambda: self.frame_pixel(marked), lambda p: p != MARK),
                                     MARK)
                 self.assertEqual(poll(lambda: self.description(marked), lambda d: d == ""), "")
+                self.assertEqual(self.trivane.wait_status(lambda t: t == ""), "")
 
     def test_a_calculate_that_draws_takes_every_mark(self):
         self.enter("mm/dd/yy", "4/1/1998", "3/31/1998")

@@ -152,6 +152,29 @@ class ScreenReader(unittest.TestCase):
         for readout in readouts:
             self.assertEqual(sum(readout in phrase for phrase in everything), 1, readout)
 
+    def test_orca_speaks_a_marked_box_with_its_reason(self):
+        """The box that Calculate marks takes the focus, and Orca speaks it with its reason; the
+        same reason standing in the status line is not spoken over it."""
+        t = self.trivane
+        subprocess.run(["xdotool", "windowfocus", "--sync", t.window], check=True)
+        # A two-digit year read in this century puts the birth after the start.
+        for caption, text in (("Date of Birth:", "3/15/29"), ("Start Date:", "1/1/2026"),
+                              ("End Date:", "12/31/2026")):
+            t.click(*t.box_place(caption).centre())
+            t.key("ctrl+a")
+            t.type(text)
+        time.sleep(0.5)
+        self.log.new_phrases()
+        t.key("Return")
+        reason = "This is before the date of birth, 3/15/2029."
+        heard = self.log.wait_for(reason)
+        box = [i for i, phrase in enumerate(heard) if "Start Date" in phrase]
+        said = [i for i, phrase in enumerate(heard) if reason in phrase]
+        self.assertTrue(box and said and box[0] <= said[0], heard)
+        self.assertEqual(t.wait_status(lambda text: text == reason), reason)
+        heard += self.log.wait_for("never said", timeout=2)
+        self.assertEqual(sum(reason in phrase for phrase in heard), 1, heard)
+
 
 if __name__ == "__main__":
     main()

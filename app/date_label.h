@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QLabel>
+
+/// A date label beside the chart. It names the date of one chart row, which its fixed place
+/// puts near its top edge rather than its middle; so its text stands as near that row as the
+/// place allows, instead of centred as a label centres it. The text reads right, against the
+/// chart, also where the date reads right to left.
+class DateLabel final : public QLabel {
+    Q_OBJECT
+
+public:
+    DateLabel(QWidget* parent);
+
+    /// The row the label names, in the label's own coordinates (it may lie outside them).
+    void setRow(qreal y);
+    qreal row() const { return m_row; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    qreal m_row = 0;
+};
