@@ -159,6 +159,12 @@ Form1::Form1(const QLocale& locale, QWidget* parent)
     m_bday->selectAll();
 }
 
+// QWidget's destructor moves the focus away as it hides the window, and the application would
+// tell a Form1 that is already half gone.
+Form1::~Form1() {
+    disconnect(qApp, nullptr, this, nullptr);
+}
+
 // Label i names the date i twelfths of the span on, which the chart draws at row i(H - 1)/12
 // (rounded to its pixel row).
 std::vector<int> Form1::labelRows() const {

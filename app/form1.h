@@ -28,6 +28,7 @@ class Form1 final : public QWidget {
 
 public:
     explicit Form1(const QLocale& locale, QWidget* parent = nullptr);
+    ~Form1() override;
 
     const ChartState& chartState() const { return m_chartState; }
     /// The status line's words in the window's language.
