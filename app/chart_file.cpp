@@ -91,7 +91,8 @@ std::optional<QString> writeChartFile(const QString& fileName, ChartFormat forma
     // A failed write is the device's to explain; commit() then fails and keeps the old file.
     if (!written && file.error() == QFileDevice::NoError) {
         file.cancelWriting();
-        return QCoreApplication::translate("ChartFile", "The chart could not be drawn in this format.");
+        return QCoreApplication::translate("ChartFile",
+                                           "The chart could not be drawn in this format.");
     }
     if (!file.commit())
         return file.errorString();

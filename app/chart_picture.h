@@ -63,7 +63,7 @@ private:
     QString m_endText;
 
     QSize m_size;
-    QRect m_chart;     ///< the drawing, inside its frame
+    QRect m_chart; ///< the drawing, inside its frame
     int m_labelsLeft = 0;
     int m_legendTop = 0;
 };

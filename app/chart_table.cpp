@@ -16,8 +16,7 @@ constexpr int SecondsPerDay = 86400;
 
 // The days of the span: the start date and each whole day after it up to the end date. Each is
 // worked out from the start, not by adding up, so that a long span does not drift.
-template <typename Row>
-void forEachDay(const ChartDates& dates, Row row) {
+template <typename Row> void forEachDay(const ChartDates& dates, Row row) {
     const double days = std::floor(dates.end - dates.start);
     for (double k = 0; k <= days; ++k) {
         const DateValue day = dates.start + k;
@@ -36,8 +35,9 @@ QByteArray isoText(DateValue value) {
         day += 1;
         seconds = 0;
     }
-    QByteArray text =
-        QDate::fromJulianDay(static_cast<qint64>(day) + JulianDayOfZero).toString(Qt::ISODate).toLatin1();
+    QByteArray text = QDate::fromJulianDay(static_cast<qint64>(day) + JulianDayOfZero)
+                          .toString(Qt::ISODate)
+                          .toLatin1();
     if (seconds > 0)
         text += 'T' + QTime::fromMSecsSinceStartOfDay(static_cast<int>(seconds) * 1000)
                           .toString(Qt::ISODate)

@@ -19,39 +19,50 @@
 
 namespace {
 
-QString text(const char* source, const char* comment = nullptr) {
-    return QCoreApplication::translate("CommandLine", source, comment);
-}
-
 struct Options {
-    QCommandLineOption birth{QStringLiteral("birth"), text("The date of birth."),
-                             text("DATE", "the value of an option, in the usage text")};
-    QCommandLineOption start{QStringLiteral("start"), text("The first day of the chart."),
-                             text("DATE", "the value of an option, in the usage text")};
-    QCommandLineOption end{QStringLiteral("end"), text("The last day of the chart."),
-                           text("DATE", "the value of an option, in the usage text")};
+    QCommandLineOption birth{
+        QStringLiteral("birth"), QCoreApplication::translate("CommandLine", "The date of birth."),
+        QCoreApplication::translate("CommandLine", "DATE",
+                                    "the value of an option, in the usage text")};
+    QCommandLineOption start{
+        QStringLiteral("start"),
+        QCoreApplication::translate("CommandLine", "The first day of the chart."),
+        QCoreApplication::translate("CommandLine", "DATE",
+                                    "the value of an option, in the usage text")};
+    QCommandLineOption end{QStringLiteral("end"),
+                           QCoreApplication::translate("CommandLine", "The last day of the chart."),
+                           QCoreApplication::translate(
+                               "CommandLine", "DATE", "the value of an option, in the usage text")};
     QCommandLineOption output{
         QStringLiteral("output"),
-        text("Write the chart to FILE and open no window: a PNG or SVG image, a PDF document or "
-             "a CSV table of the days, by the name's extension."),
-        text("FILE", "the value of an option, in the usage text")};
+        QCoreApplication::translate(
+            "CommandLine",
+            "Write the chart to FILE and open no window: a PNG or SVG image, a PDF document or "
+            "a CSV table of the days, by the name's extension."),
+        QCoreApplication::translate("CommandLine", "FILE",
+                                    "the value of an option, in the usage text")};
 };
 
 void describe(QCommandLineParser& parser, Options& options) {
-    parser.setApplicationDescription(
-        text("Charts the physical, emotional and cognitive cycles counted from a date of birth. "
-             "Dates are read as the window's boxes read them: in the order of your locale, or "
-             "as 1960-03-15."));
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "CommandLine",
+        "Charts the physical, emotional and cognitive cycles counted from a date of birth. "
+        "Dates are read as the window's boxes read them: in the order of your locale, or "
+        "as 1960-03-15."));
     parser.addOptions({options.birth, options.start, options.end, options.output});
 }
 
 // Qt's own options, which QGuiApplication takes out of the arguments before the program reads
 // them; the value-less ones first.
 constexpr std::array QtFlags{"reverse", "nograb", "dograb", "sync", "widgetcount"};
-constexpr std::array QtOptionsWithValue{
-    "platform",    "platformpluginpath", "platformtheme", "plugin",   "qwindowgeometry",
-    "qwindowicon", "qwindowtitle",       "display",       "session",  "style",
-    "stylesheet",  "name",               "title",         "visual",   "qmljsdebugger"};
+constexpr std::array QtOptionsWithValue{"platform",        "platformpluginpath",
+                                        "platformtheme",   "plugin",
+                                        "qwindowgeometry", "qwindowicon",
+                                        "qwindowtitle",    "display",
+                                        "session",         "style",
+                                        "stylesheet",      "name",
+                                        "title",           "visual",
+                                        "qmljsdebugger"};
 
 } // namespace
 
@@ -114,7 +125,9 @@ CommandLine::Request CommandLine::read(const QStringList& arguments) {
     request.output = parser.value(options.output);
     if (parser.isSet(options.output) && request.output.isEmpty()) {
         request.exitCode = 2;
-        request.message = text("--output: the name of a file is needed.") + QLatin1Char('\n');
+        request.message =
+            QCoreApplication::translate("CommandLine", "--output: the name of a file is needed.") +
+            QLatin1Char('\n');
     }
     return request;
 }
@@ -133,7 +146,8 @@ public:
 };
 
 QString optionLine(const char* option, const QString& reason) {
-    return text("%1: %2", "an option of the command line, then what is wrong with it")
+    return QCoreApplication::translate("CommandLine", "%1: %2",
+                                       "an option of the command line, then what is wrong with it")
                .arg(QLatin1String(option), reason) +
            QLatin1Char('\n');
 }
@@ -145,13 +159,16 @@ int CommandLine::writeChart(const Request& request, const QLocale& locale, QStri
         {"--birth", &request.birth}, {"--start", &request.start}, {"--end", &request.end}};
     for (const auto& [option, value] : given) {
         if (value->isEmpty()) {
-            message = optionLine(option, text("a date is needed."));
+            message =
+                optionLine(option, QCoreApplication::translate("CommandLine", "a date is needed."));
             return 2;
         }
     }
     const std::optional<ChartFormat> format = chartFormatOf(request.output);
     if (!format) {
-        message = optionLine("--output", text("the name must end in .png, .svg, .pdf or .csv."));
+        message = optionLine("--output",
+                             QCoreApplication::translate(
+                                 "CommandLine", "the name must end in .png, .svg, .pdf or .csv."));
         return 2;
     }
 
@@ -160,10 +177,9 @@ int CommandLine::writeChart(const Request& request, const QLocale& locale, QStri
     NoSurface nowhere;
     DateLabels labels;
     ChartState state;
-    const CalculateOutcome outcome =
-        Calculate_Click({request.birth.toStdString(), request.start.toStdString(),
-                         request.end.toStdString()},
-                        nowhere, dates, labels, state);
+    const CalculateOutcome outcome = Calculate_Click(
+        {request.birth.toStdString(), request.start.toStdString(), request.end.toStdString()},
+        nowhere, dates, labels, state);
     const BoxProblem problems[] = {outcome.birth, outcome.start, outcome.end};
     for (std::size_t i = 0; i < std::size(problems); ++i) {
         if (problems[i] != BoxProblem::None) {
@@ -176,7 +192,8 @@ int CommandLine::writeChart(const Request& request, const QLocale& locale, QStri
                            *dates.parse(request.end)};
     const ChartPicture picture(chart, dates, Form1::chartInsideSize(), QGuiApplication::font());
     if (const auto error = writeChartFile(request.output, *format, picture, chart)) {
-        message = text("%1 could not be written: %2", "a file's name, then the reason")
+        message = QCoreApplication::translate("CommandLine", "%1 could not be written: %2",
+                                              "a file's name, then the reason")
                       .arg(QDir::toNativeSeparators(request.output), *error) +
                   QLatin1Char('\n');
         return 1;

@@ -97,11 +97,12 @@ void Form1::saveChartAs() {
     dialog.setDirectory(m_saveFolder);
     dialog.selectFile(tr("chart") + QStringLiteral(".png"));
     // The name's extension follows the filter chosen, as long as the name has none of its own.
-    connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, filters](const QString& filter) {
-        const auto index = filters.indexOf(filter);
-        if (index >= 0)
-            dialog.setDefaultSuffix(extensionOf(FileKinds[index].format));
-    });
+    connect(&dialog, &QFileDialog::filterSelected, &dialog,
+            [&dialog, filters](const QString& filter) {
+                const auto index = filters.indexOf(filter);
+                if (index >= 0)
+                    dialog.setDefaultSuffix(extensionOf(FileKinds[index].format));
+            });
     dialog.setDefaultSuffix(extensionOf(FileKinds[0].format));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
@@ -116,12 +117,12 @@ void Form1::saveChartAs() {
         fileName += QLatin1Char('.') + extensionOf(chosen);
         format = chosen;
     }
-    if (const auto error = writeChartFile(fileName, *format, *chart, *m_drawnDates,
-                                          devicePixelRatioF())) {
-        QMessageBox box(QMessageBox::Warning, tr("Could Not Save the Chart"),
-                        tr("The chart could not be saved as %1.")
-                            .arg(QDir::toNativeSeparators(fileName)),
-                        QMessageBox::Ok, this);
+    if (const auto error =
+            writeChartFile(fileName, *format, *chart, *m_drawnDates, devicePixelRatioF())) {
+        QMessageBox box(
+            QMessageBox::Warning, tr("Could Not Save the Chart"),
+            tr("The chart could not be saved as %1.").arg(QDir::toNativeSeparators(fileName)),
+            QMessageBox::Ok, this);
         box.setObjectName(QStringLiteral("SaveFailedBox"));
         box.setInformativeText(*error);
         box.exec();

@@ -8,12 +8,12 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMimeData>
-#include <QComboBox>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QProcess>
@@ -34,8 +34,7 @@ constexpr ChartDates Spring1998{21990, 35796, 35885};
 
 // Runs `act` on the next modal dialog of type T as soon as it shows, while the caller's own
 // exec() waits for it; fails the test if none shows.
-template <typename T>
-void onDialog(std::function<void(T*)> act, bool* seen) {
+template <typename T> void onDialog(std::function<void(T*)> act, bool* seen) {
     QTimer::singleShot(0, [act, seen] {
         T* dialog = nullptr;
         QTRY_VERIFY_WITH_TIMEOUT(
@@ -135,7 +134,8 @@ void ExportTest::copyPutsAnImageAndATable() {
     m_form->copyChart();
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     QVERIFY(data);
-    QVERIFY2(data->formats().contains(QStringLiteral("image/png")), qPrintable(data->formats().join(' ')));
+    QVERIFY2(data->formats().contains(QStringLiteral("image/png")),
+             qPrintable(data->formats().join(' ')));
     QVERIFY(data->hasText());
 
     // At the screen's device pixels: the picture's logical size times the window's ratio.
@@ -233,8 +233,8 @@ void ExportTest::csvFollowsTheReadoutsArithmetic_data() {
     QTest::newRow("start equals end") << ChartDates{21990, 35796, 35796} << "1998-01-01" << 1;
     QTest::newRow("birth equals start") << ChartDates{35796, 35796, 35800} << "1998-01-01" << 5;
     // A time of day moves every moment of the span, and each line says so.
-    QTest::newRow("start at noon") << ChartDates{21990, 35796.5, 35799} << "1998-01-01T12:00:00"
-                                   << 3;
+    QTest::newRow("start at noon")
+        << ChartDates{21990, 35796.5, 35799} << "1998-01-01T12:00:00" << 3;
 }
 
 void ExportTest::csvFollowsTheReadoutsArithmetic() {
@@ -282,8 +282,8 @@ void ExportTest::failedWriteKeepsTheFileThere() {
     if (existing)
         QVERIFY(QDir(m_dir->path()).mkpath(QStringLiteral("taken.pdf/inside")));
     const QString file = name.startsWith(QLatin1Char('/')) ? name : path(name);
-    const auto error = writeChartFile(file, *chartFormatOf(file), *m_form->picture(),
-                                      *m_form->drawnDates());
+    const auto error =
+        writeChartFile(file, *chartFormatOf(file), *m_form->picture(), *m_form->drawnDates());
     QVERIFY(error);
     QVERIFY(!error->isEmpty());
     QCOMPARE(QFileInfo(file).isDir(), existing);
@@ -393,9 +393,8 @@ void ExportTest::printsToPdfThroughTheDialog() {
     QVERIFY(seenFile);
 
     QProcess render;
-    render.start(QStringLiteral("pdftoppm"),
-                 {QStringLiteral("-r"), QStringLiteral("30"), QStringLiteral("-png"),
-                  target, path("page")});
+    render.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("30"),
+                                              QStringLiteral("-png"), target, path("page")});
     QVERIFY(render.waitForFinished(30000));
     QCOMPARE(render.exitCode(), 0);
     // One page, the picture fitted to it.
