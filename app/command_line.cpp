@@ -84,6 +84,15 @@ bool CommandLine::wantsWindow(const QStringList& arguments) {
            !parser.isSet(options.output) && !parser.isSet(help) && !parser.isSet(version);
 }
 
+QString CommandLine::usage() {
+    QCommandLineParser parser;
+    Options options;
+    describe(parser, options);
+    parser.addHelpOption();
+    parser.addVersionOption();
+    return parser.helpText();
+}
+
 CommandLine::Request CommandLine::read(const QStringList& arguments) {
     QCommandLineParser parser;
     Options options;
@@ -108,7 +117,8 @@ CommandLine::Request CommandLine::read(const QStringList& arguments) {
     }
     if (!parser.positionalArguments().isEmpty())
         return usage();
-    if (parser.isSet(help)) {
+    // --help-all would add Qt's own options, which a user of this program has no need of.
+    if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {
         request.exitCode = 0;
         request.message = parser.helpText();
         return request;

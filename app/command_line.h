@@ -33,6 +33,8 @@ public:
         QString output; ///< empty for the window
     };
     static Request read(const QStringList& arguments);
+    /// How to call the program, as --help gives it.
+    static QString usage();
 
     /// Writes the chart the request asks for to its output file, with the dates read in the
     /// locale's conventions. Returns the program's exit status: 0 when written, 2 when a date is

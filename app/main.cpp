@@ -29,7 +29,8 @@ int main(int argc, char* argv[]) {
     for (int i = 0; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
     // A file, help or a mistake needs no display, and Qt aborts where it finds none.
-    if (!CommandLine::wantsWindow(arguments)) {
+    const bool window = CommandLine::wantsWindow(arguments);
+    if (!window) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         qInstallMessageHandler(keepQtQuiet);
     }
@@ -50,8 +51,13 @@ int main(int argc, char* argv[]) {
         return status;
     }
 
-    Form1 window(QLocale::system());
-    window.show();
-    window.showDates(request.birth, request.start, request.end);
+    // Never a window nobody can see: had the first reading not asked for one, it runs offscreen.
+    if (!window) {
+        print(stderr, CommandLine::usage());
+        return 2;
+    }
+    Form1 form(QLocale::system());
+    form.show();
+    form.showDates(request.birth, request.start, request.end);
     return QApplication::exec();
 }
