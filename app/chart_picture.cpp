@@ -1,5 +1,6 @@
 #include "app/chart_picture.h"
 
+#include "app/no_surface.h"
 #include "chart/chart_state.h"
 #include "chart/cycle.h"
 #include "toolkit/painter_surface.h"
@@ -27,22 +28,6 @@ constexpr int StrokeLength = 16;
 constexpr int StrokeHeight = 7;
 constexpr int StrokeGap = 5;
 constexpr int LegendSpacing = 18;
-
-// Draws nothing: the labels of a chart come with its drawing, and the layout needs them first.
-class NoSurface final : public DrawingSurface {
-public:
-    explicit NoSurface(QSize size)
-        : m_size(size) {}
-    float width() const override { return static_cast<float>(m_size.width()); }
-    float height() const override { return static_cast<float>(m_size.height()); }
-    void clear() override {}
-    void plot(float, float, Colour) override {}
-    void lineTo(float, float, Colour) override {}
-    void line(float, float, float, float, Colour) override {}
-
-private:
-    QSize m_size;
-};
 
 // The window's own words: the picture uses the captions and names that stand beside its boxes
 // and in its legend.
@@ -78,7 +63,9 @@ ChartPicture::ChartPicture(const ChartDates& dates, const DateText& dateText, QS
     m_endText = fromUtf8(dateText.formatGeneral(dates.end));
     m_cycleNames = {windowText("Physical"), windowText("Emotional"), windowText("Cognitive")};
 
-    NoSurface nothing(chartInside);
+    // The labels come with a chart's drawing, and the layout needs them first.
+    NoSurface nothing(static_cast<float>(chartInside.width()),
+                      static_cast<float>(chartInside.height()));
     ChartState state;
     drawChart(dates.birth, dates.start, dates.end, nothing, dateText, m_labels, state);
     layOut();

@@ -4,6 +4,7 @@
 #include "app/chart_picture.h"
 #include "app/date_prompts.h"
 #include "app/form1.h"
+#include "app/no_surface.h"
 #include "chart/chart_drawing.h"
 #include "toolkit/date_order.h"
 #include "toolkit/locale_date_text.h"
@@ -144,17 +145,6 @@ CommandLine::Request CommandLine::read(const QStringList& arguments) {
 
 namespace {
 
-// Calculate's own rules say which dates are wrong and why; the drawing itself goes nowhere.
-class NoSurface final : public DrawingSurface {
-public:
-    float width() const override { return 1; }
-    float height() const override { return 1; }
-    void clear() override {}
-    void plot(float, float, Colour) override {}
-    void lineTo(float, float, Colour) override {}
-    void line(float, float, float, float, Colour) override {}
-};
-
 QString optionLine(const char* option, const QString& reason) {
     return QCoreApplication::translate("CommandLine", "%1: %2",
                                        "an option of the command line, then what is wrong with it")
@@ -184,6 +174,7 @@ int CommandLine::writeChart(const Request& request, const QLocale& locale, QStri
 
     const LocaleDateText dates(locale);
     const DateOrder order(locale);
+    // Calculate's own rules say which dates are wrong and why; the drawing itself goes nowhere.
     NoSurface nowhere;
     DateLabels labels;
     ChartState state;
