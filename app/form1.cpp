@@ -57,6 +57,10 @@ bool isEnter(const QEvent* event) {
 
 } // namespace
 
+QSize Form1::chartInsideSize() {
+    return twips(2520, 0, 3252, 4332).size() - QSize(2 * ChartArea::Border, 2 * ChartArea::Border);
+}
+
 Form1::Form1(const QLocale& locale, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -262,6 +266,10 @@ void Form1::Calculate_Click() {
         ChartArea::Drawing drawing(*m_graph);
         outcome = ::Calculate_Click(boxes, drawing, m_dates, m_dateLabelTexts, m_chartState);
     }
+    m_drawnDates.reset();
+    if (outcome.drawn())
+        m_drawnDates = ChartDates{*m_dates.parseDate(boxes.birth), *m_dates.parseDate(boxes.start),
+                                  *m_dates.parseDate(boxes.end)};
     describeChart();
     // A reading of the chart before would no longer belong to the one on the area.
     m_where->clear();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/chart_picture.h"
 #include "chart/chart_drawing.h"
 #include "chart/chart_state.h"
 #include "chart/pointer_readout.h"
@@ -30,9 +31,28 @@ public:
     explicit Form1(const QLocale& locale, QWidget* parent = nullptr);
     ~Form1() override;
 
+    /// The chart's drawing size inside its frame, in logical pixels.
+    static QSize chartInsideSize();
+
     const ChartState& chartState() const { return m_chartState; }
+    /// The dates of the chart on the area; nothing while there is none.
+    const std::optional<ChartDates>& drawnDates() const { return m_drawnDates; }
+    /// The chart as it would be copied, saved or printed; nothing while there is no chart.
+    std::optional<ChartPicture> picture() const;
+
+    /// Fills the boxes with the dates given (an empty text leaves its box as it is) and, when all
+    /// three are given, draws their chart.
+    void showDates(const QString& birth, const QString& start, const QString& end);
     /// The status line's words in the window's language.
     const StatusWords& statusWords() const { return m_statusWords; }
+
+public slots:
+    /// Puts the chart on the clipboard as an image at the screen's pixels and as a table.
+    void copyChart();
+    /// Asks where to save the chart, as PNG, SVG, PDF or CSV, and saves it there.
+    void saveChartAs();
+    /// Opens the print preview of the chart.
+    void printChart();
 
 protected:
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -62,6 +82,9 @@ private:
     StatusWords m_statusWords;
     DateOrder m_dateOrder;
     ChartState m_chartState;
+    std::optional<ChartDates> m_drawnDates;
+    /// Where Save As opens: the folder of the last chart saved.
+    QString m_saveFolder;
     DateLabels m_dateLabelTexts;
 
     DateBox* m_bday = nullptr;

@@ -1,4 +1,5 @@
-# A Debian package whose dependencies dpkg-shlibdeps works out from the binary.
+# A Debian package whose dependencies dpkg-shlibdeps works out from the binaries: the program, and
+# the module it loads for SVG and printing, which brings Qt SVG and Qt Print Support.
 set(CPACK_PACKAGE_NAME trivane)
 set(CPACK_PACKAGE_VERSION ${TRIVANE_VERSION_TEXT})
 set(CPACK_PACKAGE_VENDOR "The Trivane developers")

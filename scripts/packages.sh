@@ -8,6 +8,7 @@
 BUILD_PACKAGES=(
     cmake ninja-build gcc g++         # cmake, ctest, cpack; C for the startup benchmark
     qt6-base-dev qt6-base-dev-tools libgl-dev
+    qt6-svg-dev                       # Qt SVG, for saving a chart as SVG
     qt6-wayland                       # native on a Wayland desktop, rather than through XWayland
     fonts-dejavu-core                 # a font for the window to lay its texts out with
     qt6-tools-dev qt6-l10n-tools      # qt_add_translations (its CMake package), lupdate, lrelease
@@ -29,6 +30,7 @@ TEST_PACKAGES=(
     dpkg-dev file                     # dpkg-shlibdeps for cpack; file for the package's icons
     fonts-wqy-microhei                # Chinese and Japanese glyphs for the windows in those languages
     orca                              # the screen reader that speaks the chart in its test
+    poppler-utils                     # pdftoppm: the export tests render the PDFs they write
 )
 # For scripts/check-fresh-machine, which is no part of the test command.
 FRESH_MACHINE_PACKAGES=(debootstrap git)

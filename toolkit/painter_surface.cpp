@@ -26,12 +26,17 @@ PainterSurface::PainterSurface(QPainter& painter, QSizeF inside, PenGeometry pen
     : m_painter(painter)
     , m_inside(inside)
     , m_offset(pen.offset)
-    , m_snapPoints(pen.cosmetic) {
+    , m_snapPoints(pen.cosmetic)
+    , m_joinsSegments(!pen.cosmetic) {
     QPen qpen(toQColor(m_penColour));
     qpen.setCosmetic(pen.cosmetic);
     qpen.setWidthF(pen.width);
     qpen.setCapStyle(Qt::SquareCap);
     m_painter.setPen(qpen);
+}
+
+PainterSurface::~PainterSurface() {
+    drawRun();
 }
 
 float PainterSurface::width() const {
@@ -43,6 +48,7 @@ float PainterSurface::height() const {
 }
 
 void PainterSurface::clear() {
+    m_run.clear();
     // Out to whole device pixels: at a fractional scale the area's last row and column only
     // partly cover a device pixel, which must not keep the previous chart.
     const QTransform toDevice = m_painter.deviceTransform();
@@ -78,20 +84,31 @@ QPointF PainterSurface::pointToDraw(QPointF at) const {
 }
 
 void PainterSurface::segment(QPointF from, QPointF to, Colour colour) {
+    const bool continues = m_joinsSegments && from == m_current && colour == m_penColour &&
+                           !m_run.isEmpty() && from != to;
+    if (!continues)
+        drawRun();
     if (colour != m_penColour) {
         QPen pen = m_painter.pen();
         pen.setColor(toQColor(colour));
         m_painter.setPen(pen);
         m_penColour = colour;
     }
-    if (from == to)
+    if (m_joinsSegments) {
+        if (m_run.isEmpty())
+            m_run.moveTo(from + m_offset);
+        if (from != to)
+            m_run.lineTo(to + m_offset);
+    } else if (from == to) {
         m_painter.drawPoint(pointToDraw(from + m_offset));
-    else
+    } else {
         m_painter.drawLine(from + m_offset, to + m_offset);
+    }
     m_current = to;
 }
 
 void PainterSurface::marker(float x, float y, MarkerShape shape, Colour outline, Colour inside) {
+    drawRun();
     // Runs of whole logical pixels, so the shape is the same on every device and at every scale.
     const MarkerPixels pixels = markerPixels(shape);
     const qreal left = std::floor(x) - MarkerRadius;
@@ -111,4 +128,14 @@ void PainterSurface::marker(float x, float y, MarkerShape shape, Colour outline,
             from = to;
         }
     }
+}
+
+void PainterSurface::drawRun() {
+    if (m_run.isEmpty())
+        return;
+    if (m_run.elementCount() == 1)
+        m_painter.drawPoint(m_run.currentPosition());
+    else
+        m_painter.strokePath(m_run, m_painter.pen());
+    m_run.clear();
 }

@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPointF>
 #include <QSizeF>
 
@@ -36,6 +37,7 @@ class PainterSurface : public DrawingSurface {
 public:
     /// inside: the area's size in logical units (W and H of the chart).
     PainterSurface(QPainter& painter, QSizeF inside, PenGeometry pen);
+    ~PainterSurface() override;
 
     float width() const override;
     float height() const override;
@@ -48,6 +50,7 @@ public:
 private:
     void segment(QPointF from, QPointF to, Colour colour);
     QPointF pointToDraw(QPointF at) const;
+    void drawRun();
 
     QPainter& m_painter;
     QSizeF m_inside;
@@ -55,4 +58,8 @@ private:
     QPointF m_offset;
     bool m_snapPoints;
     QPointF m_current;
+    /// On a scalable device each curve goes out as one path rather than a line a row, so that a
+    /// vector file holds curves, not a thousand pieces; a raster keeps its pixels line by line.
+    bool m_joinsSegments = false;
+    QPainterPath m_run; ///< the segments joined so far, in the pen's colour
 };

@@ -2,6 +2,83 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
+    <name>ChartFile</name>
+    <message>
+        <source>The chart could not be drawn in this format.</source>
+        <translation>No se pudo dibujar el gráfico en este formato.</translation>
+    </message>
+</context>
+<context>
+    <name>ChartPicture</name>
+    <message>
+        <source>Cycles from %1 to %2</source>
+        <translation>Ciclos del %1 al %2</translation>
+    </message>
+</context>
+<context>
+    <name>ChartTable</name>
+    <message>
+        <source>Date</source>
+        <comment>a column&apos;s header</comment>
+        <translation>Fecha</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>The date of birth.</source>
+        <translation>La fecha de nacimiento.</translation>
+    </message>
+    <message>
+        <source>DATE</source>
+        <comment>the value of an option, in the usage text</comment>
+        <translation>FECHA</translation>
+    </message>
+    <message>
+        <source>The first day of the chart.</source>
+        <translation>El primer día del gráfico.</translation>
+    </message>
+    <message>
+        <source>The last day of the chart.</source>
+        <translation>El último día del gráfico.</translation>
+    </message>
+    <message>
+        <source>Write the chart to FILE and open no window: a PNG or SVG image, a PDF document or a CSV table of the days, by the name&apos;s extension.</source>
+        <translation>Escribe el gráfico en ARCHIVO sin abrir ninguna ventana: una imagen PNG o SVG, un documento PDF o una tabla CSV de los días, según la extensión del nombre.</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <comment>the value of an option, in the usage text</comment>
+        <translation>ARCHIVO</translation>
+    </message>
+    <message>
+        <source>Charts the physical, emotional and cognitive cycles counted from a date of birth. Dates are read as the window&apos;s boxes read them: in the order of your locale, or as 1960-03-15.</source>
+        <translation>Dibuja los ciclos físico, emocional e intelectual contados desde una fecha de nacimiento. Las fechas se leen como en las casillas de la ventana: en el orden de su configuración regional, o como 1960-03-15.</translation>
+    </message>
+    <message>
+        <source>--output: the name of a file is needed.</source>
+        <translation>--output: se necesita el nombre de un archivo.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>an option of the command line, then what is wrong with it</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>a date is needed.</source>
+        <translation>se necesita una fecha.</translation>
+    </message>
+    <message>
+        <source>the name must end in .png, .svg, .pdf or .csv.</source>
+        <translation>el nombre debe terminar en .png, .svg, .pdf o .csv.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <comment>a file&apos;s name, then the reason</comment>
+        <translation>No se pudo escribir %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>DatePrompts</name>
     <message>
         <source>dd</source>
@@ -47,6 +124,17 @@
         <source>This is before the start date, %1.</source>
         <comment>%1 is the start date as it was read</comment>
         <translation>Esta fecha es anterior a la de inicio, %1.</translation>
+    </message>
+</context>
+<context>
+    <name>ExportModule</name>
+    <message>
+        <source>Print Chart</source>
+        <translation>Imprimir el gráfico</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another version.</source>
+        <translation>%1 pertenece a otra versión.</translation>
     </message>
 </context>
 <context>
@@ -119,6 +207,46 @@
     <message>
         <source>The physical (red), emotional (green) and cognitive (blue) cycles, from the start date at the top to the end date at the bottom; left is -100, the black centre line 0, right 100.</source>
         <translation>Los ciclos físico (rojo), emocional (verde) e intelectual (azul), desde la fecha de inicio arriba hasta la fecha final abajo; a la izquierda -100, en la línea central negra 0, a la derecha 100.</translation>
+    </message>
+    <message>
+        <source>PNG image</source>
+        <translation>Imagen PNG</translation>
+    </message>
+    <message>
+        <source>SVG image</source>
+        <translation>Imagen SVG</translation>
+    </message>
+    <message>
+        <source>PDF document</source>
+        <translation>Documento PDF</translation>
+    </message>
+    <message>
+        <source>CSV table of the days</source>
+        <translation>Tabla CSV de los días</translation>
+    </message>
+    <message>
+        <source>Save Chart As</source>
+        <translation>Guardar el gráfico como</translation>
+    </message>
+    <message>
+        <source>chart</source>
+        <translation>grafico</translation>
+    </message>
+    <message>
+        <source>Could Not Save the Chart</source>
+        <translation>No se pudo guardar el gráfico</translation>
+    </message>
+    <message>
+        <source>The chart could not be saved as %1.</source>
+        <translation>No se pudo guardar el gráfico como %1.</translation>
+    </message>
+    <message>
+        <source>Could Not Print the Chart</source>
+        <translation>No se pudo imprimir el gráfico</translation>
+    </message>
+    <message>
+        <source>Printing is not available.</source>
+        <translation>La impresión no está disponible.</translation>
     </message>
 </context>
 </TS>

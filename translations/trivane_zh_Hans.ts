@@ -2,6 +2,83 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>ChartFile</name>
+    <message>
+        <source>The chart could not be drawn in this format.</source>
+        <translation>无法以此格式绘制图表。</translation>
+    </message>
+</context>
+<context>
+    <name>ChartPicture</name>
+    <message>
+        <source>Cycles from %1 to %2</source>
+        <translation>从%1到%2的周期</translation>
+    </message>
+</context>
+<context>
+    <name>ChartTable</name>
+    <message>
+        <source>Date</source>
+        <comment>a column&apos;s header</comment>
+        <translation>日期</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>The date of birth.</source>
+        <translation>出生日期。</translation>
+    </message>
+    <message>
+        <source>DATE</source>
+        <comment>the value of an option, in the usage text</comment>
+        <translation>日期</translation>
+    </message>
+    <message>
+        <source>The first day of the chart.</source>
+        <translation>图表的第一天。</translation>
+    </message>
+    <message>
+        <source>The last day of the chart.</source>
+        <translation>图表的最后一天。</translation>
+    </message>
+    <message>
+        <source>Write the chart to FILE and open no window: a PNG or SVG image, a PDF document or a CSV table of the days, by the name&apos;s extension.</source>
+        <translation>将图表写入文件，不打开窗口：按文件名的扩展名写成 PNG 或 SVG 图像、PDF 文档或按天排列的 CSV 表格。</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <comment>the value of an option, in the usage text</comment>
+        <translation>文件</translation>
+    </message>
+    <message>
+        <source>Charts the physical, emotional and cognitive cycles counted from a date of birth. Dates are read as the window&apos;s boxes read them: in the order of your locale, or as 1960-03-15.</source>
+        <translation>绘制从出生日期算起的体力、情绪和智力周期。日期的读法与窗口中的输入框相同：按您的区域设置的顺序，或写成 1960-03-15。</translation>
+    </message>
+    <message>
+        <source>--output: the name of a file is needed.</source>
+        <translation>--output：需要一个文件名。</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>an option of the command line, then what is wrong with it</comment>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>a date is needed.</source>
+        <translation>需要一个日期。</translation>
+    </message>
+    <message>
+        <source>the name must end in .png, .svg, .pdf or .csv.</source>
+        <translation>文件名必须以 .png、.svg、.pdf 或 .csv 结尾。</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <comment>a file&apos;s name, then the reason</comment>
+        <translation>无法写入 %1：%2</translation>
+    </message>
+</context>
+<context>
     <name>DatePrompts</name>
     <message>
         <source>dd</source>
@@ -47,6 +124,17 @@
         <source>This is before the start date, %1.</source>
         <comment>%1 is the start date as it was read</comment>
         <translation>此日期早于开始日期（%1）。</translation>
+    </message>
+</context>
+<context>
+    <name>ExportModule</name>
+    <message>
+        <source>Print Chart</source>
+        <translation>打印图表</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another version.</source>
+        <translation>%1 属于另一个版本。</translation>
     </message>
 </context>
 <context>
@@ -119,6 +207,46 @@
     <message>
         <source>The physical (red), emotional (green) and cognitive (blue) cycles, from the start date at the top to the end date at the bottom; left is -100, the black centre line 0, right 100.</source>
         <translation>体力（红）、情绪（绿）、智力（蓝）周期，从顶部的开始日期到底部的结束日期；左边为 -100，黑色中线为 0，右边为 100。</translation>
+    </message>
+    <message>
+        <source>PNG image</source>
+        <translation>PNG 图像</translation>
+    </message>
+    <message>
+        <source>SVG image</source>
+        <translation>SVG 图像</translation>
+    </message>
+    <message>
+        <source>PDF document</source>
+        <translation>PDF 文档</translation>
+    </message>
+    <message>
+        <source>CSV table of the days</source>
+        <translation>按天排列的 CSV 表格</translation>
+    </message>
+    <message>
+        <source>Save Chart As</source>
+        <translation>图表另存为</translation>
+    </message>
+    <message>
+        <source>chart</source>
+        <translation>图表</translation>
+    </message>
+    <message>
+        <source>Could Not Save the Chart</source>
+        <translation>无法保存图表</translation>
+    </message>
+    <message>
+        <source>The chart could not be saved as %1.</source>
+        <translation>无法将图表保存为 %1。</translation>
+    </message>
+    <message>
+        <source>Could Not Print the Chart</source>
+        <translation>无法打印图表</translation>
+    </message>
+    <message>
+        <source>Printing is not available.</source>
+        <translation>无法使用打印功能。</translation>
     </message>
 </context>
 </TS>

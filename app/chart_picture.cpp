@@ -1,0 +1,182 @@
+#include "app/chart_picture.h"
+
+#include "app/no_surface.h"
+#include "chart/chart_state.h"
+#include "chart/cycle.h"
+#include "toolkit/painter_surface.h"
+
+#include <QCoreApplication>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPalette>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr int Margin = 12;
+constexpr int Gap = 6;
+// As in the window: the date labels stand 30 pixels apart from the top of the chart's frame, each
+// as high as a label there.
+constexpr int LabelPitch = 30;
+constexpr int LabelHeight = 21;
+// The legend's stroke, as the window's legend draws it.
+constexpr int StrokeLength = 16;
+constexpr int StrokeHeight = 7;
+constexpr int StrokeGap = 5;
+constexpr int LegendSpacing = 18;
+
+// The window's own words: the picture uses the captions and names that stand beside its boxes
+// and in its legend.
+QString windowText(const char* source) {
+    return QCoreApplication::translate("Form1", source);
+}
+
+QString fromUtf8(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+QColor frameColour() {
+    return QGuiApplication::palette().color(QPalette::Mid);
+}
+
+} // namespace
+
+ChartPicture::ChartPicture(const ChartDates& dates, const DateText& dateText, QSize chartInside,
+                           const QFont& font)
+    : m_dates(dates)
+    , m_dateText(dateText)
+    , m_chartInside(chartInside)
+    , m_font(font) {
+    // In pixels, which scale with the painter onto any device; points would be taken at each
+    // device's own resolution, a printer's 1200 dpi among them.
+    m_font.setPixelSize(QFontInfo(font).pixelSize());
+    const QString texts[] = {windowText("Date of Birth:"), windowText("Start Date:"),
+                             windowText("End Date:")};
+    const DateValue values[] = {dates.birth, dates.start, dates.end};
+    for (std::size_t i = 0; i < m_captions.size(); ++i)
+        m_captions[i] = texts[i] + QLatin1Char(' ') + fromUtf8(dateText.formatGeneral(values[i]));
+    m_startText = fromUtf8(dateText.formatGeneral(dates.start));
+    m_endText = fromUtf8(dateText.formatGeneral(dates.end));
+    m_cycleNames = {windowText("Physical"), windowText("Emotional"), windowText("Cognitive")};
+
+    // The labels come with a chart's drawing, and the layout needs them first.
+    NoSurface nothing(static_cast<float>(chartInside.width()),
+                      static_cast<float>(chartInside.height()));
+    ChartState state;
+    drawChart(dates.birth, dates.start, dates.end, nothing, dateText, m_labels, state);
+    layOut();
+}
+
+void ChartPicture::layOut() {
+    const QFontMetrics metrics(m_font);
+    const int line = metrics.height();
+
+    int labelsWidth = 0;
+    for (const std::string& label : m_labels)
+        labelsWidth = std::max(labelsWidth, metrics.horizontalAdvance(fromUtf8(label)));
+    m_labelsLeft = Margin;
+
+    const int frameTop = Margin + 3 * line + Gap;
+    const int frameLeft = m_labelsLeft + labelsWidth + Gap;
+    m_chart = QRect(QPoint(frameLeft + 1, frameTop + 1), m_chartInside);
+    m_legendTop = m_chart.bottom() + 1 + 1 + Gap;
+
+    int width = m_chart.right() + 1 + 1 + Margin;
+    for (const QString& caption : m_captions)
+        width = std::max(width, Margin + metrics.horizontalAdvance(caption) + Margin);
+    int legendWidth = 0;
+    for (const QString& name : m_cycleNames)
+        legendWidth += StrokeLength + StrokeGap + metrics.horizontalAdvance(name) + LegendSpacing;
+    width = std::max(width, Margin + legendWidth - LegendSpacing + Margin);
+    m_size = QSize(width, m_legendTop + line + Margin);
+}
+
+QString ChartPicture::title() const {
+    return QCoreApplication::translate("ChartPicture", "Cycles from %1 to %2")
+        .arg(m_startText, m_endText);
+}
+
+void ChartPicture::paint(QPainter& painter, Device device) const {
+    painter.save();
+    painter.fillRect(QRect(QPoint(0, 0), m_size), Qt::white);
+    painter.setFont(m_font);
+    painter.setPen(Qt::black);
+    const QFontMetrics metrics(m_font, painter.device());
+    const int line = QFontMetrics(m_font).height();
+
+    for (std::size_t i = 0; i < m_captions.size(); ++i)
+        painter.drawText(QRect(Margin, Margin + static_cast<int>(i) * line, m_size.width(), line),
+                         Qt::AlignLeft | Qt::AlignVCenter, m_captions[i]);
+
+    const QRect frame = m_chart.adjusted(-1, -1, 1, 1);
+    for (std::size_t i = 0; i < m_labels.size(); ++i) {
+        const QRect place(m_labelsLeft, frame.top() + LabelPitch * static_cast<int>(i),
+                          frame.left() - Gap - m_labelsLeft, LabelHeight);
+        painter.drawText(place, Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter,
+                         fromUtf8(m_labels[i]));
+    }
+
+    int x = Margin;
+    for (std::size_t i = 0; i < Cycles.size(); ++i) {
+        const QRect stroke(x, m_legendTop + (line - StrokeHeight) / 2, StrokeLength, StrokeHeight);
+        painter.fillRect(stroke, Qt::black);
+        painter.fillRect(stroke.adjusted(1, 1, -1, -1), toQColor(Cycles[i].colour));
+        x += StrokeLength + StrokeGap;
+        const int nameWidth = QFontMetrics(m_font).horizontalAdvance(m_cycleNames[i]);
+        painter.drawText(QRect(x, m_legendTop, nameWidth + Margin, line),
+                         Qt::AlignLeft | Qt::AlignVCenter, m_cycleNames[i]);
+        x += nameWidth + LegendSpacing;
+    }
+
+    painter.fillRect(frame, frameColour());
+    paintChart(painter, device);
+    painter.restore();
+}
+
+void ChartPicture::paintChart(QPainter& painter, Device device) const {
+    DateLabels labels;
+    ChartState state;
+    if (device == Device::Scalable) {
+        painter.save();
+        painter.translate(m_chart.topLeft());
+        painter.setClipRect(QRect(QPoint(0, 0), m_chartInside));
+        {
+            // Ended before the painter's state is: the surface lays its last curve down as it ends.
+            PainterSurface surface(painter, QSizeF(m_chartInside), PenGeometry::forScalable());
+            drawChart(m_dates.birth, m_dates.start, m_dates.end, surface, m_dateText, labels,
+                      state);
+        }
+        painter.restore();
+        return;
+    }
+    // Drawn on an image of its own, as the window's chart is, and laid on whole device pixels:
+    // the same pixels as on the screen at the same scale.
+    const qreal ratio = painter.device()->devicePixelRatioF();
+    QImage chart(static_cast<int>(std::ceil(m_chartInside.width() * ratio)),
+                 static_cast<int>(std::ceil(m_chartInside.height() * ratio)), QImage::Format_RGB32);
+    chart.setDevicePixelRatio(ratio);
+    chart.fill(Qt::white);
+    {
+        QPainter chartPainter(&chart);
+        PainterSurface surface(chartPainter, QSizeF(m_chartInside), PenGeometry::forRaster(ratio));
+        drawChart(m_dates.birth, m_dates.start, m_dates.end, surface, m_dateText, labels, state);
+    }
+    const QPointF place(std::round(m_chart.left() * ratio) / ratio,
+                        std::round(m_chart.top() * ratio) / ratio);
+    painter.drawImage(place, chart);
+}
+
+QImage ChartPicture::image(qreal devicePixelRatio) const {
+    QImage image(static_cast<int>(std::ceil(m_size.width() * devicePixelRatio)),
+                 static_cast<int>(std::ceil(m_size.height() * devicePixelRatio)),
+                 QImage::Format_RGB32);
+    image.setDevicePixelRatio(devicePixelRatio);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    paint(painter, Device::Raster);
+    return image;
+}

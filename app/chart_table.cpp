@@ -1,0 +1,73 @@
+#include "app/chart_table.h"
+
+#include "chart/cycle.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QTime>
+
+#include <cmath>
+
+namespace {
+
+// Day 0 of DateValue, 30 December 1899, as a Julian day.
+constexpr qint64 JulianDayOfZero = 2415019;
+constexpr int SecondsPerDay = 86400;
+
+// The days of the span: the start date and each whole day after it up to the end date. Each is
+// worked out from the start, not by adding up, so that a long span does not drift.
+template <typename Row> void forEachDay(const ChartDates& dates, Row row) {
+    const double days = std::floor(dates.end - dates.start);
+    for (double k = 0; k <= days; ++k) {
+        const DateValue day = dates.start + k;
+        std::array<double, Cycles.size()> values{};
+        for (std::size_t i = 0; i < Cycles.size(); ++i)
+            values[i] = score(Cycles[i], day - dates.birth);
+        row(day, values);
+    }
+}
+
+// ISO 8601: the date, and the time of day to the second when there is one.
+QByteArray isoText(DateValue value) {
+    double day = std::floor(value);
+    auto seconds = std::llround((value - day) * SecondsPerDay);
+    if (seconds >= SecondsPerDay) {
+        day += 1;
+        seconds = 0;
+    }
+    QByteArray text = QDate::fromJulianDay(static_cast<qint64>(day) + JulianDayOfZero)
+                          .toString(Qt::ISODate)
+                          .toLatin1();
+    if (seconds > 0)
+        text += 'T' + QTime::fromMSecsSinceStartOfDay(static_cast<int>(seconds) * 1000)
+                          .toString(Qt::ISODate)
+                          .toLatin1();
+    return text;
+}
+
+} // namespace
+
+QByteArray csvTable(const ChartDates& dates) {
+    QByteArray table = "date,physical,emotional,cognitive\n";
+    forEachDay(dates, [&](DateValue day, const auto& scores) {
+        table += isoText(day);
+        for (const double score : scores)
+            table += ',' + QByteArray::number(static_cast<int>(score));
+        table += '\n';
+    });
+    return table;
+}
+
+QString tabTable(const ChartDates& dates, const DateText& dateText) {
+    QString table = QCoreApplication::translate("ChartTable", "Date", "a column's header");
+    for (const char* name : {"Physical", "Emotional", "Cognitive"})
+        table += QLatin1Char('\t') + QCoreApplication::translate("Form1", name);
+    table += QLatin1Char('\n');
+    forEachDay(dates, [&](DateValue day, const auto& scores) {
+        table += QString::fromStdString(dateText.formatGeneral(day));
+        for (const double score : scores)
+            table += QLatin1Char('\t') + QString::fromStdString(dateText.formatNumber(score));
+        table += QLatin1Char('\n');
+    });
+    return table;
+}

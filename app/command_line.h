@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QLocale>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+/// What the program was asked on its command line:
+///
+///     trivane [--birth DATE] [--start DATE] [--end DATE] [--output FILE]
+///
+/// With --output it writes the chart to the file and opens no window; otherwise the dates given
+/// fill the window's boxes. Dates are read as the boxes read them.
+class CommandLine final {
+public:
+    /// Whether the arguments ask for the window, decided before any QGuiApplication exists: every
+    /// other answer (a file, help, the version, a mistake) is given without a display, so the
+    /// program must choose Qt's offscreen platform before Qt looks for one. Qt's own options
+    /// (-platform, -style, ...) count as the window's.
+    static bool wantsWindow(const QStringList& arguments);
+
+    /// What to do after reading the arguments (the program's name first), with every text in
+    /// the user's language: installed translations are read at this point.
+    struct Request {
+        /// The program ends at once with this status, having printed `message` (on standard
+        /// output for status 0, standard error otherwise); nothing when it goes on.
+        std::optional<int> exitCode;
+        QString message;
+        QString birth;
+        QString start;
+        QString end;
+        QString output; ///< empty for the window
+    };
+    static Request read(const QStringList& arguments);
+    /// How to call the program, as --help gives it.
+    static QString usage();
+
+    /// Writes the chart the request asks for to its output file, with the dates read in the
+    /// locale's conventions. Returns the program's exit status: 0 when written, 2 when a date is
+    /// missing, no date, out of order or the file's kind is unknown (nothing is written then), 1
+    /// when the file could not be written; `message` gets the one line to print.
+    static int writeChart(const Request& request, const QLocale& locale, QString& message);
+};

@@ -1,0 +1,148 @@
+// Form1's ways of taking a chart away: the clipboard, a file, paper.
+#include "app/form1.h"
+
+#include "app/chart_file.h"
+#include "app/chart_table.h"
+#include "app/date_box.h"
+#include "app/export_module.h"
+
+#include <QBuffer>
+#include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPainter>
+#include <QStandardPaths>
+
+namespace {
+
+struct FileKind {
+    ChartFormat format;
+    const char* name;
+};
+
+// In the order the dialog offers them; the first is the one it opens with.
+constexpr FileKind FileKinds[] = {
+    {ChartFormat::Png, QT_TRANSLATE_NOOP("Form1", "PNG image")},
+    {ChartFormat::Svg, QT_TRANSLATE_NOOP("Form1", "SVG image")},
+    {ChartFormat::Pdf, QT_TRANSLATE_NOOP("Form1", "PDF document")},
+    {ChartFormat::Csv, QT_TRANSLATE_NOOP("Form1", "CSV table of the days")},
+};
+
+QString filterOf(const FileKind& kind) {
+    return Form1::tr(kind.name) + QStringLiteral(" (*.") + extensionOf(kind.format) +
+           QLatin1Char(')');
+}
+
+} // namespace
+
+std::optional<ChartPicture> Form1::picture() const {
+    if (!m_drawnDates)
+        return std::nullopt;
+    // The window's font before it was fitted to the window's fixed layout: the picture lays
+    // itself out around its texts.
+    return std::make_optional<ChartPicture>(*m_drawnDates, m_dates, chartInsideSize(),
+                                            QGuiApplication::font());
+}
+
+void Form1::showDates(const QString& birth, const QString& start, const QString& end) {
+    const std::pair<DateBox*, const QString*> given[] = {
+        {m_bday, &birth}, {m_sday, &start}, {m_eday, &end}};
+    for (const auto& [box, text] : given) {
+        if (!text->isEmpty())
+            box->setText(*text);
+    }
+    if (!birth.isEmpty() && !start.isEmpty() && !end.isEmpty())
+        Calculate_Click();
+}
+
+void Form1::copyChart() {
+    const auto chart = picture();
+    if (!chart)
+        return;
+    const QImage image = chart->image(devicePixelRatioF());
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+
+    auto* mime = new QMimeData;
+    mime->setData(QStringLiteral("image/png"), png);
+    mime->setImageData(image);
+    mime->setText(tabTable(*m_drawnDates, m_dates));
+    QGuiApplication::clipboard()->setMimeData(mime);
+}
+
+void Form1::saveChartAs() {
+    const auto chart = picture();
+    if (!chart)
+        return;
+    if (m_saveFolder.isEmpty()) {
+        m_saveFolder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+        if (m_saveFolder.isEmpty() || !QFileInfo(m_saveFolder).isDir())
+            m_saveFolder = QDir::homePath();
+    }
+    QStringList filters;
+    for (const FileKind& kind : FileKinds)
+        filters.append(filterOf(kind));
+
+    QFileDialog dialog(this, tr("Save Chart As"));
+    dialog.setObjectName(QStringLiteral("SaveChartDialog"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilters(filters);
+    dialog.setDirectory(m_saveFolder);
+    dialog.selectFile(tr("chart") + QStringLiteral(".png"));
+    // The name's extension follows the filter chosen, as long as the name has none of its own.
+    connect(&dialog, &QFileDialog::filterSelected, &dialog,
+            [&dialog, filters](const QString& filter) {
+                const auto index = filters.indexOf(filter);
+                if (index >= 0)
+                    dialog.setDefaultSuffix(extensionOf(FileKinds[index].format));
+            });
+    dialog.setDefaultSuffix(extensionOf(FileKinds[0].format));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+
+    QString fileName = dialog.selectedFiles().constFirst();
+    m_saveFolder = QFileInfo(fileName).absolutePath();
+    std::optional<ChartFormat> format = chartFormatOf(fileName);
+    if (!format) {
+        // A name with another extension (or a dot of its own): the filter says what it is.
+        const auto index = filters.indexOf(dialog.selectedNameFilter());
+        const ChartFormat chosen = FileKinds[std::max<qsizetype>(index, 0)].format;
+        fileName += QLatin1Char('.') + extensionOf(chosen);
+        format = chosen;
+    }
+    if (const auto error =
+            writeChartFile(fileName, *format, *chart, *m_drawnDates, devicePixelRatioF())) {
+        QMessageBox box(
+            QMessageBox::Warning, tr("Could Not Save the Chart"),
+            tr("The chart could not be saved as %1.").arg(QDir::toNativeSeparators(fileName)),
+            QMessageBox::Ok, this);
+        box.setObjectName(QStringLiteral("SaveFailedBox"));
+        box.setInformativeText(*error);
+        box.exec();
+    }
+}
+
+void Form1::printChart() {
+    const auto chart = picture();
+    if (!chart)
+        return;
+    QString error;
+    const ExportModule* module = exportModule(&error);
+    if (!module) {
+        QMessageBox box(QMessageBox::Warning, tr("Could Not Print the Chart"),
+                        tr("Printing is not available."), QMessageBox::Ok, this);
+        box.setInformativeText(error);
+        box.exec();
+        return;
+    }
+    module->print(this, chart->size(), chart->title(), [&](QPainter& painter) {
+        chart->paint(painter, ChartPicture::Device::Scalable);
+    });
+}
