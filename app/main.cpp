@@ -1,5 +1,6 @@
 #include "app/application.h"
 #include "app/form1.h"
+#include "app/remembered_dates.h"
 #include "app/translations.h"
 
 #include <QApplication>
@@ -10,6 +11,7 @@ int main(int argc, char* argv[]) {
     const Translations translations(Translations::userLocale());
 
     Form1 window(QLocale::system());
+    window.rememberDatesIn(RememberedDates::inUserConfiguration());
     window.show();
     return QApplication::exec();
 }

@@ -137,5 +137,9 @@
         <source>The physical (red), emotional (green) and cognitive (blue) cycles, from the start date at the top to the end date at the bottom; left is -100, the black centre line 0, right 100.</source>
         <translation>Der körperliche (rot), seelische (grün) und geistige (blau) Zyklus, vom Startdatum oben bis zum Enddatum unten; links ist -100, die schwarze Mittellinie 0, rechts 100.</translation>
     </message>
+    <message>
+        <source>A dashed line marks today, %1; T reads its row.</source>
+        <translation>Eine gestrichelte Linie markiert heute, den %1; T liest ihre Zeile.</translation>
+    </message>
 </context>
 </TS>

@@ -137,5 +137,9 @@
         <source>The physical (red), emotional (green) and cognitive (blue) cycles, from the start date at the top to the end date at the bottom; left is -100, the black centre line 0, right 100.</source>
         <translation>Los ciclos físico (rojo), emocional (verde) e intelectual (azul), desde la fecha de inicio arriba hasta la fecha final abajo; a la izquierda -100, en la línea central negra 0, a la derecha 100.</translation>
     </message>
+    <message>
+        <source>A dashed line marks today, %1; T reads its row.</source>
+        <translation>Una línea discontinua marca hoy, %1; T lee su fila.</translation>
+    </message>
 </context>
 </TS>

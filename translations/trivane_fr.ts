@@ -137,5 +137,9 @@
         <source>The physical (red), emotional (green) and cognitive (blue) cycles, from the start date at the top to the end date at the bottom; left is -100, the black centre line 0, right 100.</source>
         <translation>Les cycles physique (rouge), émotionnel (vert) et intellectuel (bleu), de la date de début en haut à la date de fin en bas&#xa0;; à gauche -100, sur la ligne centrale noire 0, à droite 100.</translation>
     </message>
+    <message>
+        <source>A dashed line marks today, %1; T reads its row.</source>
+        <translation>Une ligne en tirets marque aujourd’hui, le %1 ; T lit sa ligne.</translation>
+    </message>
 </context>
 </TS>

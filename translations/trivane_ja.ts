@@ -137,5 +137,9 @@
         <source>The physical (red), emotional (green) and cognitive (blue) cycles, from the start date at the top to the end date at the bottom; left is -100, the black centre line 0, right 100.</source>
         <translation>身体（赤）、感情（緑）、知性（青）の周期。上端が開始日、下端が終了日。左端が -100、黒い中心線が 0、右端が 100。</translation>
     </message>
+    <message>
+        <source>A dashed line marks today, %1; T reads its row.</source>
+        <translation>破線は今日 (%1) を示します。T でその行を読み上げます。</translation>
+    </message>
 </context>
 </TS>

@@ -137,5 +137,9 @@
         <source>The physical (red), emotional (green) and cognitive (blue) cycles, from the start date at the top to the end date at the bottom; left is -100, the black centre line 0, right 100.</source>
         <translation>体力（红）、情绪（绿）、智力（蓝）周期，从顶部的开始日期到底部的结束日期；左边为 -100，黑色中线为 0，右边为 100。</translation>
     </message>
+    <message>
+        <source>A dashed line marks today, %1; T reads its row.</source>
+        <translation>虚线标出今天（%1）；按 T 读出该行。</translation>
+    </message>
 </context>
 </TS>
