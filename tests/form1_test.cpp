@@ -15,7 +15,11 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QScopeGuard>
+#include <QTimeZone>
 #include <QTimer>
+
+#include <ctime>
 
 namespace {
 
@@ -71,6 +75,7 @@ private slots:
     void todayIsMarkedAndNamed();
     void tPutsTheReadoutOnToday();
     void todayMovesAtMidnight();
+    void midnightWhereTheClocksSkipIt();
 
 private:
     template <typename T> T* child(const char* name) {
@@ -913,6 +918,30 @@ void Form1Test::todayMovesAtMidnight() {
     m_now = QDateTime(QDate(1998, 4, 1), QTime(0, 0, 0, 10));
     QTRY_COMPARE(graph->todayRow(), std::nullopt);
     QVERIFY(!chartDescription().contains(QStringLiteral("today")));
+}
+
+// São Paulo's clocks went from 23:59:59 on 3 November 2018 straight to 01:00: the next day begins
+// an hour after 23:00, and that is when the clock is read again.
+void Form1Test::midnightWhereTheClocksSkipIt() {
+    if (!QTimeZone("America/Sao_Paulo").isValid())
+        QSKIP("no time zone data");
+    const QByteArray zone = qgetenv("TZ");
+    qputenv("TZ", "America/Sao_Paulo");
+    tzset();
+    const auto restore = qScopeGuard([&zone] {
+        if (zone.isNull())
+            qunsetenv("TZ");
+        else
+            qputenv("TZ", zone);
+        tzset();
+    });
+    m_now = QDateTime(QDate(2018, 11, 3), QTime(23, 0));
+    m_form->setClock([this] { return m_now; });
+    typeDates("3/15/1960", "1/1/2018", "12/31/2018");
+    QTest::keyClick(child<QWidget>("Eday"), Qt::Key_Return);
+    auto* midnight = m_form->findChild<QTimer*>(QStringLiteral("midnight"));
+    QVERIFY2(std::abs(midnight->remainingTime() - 3600 * 1000) < 5000,
+             qPrintable(QString::number(midnight->remainingTime())));
 }
 
 QTEST_MAIN(Form1Test)
