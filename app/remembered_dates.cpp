@@ -150,9 +150,9 @@ QString RememberedDates::toIso(DateValue value) {
     }
     QString text = DayZero.addDays(day).toString(Qt::ISODate);
     if (seconds > 0)
-        text += QLatin1Char('T') +
-                QTime::fromMSecsSinceStartOfDay(static_cast<int>(seconds * 1000))
-                    .toString(Qt::ISODate);
+        text +=
+            QLatin1Char('T') +
+            QTime::fromMSecsSinceStartOfDay(static_cast<int>(seconds * 1000)).toString(Qt::ISODate);
     return text;
 }
 

@@ -84,7 +84,9 @@ private slots:
     void aFailedWriteKeepsTheChart();
 
 private:
-    QString settingsFile() const { return m_config->path() + QStringLiteral("/trivane/trivane.conf"); }
+    QString settingsFile() const {
+        return m_config->path() + QStringLiteral("/trivane/trivane.conf");
+    }
 
     std::unique_ptr<Form1> start(const QLocale& locale = QLocale("en_US")) {
         auto form = std::make_unique<Form1>(locale);
@@ -109,8 +111,8 @@ private:
     // Everything in the configuration folder, folders included.
     QStringList traces() const {
         QStringList found;
-        QDirIterator it(m_config->path(), QDir::AllEntries | QDir::Hidden | QDir::System |
-                                              QDir::NoDotAndDotDot,
+        QDirIterator it(m_config->path(),
+                        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
                         QDirIterator::Subdirectories);
         while (it.hasNext())
             found << it.next();
@@ -146,13 +148,13 @@ void RememberedDatesTest::isoTextsRoundTrip_data() {
     QTest::addColumn<QTime>("time");
     QTest::addColumn<QString>("iso");
     QTest::newRow("a date") << QDate(1960, 3, 15) << QTime(0, 0) << "1960-03-15";
-    QTest::newRow("a date and time") << QDate(1960, 3, 15) << QTime(13, 45, 7)
-                                     << "1960-03-15T13:45:07";
+    QTest::newRow("a date and time")
+        << QDate(1960, 3, 15) << QTime(13, 45, 7) << "1960-03-15T13:45:07";
     QTest::newRow("day 0") << QDate(1899, 12, 30) << QTime(0, 0) << "1899-12-30";
     QTest::newRow("before day 0") << QDate(1899, 12, 29) << QTime(6, 0) << "1899-12-29T06:00:00";
     QTest::newRow("the first year read") << QDate(100, 1, 1) << QTime(0, 0) << "0100-01-01";
-    QTest::newRow("the last second read") << QDate(9999, 12, 31) << QTime(23, 59, 59)
-                                          << "9999-12-31T23:59:59";
+    QTest::newRow("the last second read")
+        << QDate(9999, 12, 31) << QTime(23, 59, 59) << "9999-12-31T23:59:59";
 }
 
 void RememberedDatesTest::isoTextsRoundTrip() {
@@ -192,10 +194,10 @@ void RememberedDatesTest::datesComeBackAfterARestart_data() {
     QTest::addColumn<QStringList>("stored");
     QTest::addColumn<QLocale>("nextLocale");
     QTest::addColumn<QStringList>("shown");
-    QTest::newRow("same locale")
-        << QStringList{"3/15/1960", "1/1/1998", "3/31/1998"}
-        << QStringList{"1960-03-15", "1998-01-01", "1998-03-31"} << QLocale("en_US")
-        << QStringList{"3/15/1960", "1/1/1998", "3/31/1998"};
+    QTest::newRow("same locale") << QStringList{"3/15/1960", "1/1/1998", "3/31/1998"}
+                                 << QStringList{"1960-03-15", "1998-01-01", "1998-03-31"}
+                                 << QLocale("en_US")
+                                 << QStringList{"3/15/1960", "1/1/1998", "3/31/1998"};
     // Stored in no locale's form, so that another locale reads them too.
     QTest::newRow("German next time")
         << QStringList{"3/15/1960 1:45 PM", "1/1/1998", "3/31/1998"}
@@ -308,14 +310,15 @@ void RememberedDatesTest::untrustedFilesAreIgnoredAndReplaced_data() {
         junk[i] = static_cast<char>((i * 7919 + 13) % 256);
     QTest::newRow("binary junk") << junk << "file";
     QTest::newRow("junk after good dates") << good + junk << "file";
-    QTest::newRow("a huge value")
-        << "[LastChart]\nbirth=" + QByteArray(10 * 1024 * 1024, '1') + "\nstart=1998-01-01\n"
-        << "file";
+    QTest::newRow("a huge value") << "[LastChart]\nbirth=" + QByteArray(10 * 1024 * 1024, '1') +
+                                         "\nstart=1998-01-01\n"
+                                  << "file";
     QTest::newRow("a list") << QByteArray("[LastChart]\nbirth=1960-03-15, 1961-03-15\n"
                                           "start=1998-01-01\nend=1998-03-31\n")
                             << "file";
-    QTest::newRow("a number") << QByteArray("[LastChart]\nbirth=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x1)\n"
-                                            "start=1998-01-01\nend=1998-03-31\n")
+    QTest::newRow("a number") << QByteArray(
+                                     "[LastChart]\nbirth=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x1)\n"
+                                     "start=1998-01-01\nend=1998-03-31\n")
                               << "file";
     QTest::newRow("a list that says it is huge")
         << QByteArray("[LastChart]\nbirth=@Variant(\\0\\0\\0\\t\\0\\x7f\\xff\\xff\\xff)\n"
