@@ -6,6 +6,7 @@
 #include "app/date_prompts.h"
 #include "app/focus_style.h"
 #include "app/legend_label.h"
+#include "app/remembered_dates.h"
 #include "app/status_line.h"
 #include "chart/cycle.h"
 #include "chart/pointer_readout.h"
@@ -20,8 +21,10 @@
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QPushButton>
+#include <QTimer>
 
 #include <algorithm>
+#include <cmath>
 
 #include "app/icons/trivane-16.xpm"
 #include "app/icons/trivane-32.xpm"
@@ -72,7 +75,8 @@ Form1::Form1(const QLocale& locale, QWidget* parent)
                          "Physical: 57")
                     .toStdString())
     , m_statusWords{{m_cycleNames[0], m_cycleNames[1], m_cycleNames[2]}, m_nameEnd}
-    , m_dateOrder(locale) {
+    , m_dateOrder(locale)
+    , m_clock([] { return QDateTime::currentDateTime(); }) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Trivane"));
     // From the images compiled in: loading them through the image plugins would first scan
@@ -94,7 +98,18 @@ Form1::Form1(const QLocale& locale, QWidget* parent)
     m_graph->setAccessibleName(tr("Chart"));
     m_graph->setReadout([this](double y) { return readout(y); });
     connect(m_graph, &ChartArea::readoutMoved, this, &Form1::Graph_MouseMove);
+    connect(m_graph, &ChartArea::copyRequested, this, &Form1::copyChart);
+    connect(m_graph, &ChartArea::saveRequested, this, &Form1::saveChartAs);
+    connect(m_graph, &ChartArea::printRequested, this, &Form1::printChart);
+    connect(m_graph, &ChartArea::forgetRequested, this, &Form1::forgetDates);
     describeChart();
+
+    // Today's mark moves at midnight, while the program stays open.
+    m_midnight = new QTimer(this);
+    m_midnight->setObjectName(QStringLiteral("midnight"));
+    m_midnight->setSingleShot(true);
+    m_midnight->setTimerType(Qt::PreciseTimer);
+    connect(m_midnight, &QTimer::timeout, this, &Form1::refreshToday);
 
     m_bday = addDateBox("Label1", tr("Date of Birth:"), twips(120, 120, 972, 252), "Bday",
                         twips(120, 360, 1212, 288));
@@ -196,6 +211,102 @@ void Form1::showReason() {
         m_where->clear();
         m_reasonShown = false;
     }
+void Form1::rememberDatesIn(std::unique_ptr<RememberedDates> memory) {
+    m_memory = std::move(memory);
+    showRemembered();
+    updateActions();
+}
+
+// The boxes show the remembered dates as this locale writes them, and only where each reads back
+// as it was: a date the locale cannot write is no date to start from.
+void Form1::showRemembered() {
+    const auto dates = m_memory ? m_memory->load() : std::nullopt;
+    if (!dates)
+        return;
+    const std::pair<DateBox*, DateValue> boxes[] = {
+        {m_bday, dates->birth}, {m_sday, dates->start}, {m_eday, dates->end}};
+    QStringList texts;
+    for (const auto& [box, value] : boxes) {
+        const std::string text = m_dates.formatGeneral(value);
+        const auto back = m_dates.parseDate(text);
+        if (!back || std::abs(*back - value) > 0.5 / 86400)
+            return;
+        texts.append(fromUtf8(text));
+    }
+    for (std::size_t i = 0; i < std::size(boxes); ++i)
+        boxes[i].first->setText(texts[static_cast<qsizetype>(i)]);
+    Calculate_Click();
+    if (m_bday->hasFocus())
+        m_bday->selectAll();
+}
+
+// At the moment the chart is drawn, so that a crash afterwards loses nothing. A write that
+// fails leaves the chart on the screen; the next start opens with the hints or the dates before.
+void Form1::rememberChart() {
+    if (!m_memory || !m_chartState.Drawn)
+        return;
+    if (m_drawnDates)
+        m_memory->save({m_drawnDates->birth, m_drawnDates->start, m_drawnDates->end});
+}
+
+void Form1::forgetDates() {
+    if (m_memory)
+        m_memory->forget();
+    // Nothing the boxes could bring back by undo may outlive the forgetting either.
+    for (DateBox* box : {m_bday, m_sday, m_eday}) {
+        box->setText(dateHint(m_dateOrder));
+        box->forgetUndoHistory();
+    }
+    {
+        ChartArea::Drawing drawing(*m_graph);
+        drawing.clear();
+    }
+    m_chartState = ChartState{};
+    m_drawnDates.reset();
+    m_dateLabelTexts.fill({});
+    for (QLabel* label : m_dateLabels)
+        label->clear();
+    m_where->clear();
+    refreshToday();
+    updateActions();
+    m_bday->setFocus(Qt::OtherFocusReason);
+    m_bday->selectAll();
+}
+
+// Copy, Save As and Print need a chart; Forget needs dates in the boxes or on the disk.
+void Form1::updateActions() {
+    m_graph->setChartActionsEnabled(m_chartState.Drawn);
+    m_graph->setForgetEnabled(m_memory && (m_chartState.Drawn || m_memory->onDisk()));
+}
+
+void Form1::setClock(Clock clock) {
+    m_clock = std::move(clock);
+    refreshToday();
+}
+
+// Today from the clock, its row on the chart, and the next look at the clock at the next local
+// midnight (the first moment of tomorrow, where a change of clocks skips midnight itself).
+void Form1::refreshToday() {
+    const QDateTime now = m_clock();
+    m_today = now.date();
+    m_graph->setTodayRow(
+        rowOfDay(LocaleDateText::dayOf(m_today), m_chartState, m_graph->rowCount()));
+    describeChart();
+    if (!m_chartState.Drawn) {
+        m_midnight->stop();
+        return;
+    }
+    const qint64 wait = now.msecsTo(m_today.addDays(1).startOfDay());
+    m_midnight->start(static_cast<int>(std::clamp<qint64>(wait, 1, 26 * 3600 * 1000)));
+}
+
+// A timer does not count the time a computer sleeps: coming back to the window after a night
+// asleep looks at the clock again.
+void Form1::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && m_chartState.Drawn &&
+        m_clock().date() != m_today)
+        refreshToday();
+    QWidget::changeEvent(event);
 }
 
 QLabel* Form1::addLabel(const char* name, const QString& text, const QRect& place) {
@@ -271,6 +382,9 @@ void Form1::Calculate_Click() {
         m_drawnDates = ChartDates{*m_dates.parseDate(boxes.birth), *m_dates.parseDate(boxes.start),
                                   *m_dates.parseDate(boxes.end)};
     describeChart();
+    rememberChart();
+    refreshToday();
+    updateActions();
     // A reading of the chart before would no longer belong to the one on the area.
     m_where->clear();
     m_reasonShown = false;
@@ -349,6 +463,10 @@ void Form1::describeChart() {
                                         fromUtf8(m_dates.formatShortDate(
                                             state.Pixel0Day + state.TPerPixel * lastRow)));
     }
+    if (m_graph->todayRow())
+        description += QLatin1Char(' ') +
+                       tr("A dashed line marks today, %1; T reads its row.")
+                           .arg(fromUtf8(m_dates.formatShortDate(LocaleDateText::dayOf(m_today))));
     if (description != m_graph->accessibleDescription())
         m_graph->setAccessibleDescription(description);
 }

@@ -7,9 +7,13 @@
 #include "toolkit/date_order.h"
 #include "toolkit/locale_date_text.h"
 
+#include <QDate>
+#include <QDateTime>
 #include <QWidget>
 
 #include <array>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,19 +24,30 @@ class DateBox;
 class DateLabel;
 class QLabel;
 class QPushButton;
+class QTimer;
+class RememberedDates;
 
 /// The one window: three date boxes, Calculate, the chart area with its twelve date labels, the
 /// legend and the status line. It owns the chart state and wires the two chart actions: Calculate
 /// (the button, or Enter anywhere in the window) and the pointer over the chart.
+///
+/// It reads and writes no settings unless it is given somewhere to remember dates in.
 class Form1 final : public QWidget {
     Q_OBJECT
 
 public:
+    /// Where today comes from: the local clock, unless a test sets another.
+    using Clock = std::function<QDateTime()>;
+
     explicit Form1(const QLocale& locale, QWidget* parent = nullptr);
     ~Form1() override;
 
     /// The chart's drawing size inside its frame, in logical pixels.
     static QSize chartInsideSize();
+    /// From now on the dates of every chart drawn are kept in `memory` as it is drawn; the chart
+    /// it already holds, if any and if its dates read, fills the boxes and is drawn.
+    void rememberDatesIn(std::unique_ptr<RememberedDates> memory);
+    void setClock(Clock clock);
 
     const ChartState& chartState() const { return m_chartState; }
     /// The dates of the chart on the area; nothing while there is none.
@@ -58,11 +73,18 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+public slots:
+    /// Takes the remembered dates off the disk and puts the window back as it opened: the boxes
+    /// with their hints, and no chart.
+    void forgetDates();
 
 private slots:
     void Calculate_Click();
     void Graph_MouseMove(double y);
     void showReason();
+    void refreshToday();
 
 private:
     QLabel* addLabel(const char* name, const QString& text, const QRect& place);
@@ -74,6 +96,9 @@ private:
     void showProblems(const CalculateOutcome& outcome);
     std::vector<int> labelRows() const;
     QString focusedReason() const;
+    void showRemembered();
+    void rememberChart();
+    void updateActions();
 
     LocaleDateText m_dates;
     // The status line's words in the window's language; m_statusWords looks into the strings.
@@ -96,4 +121,9 @@ private:
     Announcer* m_announcer = nullptr;
     std::array<DateLabel*, 12> m_dateLabels{};
     bool m_reasonShown = false; ///< the status line shows a box's reason, not a readout
+
+    std::unique_ptr<RememberedDates> m_memory;
+    Clock m_clock;
+    QDate m_today;
+    QTimer* m_midnight = nullptr;
 };

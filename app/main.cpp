@@ -1,6 +1,7 @@
 #include "app/application.h"
 #include "app/command_line.h"
 #include "app/form1.h"
+#include "app/remembered_dates.h"
 #include "app/translations.h"
 
 #include <QApplication>
@@ -58,6 +59,7 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     Form1 form(QLocale::system());
+    form.rememberDatesIn(RememberedDates::inUserConfiguration());
     form.show();
     form.showDates(request.birth, request.start, request.end);
     return QApplication::exec();

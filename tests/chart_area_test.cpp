@@ -6,6 +6,8 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QAction>
+#include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -99,6 +101,13 @@ private slots:
     void markersKeepTheirOutlines_data();
     void markersKeepTheirOutlines();
     void focusIsPaintedOverTheDrawingNotIntoIt();
+    void todayIsMarkedOverTheDrawing();
+    void tReadsTodaysRow();
+    void menuOpens_data();
+    void menuOpens();
+    void menuAndShortcutsAskTheWindow_data();
+    void menuAndShortcutsAskTheWindow();
+    void withoutAChartOnlyForgetIsOffered();
 
 private:
     // The colour drawn on a logical pixel: that of any device pixel it overlaps, white if none.
@@ -118,6 +127,21 @@ private:
         ChartArea::Drawing drawing(*m_area);
         Calculate_Click({"3/15/1960", "1/1/1998", "3/31/1998"}, drawing, m_dates, m_labels,
                         m_state);
+    }
+
+    // The menu that a way of opening it opened, or null.
+    QMenu* openedMenu(const QString& how) {
+        m_area->setFocus();
+        const QPoint inside(100, 50);
+        if (how == "right button")
+            QTest::mouseClick(m_area->windowHandle(), Qt::RightButton, {}, inside);
+        else if (how == "Menu key")
+            QTest::keyClick(m_area->windowHandle(), Qt::Key_Menu);
+        else
+            QTest::keyClick(m_area->windowHandle(), Qt::Key_F10, Qt::ShiftModifier);
+        if (!QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }))
+            qWarning("no menu opened by %s", qPrintable(how));
+        return qobject_cast<QMenu*>(QApplication::activePopupWidget());
     }
 
     ChartArea* m_area = nullptr;
@@ -492,6 +516,186 @@ void ChartAreaTest::focusIsPaintedOverTheDrawingNotIntoIt() {
 
     m_area->clearFocus();
     QCOMPARE(m_area->grab().toImage(), unfocused);
+}
+
+namespace {
+
+double luminance(QColor colour) {
+    const auto linear = [](double c) {
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) +
+           0.0722 * linear(colour.blueF());
+}
+
+} // namespace
+
+// Today's mark is dashes across its row, in a colour of its own, over the drawing: the rows
+// around it and the image itself stay as drawn, and the curves show through the gaps.
+void ChartAreaTest::todayIsMarkedOverTheDrawing() {
+    const QColor today = QColor::fromRgb(ChartArea::TodayColour);
+    QVERIFY((luminance(Qt::white) + 0.05) / (luminance(today) + 0.05) >= 3);
+    for (const QColor other : {QColor(Qt::red), QColor(Qt::green), QColor(Qt::blue),
+                               QColor(Qt::black), QColor::fromRgb(ChartArea::FocusColour)})
+        QVERIFY(today != other);
+
+    drawIdes();
+    m_area->clearFocus();
+    const QImage drawing = m_area->image();
+    const QImage plain = m_area->grab().toImage();
+    const int row = 45;
+    m_area->setTodayRow(row);
+    const QImage marked = m_area->grab().toImage();
+    QCOMPARE(m_area->image(), drawing);
+
+    const qreal ratio = marked.devicePixelRatio();
+    const auto at = [&](const QImage& image, int x, int y) {
+        return image.pixelColor(static_cast<int>((ChartArea::Border + x + 0.5) * ratio),
+                                static_cast<int>((ChartArea::Border + y + 0.5) * ratio));
+    };
+    int dashed = 0;
+    int throughGaps = 0;
+    for (int x = 0; x < m_area->insideSize().width(); ++x) {
+        for (const int y : {row - 1, row + 1})
+            QCOMPARE(at(marked, x, y), at(plain, x, y));
+        if (at(marked, x, row) == today)
+            ++dashed;
+        else if (at(marked, x, row) == at(plain, x, row))
+            ++throughGaps;
+    }
+    QCOMPARE(dashed + throughGaps, m_area->insideSize().width());
+    QVERIFY(dashed > m_area->insideSize().width() / 2);
+    QVERIFY(throughGaps > m_area->insideSize().width() / 5);
+
+    m_area->setTodayRow(std::nullopt);
+    QCOMPARE(m_area->grab().toImage(), plain);
+}
+
+void ChartAreaTest::tReadsTodaysRow() {
+    m_area->setReadout([](double y) { return QString::number(y); });
+    m_area->setFocus();
+    QSignalSpy read(m_area, &ChartArea::readoutMoved);
+    QTest::keyClick(m_area, Qt::Key_T);
+    QCOMPARE(read.count(), 0);
+
+    m_area->setTodayRow(200);
+    QTest::keyClick(m_area, Qt::Key_T);
+    QCOMPARE(m_area->readoutRow(), 200);
+    QCOMPARE(read.count(), 1);
+    QCOMPARE(read.first().first().toDouble(), 200.0);
+    QTest::keyClick(m_area, Qt::Key_Down);
+    QTest::keyClick(m_area, Qt::Key_T);
+    QCOMPARE(m_area->readoutRow(), 200);
+}
+
+void ChartAreaTest::menuOpens_data() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("right button") << "right button";
+    QTest::newRow("Menu key") << "Menu key";
+    QTest::newRow("Shift+F10") << "Shift+F10";
+}
+
+// Each way opens one menu of the four actions, with the shortcuts shown; from the keyboard it
+// opens at the row the keys read, by the pointer where it was clicked.
+void ChartAreaTest::menuOpens() {
+    QFETCH(QString, how);
+    drawIdes();
+    m_area->setReadout([](double y) { return QString::number(y); });
+    m_area->setChartActionsEnabled(true);
+    m_area->setForgetEnabled(true);
+    m_area->setFocus();
+    for (int i = 0; i < 5; ++i)
+        QTest::keyClick(m_area, Qt::Key_PageDown);
+    const int row = m_area->readoutRow();
+
+    QMenu* menu = openedMenu(how);
+    QVERIFY(menu);
+    QStringList texts;
+    for (const QAction* action : menu->actions()) {
+        if (!action->isSeparator())
+            texts << action->text().remove(QLatin1Char('&')) + QLatin1Char('|') +
+                         action->shortcut().toString();
+    }
+    QCOMPARE(texts, (QStringList{"Copy|Ctrl+C", "Save As…|Ctrl+S", "Print…|Ctrl+P",
+                                 "Forget These Dates|"}));
+    for (const QAction* action : menu->actions())
+        QVERIFY(action->isEnabled());
+    const QPoint expected = how == "right button" ? QPoint(100, 50) : QPoint(-1, row + 1);
+    const QPoint opened = m_area->mapFromGlobal(menu->pos());
+    QCOMPARE(opened.y(), expected.y());
+    if (expected.x() >= 0)
+        QCOMPARE(opened.x(), expected.x());
+    menu->close();
+    // Opened once: no second menu stands behind the first.
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+}
+
+void ChartAreaTest::menuAndShortcutsAskTheWindow_data() {
+    QTest::addColumn<QKeySequence>("keys");
+    QTest::addColumn<int>("item");
+    QTest::addColumn<QByteArray>("request");
+    const QByteArray copy = SIGNAL(copyRequested());
+    const QByteArray save = SIGNAL(saveRequested());
+    const QByteArray print = SIGNAL(printRequested());
+    QTest::newRow("Ctrl+C") << QKeySequence(QStringLiteral("Ctrl+C")) << -1 << copy;
+    QTest::newRow("Ctrl+S") << QKeySequence(QStringLiteral("Ctrl+S")) << -1 << save;
+    QTest::newRow("Ctrl+P") << QKeySequence(QStringLiteral("Ctrl+P")) << -1 << print;
+    QTest::newRow("menu Copy") << QKeySequence() << 0 << copy;
+    QTest::newRow("menu Save As") << QKeySequence() << 1 << save;
+    QTest::newRow("menu Print") << QKeySequence() << 2 << print;
+    QTest::newRow("menu Forget") << QKeySequence() << 3 << QByteArray(SIGNAL(forgetRequested()));
+}
+
+// A shortcut, or an item chosen in the menu with the keys, asks once and asks nothing else.
+void ChartAreaTest::menuAndShortcutsAskTheWindow() {
+    QFETCH(QKeySequence, keys);
+    QFETCH(int, item);
+    QFETCH(QByteArray, request);
+    drawIdes();
+    m_area->setReadout([](double y) { return QString::number(y); });
+    m_area->setChartActionsEnabled(true);
+    m_area->setForgetEnabled(true);
+    std::vector<std::unique_ptr<QSignalSpy>> spies;
+    for (const char* signal : {SIGNAL(copyRequested()), SIGNAL(saveRequested()),
+                               SIGNAL(printRequested()), SIGNAL(forgetRequested())})
+        spies.push_back(std::make_unique<QSignalSpy>(m_area, signal));
+
+    if (item < 0) {
+        m_area->setFocus();
+        QTest::keySequence(m_area->windowHandle(), keys);
+    } else {
+        QMenu* menu = openedMenu("Shift+F10");
+        QVERIFY(menu);
+        for (int i = 0; i <= item; ++i)
+            QTest::keyClick(menu, Qt::Key_Down);
+        QTest::keyClick(menu, Qt::Key_Return);
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+    }
+    for (const auto& spy : spies)
+        QCOMPARE(spy->count(), spy->signal() == request.mid(1) ? 1 : 0);
+}
+
+// Nothing to copy, save or print before a chart: the menu shows them off and the shortcuts do
+// nothing; Forget stays on while there are dates to forget.
+void ChartAreaTest::withoutAChartOnlyForgetIsOffered() {
+    m_area->setForgetEnabled(true);
+    QSignalSpy copied(m_area, &ChartArea::copyRequested);
+    QSignalSpy saved(m_area, &ChartArea::saveRequested);
+    QSignalSpy printed(m_area, &ChartArea::printRequested);
+    m_area->setFocus();
+    for (const Qt::Key key : {Qt::Key_C, Qt::Key_S, Qt::Key_P})
+        QTest::keyClick(m_area->windowHandle(), key, Qt::ControlModifier);
+    QCOMPARE(copied.count() + saved.count() + printed.count(), 0);
+
+    QMenu* menu = openedMenu("Menu key");
+    QVERIFY(menu);
+    QList<bool> enabled;
+    for (const QAction* action : menu->actions()) {
+        if (!action->isSeparator())
+            enabled << action->isEnabled();
+    }
+    QCOMPARE(enabled, (QList<bool>{false, false, false, true}));
+    menu->close();
 }
 
 QTEST_MAIN(ChartAreaTest)

@@ -407,6 +407,61 @@ TEST_F(PointerReadout, PositionsFarOutsideGiveSomeText) {
     }
 }
 
+class RowOfDay : public ChartDrawing, public testing::WithParamInterface<DateBoxes> {};
+
+// Every day around the span: one inside has the first row that reads it or, where no row does
+// (a row spans several days), the row before it; one outside has none.
+TEST_P(RowOfDay, FindsTheRowThatReadsTheDay) {
+    const DateBoxes& boxes = GetParam();
+    ASSERT_TRUE(calculate(boxes).drawn());
+    const int rows = static_cast<int>(H);
+    const double start = *dates.parseDate(boxes.start);
+    const double end = *dates.parseDate(boxes.end);
+    const auto at = [&](int row) {
+        return state.Pixel0Day + (state.IsZero ? 0 : state.TPerPixel * row);
+    };
+    const double slack = 1e-7;
+    for (double day = std::floor(start) - 2; day <= std::floor(end) + 2; ++day) {
+        const auto row = rowOfDay(day, state, rows);
+        if (day + 1 <= start || day > end) {
+            EXPECT_EQ(row, std::nullopt) << day;
+            continue;
+        }
+        ASSERT_TRUE(row.has_value()) << day;
+        ASSERT_GE(*row, 0);
+        ASSERT_LT(*row, rows);
+        if (std::floor(at(*row) + slack) == day) {
+            if (*row > 0 && !state.IsZero) {
+                EXPECT_LT(at(*row - 1), day + slack) << day << " row " << *row;
+            }
+        } else {
+            EXPECT_LT(at(*row), day) << day << " row " << *row;
+            ASSERT_LT(*row + 1, rows) << day;
+            EXPECT_GE(at(*row + 1), day + 1 - slack) << day << " row " << *row;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Spans, RowOfDay,
+    testing::Values(DateBoxes{"1960-03-15", "1998-01-01", "1998-03-31"},
+                    // many rows a day, with and without a time of day at the ends
+                    DateBoxes{"1960-03-15", "1998-01-01", "1998-01-03"},
+                    DateBoxes{"1960-03-15", "1998-01-01 18:00", "1998-01-03 06:00"},
+                    // many days a row
+                    DateBoxes{"1960-03-15", "1990-01-01", "1999-12-31"},
+                    // one moment
+                    DateBoxes{"1960-03-15", "1998-01-01 12:00", "1998-01-01 12:00"},
+                    DateBoxes{"1899-12-30", "1899-12-30", "1900-02-01"}));
+
+TEST(RowOfDayAlone, NothingWithoutAChartOrRows) {
+    EXPECT_EQ(rowOfDay(0, ChartState{}, 359), std::nullopt);
+    const ChartState drawn{0.25, 1000, 0, false, true};
+    EXPECT_EQ(rowOfDay(1000, drawn, 0), std::nullopt);
+    EXPECT_EQ(rowOfDay(std::numeric_limits<double>::quiet_NaN(), drawn, 359), std::nullopt);
+    EXPECT_EQ(rowOfDay(1001, drawn, 359), 4);
+}
+
 } // namespace
 
 TEST(StatusLine, NamesEachScoreInTheCyclesOrder) {

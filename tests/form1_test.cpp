@@ -7,6 +7,8 @@
 #include "toolkit/locale_date_text.h"
 
 #include <QAccessible>
+#include <QAction>
+#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,7 +16,12 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QSignalSpy>
 #include <QTest>
+#include <QTimeZone>
+#include <QTimer>
+
+#include <ctime>
 
 namespace {
 
@@ -118,6 +125,13 @@ private slots:
     void datesAtTheEndsOfTheRangeDraw();
     void keysReadTheRowsThePointerReads();
     void screenReaderFindsTheChartRowsAndTheStatusBar();
+    void menuOffersWhatTheWindowCanDo();
+    void shortcutsBelongToTheFocusedChart();
+    void todayIsMarkedAndNamed_data();
+    void todayIsMarkedAndNamed();
+    void tPutsTheReadoutOnToday();
+    void todayMovesAtMidnight();
+    void midnightWhereTheClocksSkipIt();
 
 private:
     template <typename T> T* child(const char* name) {
@@ -131,7 +145,17 @@ private:
         return child<QLabel>(qPrintable(QStringLiteral("Label(%1)").arg(i)))->text();
     }
 
+    // The chart's menu actions, Copy to Forget, and whether each is on.
+    QList<bool> actionsEnabled() {
+        QList<bool> enabled;
+        for (const QAction* action : child<ChartArea>("Graph")->actions())
+            enabled << action->isEnabled();
+        return enabled;
+    }
+    QString chartDescription() { return described(child<QWidget>("Graph")); }
+
     Form1* m_form = nullptr;
+    QDateTime m_now;
 };
 
 void Form1Test::init() {
@@ -1051,6 +1075,159 @@ void Form1Test::screenReaderFindsTheChartRowsAndTheStatusBar() {
     QAccessibleInterface* where = QAccessible::queryAccessibleInterface(child<QLabel>("Where"));
     QCOMPARE(where->role(), QAccessible::StatusBar);
     QCOMPARE(where->text(QAccessible::Name), child<QLabel>("Where")->text());
+}
+
+// Without a chart there is nothing to copy, save or print; a window that remembers nothing has
+// nothing to forget.
+void Form1Test::menuOffersWhatTheWindowCanDo() {
+    QCOMPARE(actionsEnabled(), (QList<bool>{false, false, false, false}));
+    typeDates("3/15/1960", "1/1/1998", "3/31/1998");
+    QTest::keyClick(child<QWidget>("Eday"), Qt::Key_Return);
+    QCOMPARE(actionsEnabled(), (QList<bool>{true, true, true, false}));
+    typeDates("3/15/1960", "1/1/1998", "x");
+    QTest::keyClick(child<QWidget>("Eday"), Qt::Key_Return);
+    QCOMPARE(actionsEnabled(), (QList<bool>{false, false, false, false}));
+}
+
+// Ctrl+C in a date box copies the box's text, as everywhere; on the chart it asks for the chart.
+void Form1Test::shortcutsBelongToTheFocusedChart() {
+    typeDates("3/15/1960", "1/1/1998", "3/31/1998");
+    QTest::keyClick(child<QWidget>("Eday"), Qt::Key_Return);
+    auto* graph = child<ChartArea>("Graph");
+    QSignalSpy copied(graph, &ChartArea::copyRequested);
+    QSignalSpy saved(graph, &ChartArea::saveRequested);
+    auto* birth = child<QLineEdit>("Bday");
+    birth->setFocus();
+    birth->selectAll();
+    QGuiApplication::clipboard()->clear();
+    QTest::keySequence(m_form->windowHandle(), QKeySequence(QStringLiteral("Ctrl+C")));
+    QTest::keySequence(m_form->windowHandle(), QKeySequence(QStringLiteral("Ctrl+S")));
+    QCOMPARE(copied.count(), 0);
+    QCOMPARE(saved.count(), 0);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("3/15/1960"));
+
+    graph->setFocus();
+    QTest::keySequence(m_form->windowHandle(), QKeySequence(QStringLiteral("Ctrl+C")));
+    QCOMPARE(copied.count(), 1);
+}
+
+void Form1Test::todayIsMarkedAndNamed_data() {
+    QTest::addColumn<QDate>("today");
+    QTest::addColumn<bool>("marked");
+    QTest::newRow("inside") << QDate(1998, 2, 14) << true;
+    QTest::newRow("the first day") << QDate(1998, 1, 1) << true;
+    QTest::newRow("the last day") << QDate(1998, 3, 31) << true;
+    QTest::newRow("the day before") << QDate(1997, 12, 31) << false;
+    QTest::newRow("the day after") << QDate(1998, 4, 1) << false;
+}
+
+// The mark stands at the row that reads today, and the description says what it is and names
+// the day; a chart that misses today has neither.
+void Form1Test::todayIsMarkedAndNamed() {
+    QFETCH(QDate, today);
+    QFETCH(bool, marked);
+    m_form->setClock([today] { return QDateTime(today, QTime(15, 30)); });
+    typeDates("3/15/1960", "1/1/1998", "3/31/1998");
+    QTest::keyClick(child<QWidget>("Eday"), Qt::Key_Return);
+    auto* graph = child<ChartArea>("Graph");
+    const QString date = QLocale("en_US").toString(today, QStringLiteral("M/d/yyyy"));
+    const QImage shown = graph->grab().toImage();
+    const qreal ratio = shown.devicePixelRatio();
+    const auto markedRows = [&] {
+        QList<int> rows;
+        for (int y = 0; y < graph->rowCount(); ++y) {
+            const int deviceY = static_cast<int>((ChartArea::Border + y + 0.5) * ratio);
+            for (int x = 0; x < shown.width(); ++x) {
+                if (shown.pixel(x, deviceY) == (ChartArea::TodayColour | 0xFF000000u)) {
+                    rows << y;
+                    break;
+                }
+            }
+        }
+        return rows;
+    };
+    if (!marked) {
+        QCOMPARE(graph->todayRow(), std::nullopt);
+        QCOMPARE(markedRows(), QList<int>());
+        QVERIFY(!chartDescription().contains(QStringLiteral("today")));
+        return;
+    }
+    QVERIFY(graph->todayRow().has_value());
+    QCOMPARE(markedRows(), QList<int>{*graph->todayRow()});
+    QVERIFY2(graph->readout(*graph->todayRow())->startsWith(date + QLatin1Char(' ')),
+             qPrintable(*graph->readout(*graph->todayRow())));
+    QVERIFY2(chartDescription().contains(
+                 QStringLiteral("A dashed line marks today, %1; T reads its row.").arg(date)),
+             qPrintable(chartDescription()));
+}
+
+void Form1Test::tPutsTheReadoutOnToday() {
+    m_form->setClock([] { return QDateTime(QDate(1998, 2, 14), QTime(9, 0)); });
+    typeDates("3/15/1960", "1/1/1998", "3/31/1998");
+    QTest::keyClick(child<QWidget>("Eday"), Qt::Key_Return);
+    auto* graph = child<ChartArea>("Graph");
+    graph->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(graph, Qt::Key_T);
+    QVERIFY2(child<QLabel>("Where")->text().startsWith(QStringLiteral("2/14/1998 ")),
+             qPrintable(child<QLabel>("Where")->text()));
+    QCOMPARE(graph->readoutRow(), *graph->todayRow());
+}
+
+// One look at the clock at the next midnight, not a poll: the mark waits for it, then moves.
+void Form1Test::todayMovesAtMidnight() {
+    m_now = QDateTime(QDate(1998, 2, 14), QTime(12, 0));
+    m_form->setClock([this] { return m_now; });
+    typeDates("3/15/1960", "1/1/1998", "3/31/1998");
+    QTest::keyClick(child<QWidget>("Eday"), Qt::Key_Return);
+    auto* graph = child<ChartArea>("Graph");
+    auto* midnight = m_form->findChild<QTimer*>(QStringLiteral("midnight"));
+    QVERIFY(midnight);
+    QVERIFY(midnight->isActive());
+    QVERIFY(std::abs(midnight->remainingTime() - 12 * 3600 * 1000) < 5000);
+    const int valentine = *graph->todayRow();
+
+    // A clock that reads half a second before midnight, then the next day.
+    m_now = QDateTime(QDate(1998, 2, 14), QTime(23, 59, 59, 500));
+    m_form->setClock([this] { return m_now; });
+    QCOMPARE(*graph->todayRow(), valentine);
+    QVERIFY(midnight->remainingTime() <= 500);
+    m_now = QDateTime(QDate(1998, 2, 15), QTime(0, 0, 0, 10));
+    QTRY_VERIFY(graph->todayRow() != valentine);
+    QVERIFY(graph->readout(*graph->todayRow())->startsWith(QStringLiteral("2/15/1998 ")));
+    QVERIFY(chartDescription().contains(QStringLiteral("marks today, 2/15/1998;")));
+    QVERIFY(std::abs(midnight->remainingTime() - 24 * 3600 * 1000) < 5000);
+
+    // Past the chart's end, the mark goes.
+    m_now = QDateTime(QDate(1998, 3, 31), QTime(23, 59, 59, 900));
+    m_form->setClock([this] { return m_now; });
+    QVERIFY(graph->todayRow().has_value());
+    m_now = QDateTime(QDate(1998, 4, 1), QTime(0, 0, 0, 10));
+    QTRY_COMPARE(graph->todayRow(), std::nullopt);
+    QVERIFY(!chartDescription().contains(QStringLiteral("today")));
+}
+
+// São Paulo's clocks went from 23:59:59 on 3 November 2018 straight to 01:00: the next day begins
+// an hour after 23:00, and that is when the clock is read again.
+void Form1Test::midnightWhereTheClocksSkipIt() {
+    if (!QTimeZone("America/Sao_Paulo").isValid())
+        QSKIP("no time zone data");
+    const QByteArray zone = qgetenv("TZ");
+    qputenv("TZ", "America/Sao_Paulo");
+    tzset();
+    const auto restore = qScopeGuard([&zone] {
+        if (zone.isNull())
+            qunsetenv("TZ");
+        else
+            qputenv("TZ", zone);
+        tzset();
+    });
+    m_now = QDateTime(QDate(2018, 11, 3), QTime(23, 0));
+    m_form->setClock([this] { return m_now; });
+    typeDates("3/15/1960", "1/1/2018", "12/31/2018");
+    QTest::keyClick(child<QWidget>("Eday"), Qt::Key_Return);
+    auto* midnight = m_form->findChild<QTimer*>(QStringLiteral("midnight"));
+    QVERIFY2(std::abs(midnight->remainingTime() - 3600 * 1000) < 5000,
+             qPrintable(QString::number(midnight->remainingTime())));
 }
 
 QTEST_MAIN(Form1Test)

@@ -4,7 +4,10 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QAction>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
@@ -141,6 +144,64 @@ ChartArea::ChartArea(QWidget* parent)
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
+
+    m_copy = addMenuAction(tr("&Copy"), QKeySequence::Copy, &ChartArea::copyRequested);
+    m_save = addMenuAction(tr("Save &As…"), QKeySequence::Save, &ChartArea::saveRequested);
+    m_print = addMenuAction(tr("&Print…"), QKeySequence::Print, &ChartArea::printRequested);
+    m_forget = addMenuAction(tr("&Forget These Dates"), QKeySequence::UnknownKey,
+                             &ChartArea::forgetRequested);
+    setChartActionsEnabled(false);
+    setForgetEnabled(false);
+}
+
+// The shortcuts work while the chart has the focus, and only then: in a date box, Ctrl+C copies
+// the box's text.
+QAction* ChartArea::addMenuAction(const QString& text, QKeySequence::StandardKey keys,
+                                  void (ChartArea::*request)()) {
+    auto* action = new QAction(text, this);
+    action->setShortcuts(keys);
+    action->setShortcutContext(Qt::WidgetShortcut);
+    connect(action, &QAction::triggered, this, request);
+    addAction(action);
+    return action;
+}
+
+void ChartArea::setChartActionsEnabled(bool enabled) {
+    for (QAction* action : {m_copy, m_save, m_print})
+        action->setEnabled(enabled);
+}
+
+void ChartArea::setForgetEnabled(bool enabled) {
+    m_forget->setEnabled(enabled);
+}
+
+void ChartArea::setTodayRow(std::optional<int> row) {
+    if (row == m_todayRow)
+        return;
+    m_todayRow = row;
+    update();
+}
+
+// From the keyboard, the menu opens at the readout row, where the keys have been reading.
+void ChartArea::openMenu(std::optional<QPoint> globalPlace) {
+    if (!globalPlace) {
+        const int row = readout(m_row) ? m_row : 0;
+        globalPlace = mapToGlobal(QPoint(Border + MarkerLength, Border + row));
+    }
+    if (!m_menu) {
+        m_menu = new QMenu(this);
+        m_menu->addActions({m_copy, m_save, m_print});
+        m_menu->addSeparator();
+        m_menu->addAction(m_forget);
+    }
+    m_menu->popup(*globalPlace);
+}
+
+void ChartArea::contextMenuEvent(QContextMenuEvent* event) {
+    if (event->reason() == QContextMenuEvent::Keyboard)
+        openMenu(std::nullopt);
+    else
+        openMenu(event->globalPos());
 }
 
 QSize ChartArea::insideSize() const {
@@ -212,6 +273,7 @@ void ChartArea::paintEvent(QPaintEvent*) {
     const QColor tick = tickColour();
     for (const int row : m_labelRows)
         painter.fillRect(QRect(inside.left(), inside.top() + row, TickLength, 1), tick);
+    paintToday(painter, inside);
     if (!hasFocus())
         return;
 
@@ -225,6 +287,19 @@ void ChartArea::paintEvent(QPaintEvent*) {
         painter.fillRect(QRect(inside.left(), y, MarkerLength, 1), focus);
         painter.fillRect(QRect(inside.right() + 1 - MarkerLength, y, MarkerLength, 1), focus);
     }
+}
+
+// Dashes, so that the mark stands apart from the solid curves and focus marks by its shape as well
+// as its colour, and the curves show through the gaps.
+void ChartArea::paintToday(QPainter& painter, const QRect& inside) const {
+    if (!m_todayRow || *m_todayRow < 0 || *m_todayRow >= inside.height())
+        return;
+    constexpr int Dash = 6;
+    constexpr int Gap = 3;
+    const QColor today = QColor::fromRgb(TodayColour);
+    const int y = inside.top() + *m_todayRow;
+    for (int x = inside.left(); x <= inside.right(); x += Dash + Gap)
+        painter.fillRect(QRect(x, y, std::min(Dash, inside.right() + 1 - x), 1), today);
 }
 
 void ChartArea::mouseMoveEvent(QMouseEvent* event) {
@@ -251,6 +326,14 @@ double ChartArea::pointerRow(double y) const {
 }
 
 void ChartArea::keyPressEvent(QKeyEvent* event) {
+    // Some platforms turn the Menu key into a context menu event of their own before the key
+    // arrives here; the menu opens once all the same.
+    if (event->key() == Qt::Key_Menu ||
+        event->keyCombination() == QKeyCombination(Qt::ShiftModifier, Qt::Key_F10)) {
+        if (!m_menu || !m_menu->isVisible())
+            openMenu(std::nullopt);
+        return;
+    }
     // A page is one date label's interval, a twelfth of the rows.
     const int page = std::max(1, static_cast<int>(std::lround(rowCount() / 12.0)));
     int row = m_row;
@@ -272,6 +355,11 @@ void ChartArea::keyPressEvent(QKeyEvent* event) {
         break;
     case Qt::Key_End:
         row = rowCount() - 1;
+        break;
+    case Qt::Key_T:
+        if (!m_todayRow)
+            return;
+        row = *m_todayRow;
         break;
     default:
         // Enter, among others, goes on to the window.

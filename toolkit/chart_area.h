@@ -3,6 +3,7 @@
 #include "toolkit/painter_surface.h"
 
 #include <QImage>
+#include <QKeySequence>
 #include <QPainter>
 #include <QString>
 #include <QWidget>
@@ -11,6 +12,9 @@
 #include <optional>
 #include <vector>
 
+class QAction;
+class QMenu;
+
 /// The chart area: a widget that keeps the chart in an image of its own and shows that image when
 /// painted, so a drawing survives every repaint (another window passing over it, say) until the
 /// next one. The image carries the widget's device pixel ratio: a one-pixel line stays one crisp
@@ -18,6 +22,8 @@
 ///
 /// The chart is read row by row, by the pointer or, with the keyboard focus here, by the arrow,
 /// page, Home and End keys; for a screen reader the area is a list with one item a pixel row.
+/// Its context menu (right button, the Menu key, Shift+F10) and the shortcuts Ctrl+C, Ctrl+S and
+/// Ctrl+P ask the window to copy, save, print or forget; the area itself does none of it.
 class ChartArea final : public QWidget {
     Q_OBJECT
 
@@ -27,6 +33,9 @@ public:
     /// The focus frame and the readout row's marker: a colour apart from the white background,
     /// the red, green and blue curves, the black centre line and the grey frame.
     static constexpr QRgb FocusColour = 0xB000B0;
+    /// Today's mark: a dashed line across the row, in a dark orange that keeps 4.7 : 1 against
+    /// white and is none of the chart's other colours, so it tells apart by hue and by its dashes.
+    static constexpr QRgb TodayColour = 0xB35C00;
 
     /// The status text for row y of the drawing, or nothing while there is no chart to read.
     using Readout = std::function<std::optional<QString>(double y)>;
@@ -74,14 +83,28 @@ public:
     /// The drawing as it stands, in device pixels.
     const QImage& image() const { return m_image; }
 
+    /// Copy, Save As and Print need a chart; Forget These Dates needs dates to forget.
+    void setChartActionsEnabled(bool enabled);
+    void setForgetEnabled(bool enabled);
+
+    /// The row that stands for today, marked over the drawing and reached by T; nothing while
+    /// the chart does not reach today.
+    void setTodayRow(std::optional<int> row);
+    std::optional<int> todayRow() const { return m_todayRow; }
+
 signals:
     /// The readout moved to row y of the drawing, a whole row within it: by the pointer (the row
     /// the device pixel under it shows, even while a button is held far outside) or by a key
     /// (only while there is a chart).
     void readoutMoved(double y);
+    void copyRequested();
+    void saveRequested();
+    void printRequested();
+    void forgetRequested();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -91,9 +114,20 @@ private:
     void moveReadout(int row);
     /// The drawing's row under a pointer at y in the widget.
     double pointerRow(double y) const;
+    void paintToday(QPainter& painter, const QRect& inside) const;
+    QAction* addMenuAction(const QString& text, QKeySequence::StandardKey keys,
+                           void (ChartArea::*request)());
+    /// At a place on the screen, or where the keyboard has been reading.
+    void openMenu(std::optional<QPoint> globalPlace);
 
     QImage m_image;
     Readout m_readout;
     std::vector<int> m_labelRows;
     int m_row = 0;
+    std::optional<int> m_todayRow;
+    QAction* m_copy = nullptr;
+    QAction* m_save = nullptr;
+    QAction* m_print = nullptr;
+    QAction* m_forget = nullptr;
+    QMenu* m_menu = nullptr; ///< made when first opened: nothing of it is needed at start
 };

@@ -163,8 +163,13 @@ class Trivane:
     """One running program, found by its window and over AT-SPI. On an X server (DISPLAY) by
     default; given a Wayland compositor, on that alone, with Qt left to choose its platform."""
 
-    def __init__(self, locale="en_US.UTF-8", scale=None, extra_env=None, compositor=None):
+    def __init__(self, locale="en_US.UTF-8", scale=None, extra_env=None, compositor=None,
+                 config=None):
         env = dict(os.environ)
+        # The program remembers the dates of its last chart in its configuration folder: each
+        # start opens as on a first day unless a test hands it the folder of an earlier start.
+        env["XDG_CONFIG_HOME"] = config or tempfile.mkdtemp(
+            prefix="config-", dir=os.environ.get("XDG_CONFIG_HOME"))
         # The window's texts stay English (LANGUAGE) unless a test asks for a language, so that
         # tests in any locale find the widgets by their English names; the dates follow LC_ALL.
         env.update(LC_ALL=locale, LANGUAGE="en", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")

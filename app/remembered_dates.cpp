@@ -1,0 +1,176 @@
+#include "app/remembered_dates.h"
+
+#include "toolkit/locale_date_text.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QStringDecoder>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace {
+
+const QString Group = QStringLiteral("LastChart");
+const std::array<QString, 3> Keys{QStringLiteral("birth"), QStringLiteral("start"),
+                                  QStringLiteral("end")};
+
+constexpr qint64 SecondsPerDay = 86400;
+
+// Day 0 of DateValue.
+const QDate DayZero(1899, 12, 30);
+
+// A settings file is text. QSettings reads past bytes that are none and keeps the keys around
+// them, so a file with binary junk in it (a disk error, a crash of another writer) would
+// otherwise pass for a good one.
+bool isText(const QByteArray& bytes) {
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    const QString text = decoder(bytes);
+    if (decoder.hasError())
+        return false;
+    return std::none_of(text.begin(), text.end(), [](QChar c) {
+        return c.category() == QChar::Other_Control && c != u'\n' && c != u'\r' && c != u'\t';
+    });
+}
+
+} // namespace
+
+RememberedDates::RememberedDates(QString fileName)
+    : m_fileName(std::move(fileName)) {}
+
+RememberedDates::~RememberedDates() = default;
+
+std::unique_ptr<RememberedDates> RememberedDates::inUserConfiguration() {
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    if (folder.isEmpty())
+        return nullptr;
+    return std::make_unique<RememberedDates>(folder + QStringLiteral("/trivane/trivane.conf"));
+}
+
+std::unique_ptr<QSettings> RememberedDates::open() const {
+    const QFileInfo info(m_fileName);
+    if (info.exists()) {
+        if (!info.isFile() || info.size() > MaxFileSize)
+            return nullptr;
+        QFile file(m_fileName);
+        if (!file.open(QIODevice::ReadOnly) || !isText(file.read(MaxFileSize + 1)))
+            return nullptr;
+    }
+    auto settings = std::make_unique<QSettings>(m_fileName, QSettings::IniFormat);
+    if (settings->status() != QSettings::NoError)
+        return nullptr;
+    return settings;
+}
+
+std::optional<RememberedDates::Dates> RememberedDates::load() {
+    m_onDisk.reset();
+    const auto settings = open();
+    if (!settings)
+        return std::nullopt;
+    std::array<DateValue, 3> values{};
+    for (std::size_t i = 0; i < Keys.size(); ++i) {
+        // A list, a number or a serialised object written in place of a date is no date.
+        const QVariant value = settings->value(Group + QLatin1Char('/') + Keys[i]);
+        if (value.typeId() != QMetaType::QString)
+            return std::nullopt;
+        const auto date = fromIso(value.toString());
+        if (!date)
+            return std::nullopt;
+        values[i] = *date;
+    }
+    if (!(values[0] <= values[1] && values[1] <= values[2]))
+        return std::nullopt;
+    m_onDisk = Dates{values[0], values[1], values[2]};
+    return m_onDisk;
+}
+
+bool RememberedDates::save(const Dates& dates) {
+    if (m_onDisk == dates && onDisk())
+        return true;
+    m_onDisk.reset();
+    QDir().mkpath(QFileInfo(m_fileName).absolutePath());
+    auto settings = open();
+    if (!settings) {
+        // Whatever is in its place is no settings file of ours; QSettings would carry it over.
+        QFile::remove(m_fileName);
+        settings = open();
+        if (!settings)
+            return false;
+    }
+    settings->remove(Group);
+    settings->beginGroup(Group);
+    settings->setValue(Keys[0], toIso(dates.birth));
+    settings->setValue(Keys[1], toIso(dates.start));
+    settings->setValue(Keys[2], toIso(dates.end));
+    settings->endGroup();
+    // Written now, not when the program ends: a crash then loses nothing.
+    settings->sync();
+    if (settings->status() != QSettings::NoError)
+        return false;
+    m_onDisk = dates;
+    return true;
+}
+
+void RememberedDates::forget() {
+    m_onDisk.reset();
+    if (!QFileInfo::exists(m_fileName)) {
+        QDir().rmdir(QFileInfo(m_fileName).absolutePath());
+        return;
+    }
+    bool empty = true;
+    if (auto settings = open()) {
+        settings->remove(Group);
+        settings->sync();
+        empty = settings->allKeys().isEmpty();
+    }
+    // A file left with nothing in it, or one that could not be read, is no use to keep.
+    if (empty)
+        QFile::remove(m_fileName);
+    QDir().rmdir(QFileInfo(m_fileName).absolutePath());
+}
+
+bool RememberedDates::onDisk() const {
+    return QFileInfo::exists(m_fileName);
+}
+
+// Rounded to the second and carried into the date, as the window writes dates.
+QString RememberedDates::toIso(DateValue value) {
+    if (!std::isfinite(value) || std::abs(value) > 1e8)
+        return {};
+    auto day = static_cast<qint64>(std::floor(value));
+    auto seconds = std::llround((value - std::floor(value)) * SecondsPerDay);
+    if (seconds >= SecondsPerDay) {
+        day += 1;
+        seconds = 0;
+    }
+    QString text = DayZero.addDays(day).toString(Qt::ISODate);
+    if (seconds > 0)
+        text +=
+            QLatin1Char('T') +
+            QTime::fromMSecsSinceStartOfDay(static_cast<int>(seconds * 1000)).toString(Qt::ISODate);
+    return text;
+}
+
+std::optional<DateValue> RememberedDates::fromIso(const QString& text) {
+    static const QRegularExpression form(
+        QStringLiteral("^([0-9]{4}-[0-9]{2}-[0-9]{2})(?:T([0-9]{2}:[0-9]{2}:[0-9]{2}))?$"));
+    const QRegularExpressionMatch match = form.match(text);
+    if (!match.hasMatch())
+        return std::nullopt;
+    const QDate date = QDate::fromString(match.captured(1), Qt::ISODate);
+    if (!date.isValid())
+        return std::nullopt;
+    DateValue value = LocaleDateText::dayOf(date);
+    if (match.hasCaptured(2)) {
+        const QTime time = QTime::fromString(match.captured(2), QStringLiteral("HH:mm:ss"));
+        if (!time.isValid())
+            return std::nullopt;
+        value += time.msecsSinceStartOfDay() / (1000.0 * SecondsPerDay);
+    }
+    return value;
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "chart/date_value.h"
+
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+class QSettings;
+
+/// The three dates of the last chart drawn, kept in a settings file so that the next start can
+/// draw the same chart. Only the window keeps dates: whatever builds the window without one (the
+/// tests, a chart written straight to a file) reads and writes no settings at all.
+///
+/// The file is read as one anybody could have written. Only a small regular file is opened (a
+/// pipe put in its place would never end, a device never stop), and only three ISO 8601 dates in
+/// order are taken from it; anything else counts as no dates. ISO 8601 rather than the locale's
+/// form, so that a change of locale reads them all the same.
+class RememberedDates {
+public:
+    struct Dates {
+        DateValue birth = 0;
+        DateValue start = 0;
+        DateValue end = 0;
+        bool operator==(const Dates&) const = default;
+    };
+
+    /// A file larger than this is no file of ours: a few dates take a hundred bytes.
+    static constexpr qint64 MaxFileSize = 64 * 1024;
+
+    explicit RememberedDates(QString fileName);
+    RememberedDates(const RememberedDates&) = delete;
+    RememberedDates& operator=(const RememberedDates&) = delete;
+    ~RememberedDates();
+
+    /// Dates kept in the user's configuration folder (trivane/trivane.conf under
+    /// $XDG_CONFIG_HOME, or ~/.config), or nothing when the system names no such folder.
+    static std::unique_ptr<RememberedDates> inUserConfiguration();
+
+    const QString& fileName() const { return m_fileName; }
+
+    /// The dates the file holds, or nothing when it holds none to trust.
+    std::optional<Dates> load();
+    /// Writes the dates to the disk before it returns; false when they could not be written.
+    /// A file that could not be trusted is replaced.
+    bool save(const Dates& dates);
+    /// Takes the dates off the disk: the file goes once nothing else is left in it, and its
+    /// folder once that is empty.
+    void forget();
+    /// Whether the file is there, so that there is something to forget.
+    bool onDisk() const;
+
+    /// A date as ISO 8601: 1960-03-15, with the time of day to the second when it has one.
+    static QString toIso(DateValue value);
+    /// The date of a text toIso writes; nothing for any other text.
+    static std::optional<DateValue> fromIso(const QString& text);
+
+private:
+    /// The settings in the file, or null when the file is there but is no settings file to
+    /// trust.
+    std::unique_ptr<QSettings> open() const;
+
+    QString m_fileName;
+    std::optional<Dates> m_onDisk; ///< the dates last read or written, while the file holds them
+};

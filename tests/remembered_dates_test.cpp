@@ -1,0 +1,408 @@
+#include "app/date_box.h"
+#include "app/form1.h"
+#include "app/remembered_dates.h"
+#include "toolkit/chart_area.h"
+#include "toolkit/locale_date_text.h"
+
+#include <QAction>
+#include <QDirIterator>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <linux/capability.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <memory>
+
+namespace {
+
+// Root reads and writes any file whatever its mode. Without these two capabilities in effect it
+// obeys the mode as any user does, so that an unreadable file is unreadable here too, whoever
+// runs the test. Nothing changes for a user who never had them.
+class FileModesObeyed {
+public:
+    FileModesObeyed() {
+        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+        if (syscall(SYS_capget, &header, m_saved) != 0)
+            return;
+        __user_cap_data_struct reduced[2] = {m_saved[0], m_saved[1]};
+        reduced[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
+        m_changed = syscall(SYS_capset, &header, reduced) == 0;
+    }
+    ~FileModesObeyed() {
+        if (!m_changed)
+            return;
+        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+        syscall(SYS_capset, &header, m_saved);
+    }
+    FileModesObeyed(const FileModesObeyed&) = delete;
+    FileModesObeyed& operator=(const FileModesObeyed&) = delete;
+
+private:
+    __user_cap_data_struct m_saved[2]{};
+    bool m_changed = false;
+};
+
+bool writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QByteArray readFile(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+// The dates of the last chart, kept in a private configuration folder ($XDG_CONFIG_HOME) across
+// restarts of the window, forgotten on request, and never trusted when the file is not as the
+// program writes it.
+class RememberedDatesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void isoTextsRoundTrip_data();
+    void isoTextsRoundTrip();
+    void onlyIsoTextsRead_data();
+    void onlyIsoTextsRead();
+    void datesComeBackAfterARestart_data();
+    void datesComeBackAfterARestart();
+    void forgetLeavesNoTrace();
+    void forgetKeepsWhatElseTheFileHolds();
+    void aWindowWithoutMemoryTouchesNoSettings();
+    void untrustedFilesAreIgnoredAndReplaced_data();
+    void untrustedFilesAreIgnoredAndReplaced();
+    void aFailedWriteKeepsTheChart();
+
+private:
+    QString settingsFile() const {
+        return m_config->path() + QStringLiteral("/trivane/trivane.conf");
+    }
+
+    std::unique_ptr<Form1> start(const QLocale& locale = QLocale("en_US")) {
+        auto form = std::make_unique<Form1>(locale);
+        form->rememberDatesIn(RememberedDates::inUserConfiguration());
+        form->show();
+        if (!QTest::qWaitForWindowExposed(form.get()))
+            qWarning("window not shown");
+        return form;
+    }
+
+    static QString text(Form1& form, const char* box) {
+        return form.findChild<QLineEdit*>(QLatin1String(box))->text();
+    }
+
+    static void draw(Form1& form, const QString& birth, const QString& start, const QString& end) {
+        form.findChild<QLineEdit*>(QStringLiteral("Bday"))->setText(birth);
+        form.findChild<QLineEdit*>(QStringLiteral("Sday"))->setText(start);
+        form.findChild<QLineEdit*>(QStringLiteral("Eday"))->setText(end);
+        QTest::keyClick(form.findChild<QLineEdit*>(QStringLiteral("Eday")), Qt::Key_Return);
+    }
+
+    // Everything in the configuration folder, folders included.
+    QStringList traces() const {
+        QStringList found;
+        QDirIterator it(m_config->path(),
+                        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext())
+            found << it.next();
+        return found;
+    }
+
+    // The window as it opens with nothing remembered: the hints, and no chart.
+    static void verifyFresh(Form1& form) {
+        for (const char* box : {"Bday", "Sday", "Eday"})
+            QCOMPARE(text(form, box), QStringLiteral("mm/dd/yy"));
+        QVERIFY(!form.chartState().Drawn);
+    }
+
+    std::unique_ptr<QTemporaryDir> m_config;
+};
+
+void RememberedDatesTest::init() {
+    m_config = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_config->isValid());
+    qputenv("XDG_CONFIG_HOME", m_config->path().toLocal8Bit());
+}
+
+void RememberedDatesTest::cleanup() {
+    // Modes a test took away come back, so that the folder can go.
+    for (const QString& path : traces())
+        ::chmod(QFile::encodeName(path).constData(), 0700);
+    ::chmod(QFile::encodeName(m_config->path()).constData(), 0700);
+    m_config.reset();
+}
+
+void RememberedDatesTest::isoTextsRoundTrip_data() {
+    QTest::addColumn<QDate>("date");
+    QTest::addColumn<QTime>("time");
+    QTest::addColumn<QString>("iso");
+    QTest::newRow("a date") << QDate(1960, 3, 15) << QTime(0, 0) << "1960-03-15";
+    QTest::newRow("a date and time")
+        << QDate(1960, 3, 15) << QTime(13, 45, 7) << "1960-03-15T13:45:07";
+    QTest::newRow("day 0") << QDate(1899, 12, 30) << QTime(0, 0) << "1899-12-30";
+    QTest::newRow("before day 0") << QDate(1899, 12, 29) << QTime(6, 0) << "1899-12-29T06:00:00";
+    QTest::newRow("the first year read") << QDate(100, 1, 1) << QTime(0, 0) << "0100-01-01";
+    QTest::newRow("the last second read")
+        << QDate(9999, 12, 31) << QTime(23, 59, 59) << "9999-12-31T23:59:59";
+}
+
+void RememberedDatesTest::isoTextsRoundTrip() {
+    QFETCH(QDate, date);
+    QFETCH(QTime, time);
+    QFETCH(QString, iso);
+    const DateValue value = LocaleDateText::dayOf(date) + time.msecsSinceStartOfDay() / 86400000.0;
+    QCOMPARE(RememberedDates::toIso(value), iso);
+    const auto back = RememberedDates::fromIso(iso);
+    QVERIFY(back.has_value());
+    QVERIFY(std::abs(*back - value) < 1e-9);
+}
+
+void RememberedDatesTest::onlyIsoTextsRead_data() {
+    QTest::addColumn<QString>("text");
+    QTest::newRow("empty") << "";
+    QTest::newRow("a locale's date") << "3/15/1960";
+    QTest::newRow("one-digit month") << "1960-3-15";
+    QTest::newRow("no such day") << "1960-02-30";
+    QTest::newRow("no such hour") << "1960-03-15T24:00:00";
+    QTest::newRow("a space before the time") << "1960-03-15 13:45:00";
+    QTest::newRow("no seconds") << "1960-03-15T13:45";
+    QTest::newRow("a zone") << "1960-03-15T13:45:00Z";
+    QTest::newRow("something after") << "1960-03-15x";
+    QTest::newRow("full-width digits") << QStringLiteral("１９６０-03-15");
+    QTest::newRow("a five-digit year") << "19600-03-15";
+    QTest::newRow("a word") << "yesterday";
+}
+
+void RememberedDatesTest::onlyIsoTextsRead() {
+    QFETCH(QString, text);
+    QCOMPARE(RememberedDates::fromIso(text), std::nullopt);
+}
+
+void RememberedDatesTest::datesComeBackAfterARestart_data() {
+    QTest::addColumn<QStringList>("typed");
+    QTest::addColumn<QStringList>("stored");
+    QTest::addColumn<QLocale>("nextLocale");
+    QTest::addColumn<QStringList>("shown");
+    QTest::newRow("same locale") << QStringList{"3/15/1960", "1/1/1998", "3/31/1998"}
+                                 << QStringList{"1960-03-15", "1998-01-01", "1998-03-31"}
+                                 << QLocale("en_US")
+                                 << QStringList{"3/15/1960", "1/1/1998", "3/31/1998"};
+    // Stored in no locale's form, so that another locale reads them too.
+    QTest::newRow("German next time")
+        << QStringList{"3/15/1960 1:45 PM", "1/1/1998", "3/31/1998"}
+        << QStringList{"1960-03-15T13:45:00", "1998-01-01", "1998-03-31"} << QLocale("de_DE")
+        << QStringList{"15.03.1960 13:45:00", "01.01.1998", "31.03.1998"};
+}
+
+// Written as the chart is drawn, before the window goes: a crash afterwards would lose nothing.
+void RememberedDatesTest::datesComeBackAfterARestart() {
+    QFETCH(QStringList, typed);
+    QFETCH(QStringList, stored);
+    QFETCH(QLocale, nextLocale);
+    QFETCH(QStringList, shown);
+    {
+        auto first = start();
+        verifyFresh(*first);
+        draw(*first, typed[0], typed[1], typed[2]);
+        QVERIFY(first->chartState().Drawn);
+        QSettings written(settingsFile(), QSettings::IniFormat);
+        QCOMPARE(written.value("LastChart/birth").toString(), stored[0]);
+        QCOMPARE(written.value("LastChart/start").toString(), stored[1]);
+        QCOMPARE(written.value("LastChart/end").toString(), stored[2]);
+    }
+
+    auto next = start(nextLocale);
+    QCOMPARE(text(*next, "Bday"), shown[0]);
+    QCOMPARE(text(*next, "Sday"), shown[1]);
+    QCOMPARE(text(*next, "Eday"), shown[2]);
+    const ChartState& state = next->chartState();
+    QVERIFY(state.Drawn);
+    QCOMPARE(state.CurBDay, *RememberedDates::fromIso(stored[0]));
+    QCOMPARE(state.Pixel0Day, *RememberedDates::fromIso(stored[1]));
+    QVERIFY(!next->findChild<QLabel*>(QStringLiteral("Label(0)"))->text().isEmpty());
+    // The window opens as it always does: the date of birth's text selected, ready to type over.
+    auto* birth = next->findChild<QLineEdit*>(QStringLiteral("Bday"));
+    QVERIFY(birth->hasFocus());
+    QCOMPARE(birth->selectedText(), shown[0]);
+}
+
+void RememberedDatesTest::forgetLeavesNoTrace() {
+    auto form = start();
+    auto* graph = form->findChild<ChartArea*>(QStringLiteral("Graph"));
+    const auto enabled = [graph] {
+        QList<bool> on;
+        for (const QAction* action : graph->actions())
+            on << action->isEnabled();
+        return on;
+    };
+    QCOMPARE(enabled(), (QList<bool>{false, false, false, false}));
+    draw(*form, "3/15/1960", "1/1/1998", "3/31/1998");
+    QVERIFY(QFile::exists(settingsFile()));
+    QCOMPARE(enabled(), (QList<bool>{true, true, true, true}));
+
+    emit graph->forgetRequested();
+    QCOMPARE(enabled(), (QList<bool>{false, false, false, false}));
+    QCOMPARE(traces(), QStringList());
+    verifyFresh(*form);
+    QVERIFY(form->findChild<QLabel*>(QStringLiteral("Label(0)"))->text().isEmpty());
+    QVERIFY(!graph->readout(0));
+    auto* birth = form->findChild<QLineEdit*>(QStringLiteral("Bday"));
+    QVERIFY(birth->hasFocus());
+    QCOMPARE(birth->selectedText(), birth->text());
+    form.reset();
+
+    verifyFresh(*start());
+    // Opening with nothing remembered writes nothing either.
+    QCOMPARE(traces(), QStringList());
+}
+
+// The file may come to hold more than the dates; Forget takes the dates alone.
+void RememberedDatesTest::forgetKeepsWhatElseTheFileHolds() {
+    auto form = start();
+    draw(*form, "3/15/1960", "1/1/1998", "3/31/1998");
+    {
+        QSettings other(settingsFile(), QSettings::IniFormat);
+        other.setValue("Other/folder", "/home/someone");
+    }
+    emit form->findChild<ChartArea*>(QStringLiteral("Graph"))->forgetRequested();
+    QSettings left(settingsFile(), QSettings::IniFormat);
+    QCOMPARE(left.allKeys(), QStringList{"Other/folder"});
+    QVERIFY(!readFile(settingsFile()).contains("1960"));
+}
+
+void RememberedDatesTest::aWindowWithoutMemoryTouchesNoSettings() {
+    QVERIFY(writeFile(m_config->path() + "/unrelated", "x"));
+    QDir().mkpath(m_config->path() + "/trivane");
+    QVERIFY(writeFile(settingsFile(), "[LastChart]\nbirth=1960-03-15\nstart=1998-01-01\n"
+                                      "end=1998-03-31\n"));
+    const QStringList before = traces();
+    const QByteArray contents = readFile(settingsFile());
+    {
+        Form1 form(QLocale("en_US"));
+        form.show();
+        verifyFresh(form);
+        draw(form, "1/1/1970", "1/1/2000", "1/1/2001");
+        QVERIFY(form.chartState().Drawn);
+        form.forgetDates();
+    }
+    QCOMPARE(traces(), before);
+    QCOMPARE(readFile(settingsFile()), contents);
+}
+
+void RememberedDatesTest::untrustedFilesAreIgnoredAndReplaced_data() {
+    QTest::addColumn<QByteArray>("contents");
+    QTest::addColumn<QString>("kind");
+
+    const QByteArray good = "[LastChart]\nbirth=1960-03-15\nstart=1998-01-01\nend=1998-03-31\n";
+    QByteArray junk(4096, '\0');
+    for (int i = 0; i < junk.size(); ++i)
+        junk[i] = static_cast<char>((i * 7919 + 13) % 256);
+    QTest::newRow("binary junk") << junk << "file";
+    QTest::newRow("junk after good dates") << good + junk << "file";
+    QTest::newRow("a huge value") << "[LastChart]\nbirth=" + QByteArray(10 * 1024 * 1024, '1') +
+                                         "\nstart=1998-01-01\n"
+                                  << "file";
+    QTest::newRow("a list") << QByteArray("[LastChart]\nbirth=1960-03-15, 1961-03-15\n"
+                                          "start=1998-01-01\nend=1998-03-31\n")
+                            << "file";
+    QTest::newRow("a number") << QByteArray(
+                                     "[LastChart]\nbirth=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x1)\n"
+                                     "start=1998-01-01\nend=1998-03-31\n")
+                              << "file";
+    QTest::newRow("a list that says it is huge")
+        << QByteArray("[LastChart]\nbirth=@Variant(\\0\\0\\0\\t\\0\\x7f\\xff\\xff\\xff)\n"
+                      "start=1998-01-01\nend=1998-03-31\n")
+        << "file";
+    QTest::newRow("a date and time object")
+        << QByteArray("[LastChart]\nbirth=@DateTime(\\0\\0\\0\\x10\\0\\0\\0\\0)\n"
+                      "start=1998-01-01\nend=1998-03-31\n")
+        << "file";
+    QTest::newRow("no such day") << QByteArray("[LastChart]\nbirth=1960-02-30\nstart=1998-01-01\n"
+                                               "end=1998-03-31\n")
+                                 << "file";
+    QTest::newRow("a locale's date") << QByteArray("[LastChart]\nbirth=3/15/1960\n"
+                                                   "start=1998-01-01\nend=1998-03-31\n")
+                                     << "file";
+    QTest::newRow("a year the boxes do not read")
+        << QByteArray("[LastChart]\nbirth=0001-01-01\nstart=1998-01-01\nend=1998-03-31\n")
+        << "file";
+    QTest::newRow("out of order") << QByteArray("[LastChart]\nbirth=1999-03-15\n"
+                                                "start=1998-01-01\nend=1998-03-31\n")
+                                  << "file";
+    QTest::newRow("one date missing") << QByteArray("[LastChart]\nbirth=1960-03-15\n"
+                                                    "start=1998-01-01\n")
+                                      << "file";
+    QTest::newRow("unreadable") << good << "unreadable";
+    QTest::newRow("a folder in its place") << QByteArray() << "folder";
+    QTest::newRow("a named pipe in its place") << QByteArray() << "pipe";
+    QTest::newRow("a link to an endless device") << QByteArray() << "zero";
+}
+
+// The window opens with its hints and goes on: its next chart is remembered in a good file in
+// place of the bad one (a folder, which the program never removes, excepted).
+void RememberedDatesTest::untrustedFilesAreIgnoredAndReplaced() {
+    QFETCH(QByteArray, contents);
+    QFETCH(QString, kind);
+    QDir().mkpath(m_config->path() + "/trivane");
+    const QByteArray file = QFile::encodeName(settingsFile());
+    if (kind == "folder")
+        QVERIFY(QDir().mkpath(settingsFile()));
+    else if (kind == "pipe")
+        QCOMPARE(::mkfifo(file.constData(), 0600), 0);
+    else if (kind == "zero")
+        QVERIFY(QFile::link("/dev/zero", settingsFile()));
+    else
+        QVERIFY(writeFile(settingsFile(), contents));
+    if (kind == "unreadable")
+        QCOMPARE(::chmod(file.constData(), 0), 0);
+
+    {
+        const FileModesObeyed modes;
+        auto form = start();
+        verifyFresh(*form);
+        draw(*form, "1/2/1970", "1/1/2000", "1/1/2001");
+        QVERIFY(form->chartState().Drawn);
+    }
+    auto next = start();
+    if (kind == "folder") {
+        verifyFresh(*next);
+        QVERIFY(QFileInfo(settingsFile()).isDir());
+        return;
+    }
+    QCOMPARE(text(*next, "Bday"), QStringLiteral("1/2/1970"));
+    QVERIFY(next->chartState().Drawn);
+    QVERIFY(QFileInfo(settingsFile()).isFile());
+    QVERIFY(QFileInfo(settingsFile()).size() < 200);
+}
+
+// A folder that cannot be written to: the chart stands, nothing is remembered, and the window
+// goes on as before.
+void RememberedDatesTest::aFailedWriteKeepsTheChart() {
+    const QString folder = m_config->path() + "/trivane";
+    QDir().mkpath(folder);
+    QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 0500), 0);
+    {
+        const FileModesObeyed modes;
+        auto form = start();
+        draw(*form, "3/15/1960", "1/1/1998", "3/31/1998");
+        QVERIFY(form->chartState().Drawn);
+        QCOMPARE(text(*form, "Bday"), QStringLiteral("3/15/1960"));
+        QVERIFY(!QFile::exists(settingsFile()));
+    }
+    ::chmod(QFile::encodeName(folder).constData(), 0700);
+    verifyFresh(*start());
+}
+
+QTEST_MAIN(RememberedDatesTest)
+#include "remembered_dates_test.moc"
