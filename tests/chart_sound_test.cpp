@@ -108,7 +108,7 @@ TEST(ChartSound, TicksFallWhereTheCurvesCrossZero) {
     std::sort(expected.begin(), expected.end(),
               [](const Crossing& a, const Crossing& b) { return a.seconds < b.seconds; });
     ASSERT_GE(expected.size(), 4u);
-    // Two cycles crossing together (on 10 February 1998 physical and emotional do, within a
+    // Two cycles crossing together (on 9 February 1998 physical and emotional do, within a
     // second) tick together: one onset, heard from both places.
     std::vector<std::vector<Crossing>> together;
     for (const Crossing& crossing : expected) {
