@@ -1,6 +1,7 @@
 #include "app/form1.h"
 
 #include "app/announcer.h"
+#include "app/chart_listening.h"
 #include "app/date_box.h"
 #include "app/date_prompts.h"
 #include "app/focus_style.h"
@@ -88,6 +89,10 @@ Form1::Form1(const QLocale& locale, QWidget* parent)
     m_graph->setAccessibleName(tr("Chart"));
     m_graph->setReadout([this](double y) { return readout(y); });
     connect(m_graph, &ChartArea::readoutMoved, this, &Form1::Graph_MouseMove);
+    m_listening = new ChartListening(*m_graph, m_dates, this);
+    connect(m_listening, &ChartListening::descriptionChanged, this, &Form1::describeChart);
+    connect(m_listening, &ChartListening::say, this,
+            [this](const QString& text) { m_announcer->announce(text); });
     describeChart();
 
     m_bday = addDateBox("Label1", tr("Date of Birth:"), twips(120, 120, 972, 252), "Bday",
@@ -212,6 +217,7 @@ void Form1::Calculate_Click() {
         ChartArea::Drawing drawing(*m_graph);
         outcome = ::Calculate_Click(boxes, drawing, m_dates, m_dateLabelTexts, m_chartState);
     }
+    m_listening->chartChanged(m_chartState);
     describeChart();
     // A reading of the chart before would no longer belong to the one on the area.
     m_where->clear();
@@ -274,6 +280,7 @@ void Form1::describeChart() {
                                         fromUtf8(m_dates.formatShortDate(
                                             state.Pixel0Day + state.TPerPixel * lastRow)));
     }
+    description += QLatin1Char(' ') + m_listening->description();
     if (description != m_graph->accessibleDescription())
         m_graph->setAccessibleDescription(description);
 }

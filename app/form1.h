@@ -14,6 +14,7 @@
 
 class Announcer;
 class ChartArea;
+class ChartListening;
 class DateBox;
 class QLabel;
 class QPushButton;
@@ -63,6 +64,7 @@ private:
     DateBox* m_eday = nullptr;
     QPushButton* m_calculate = nullptr;
     ChartArea* m_graph = nullptr;
+    ChartListening* m_listening = nullptr;
     QLabel* m_where = nullptr;
     Announcer* m_announcer = nullptr;
     std::array<QLabel*, 12> m_dateLabels{};

@@ -37,6 +37,8 @@ public:
 
     /// The status text for row y of the drawing, or nothing while there is no chart to read.
     using Readout = std::function<std::optional<QString>(double y)>;
+    /// What happens on a row, said after its readout in the row's accessible name; or nothing.
+    using RowNote = std::function<QString(int row)>;
 
     /// One drawing on the area's image, from its construction to its destruction: the chart
     /// draws through it, and the area shows the result when it ends. A whole chart is about a
@@ -75,6 +77,11 @@ public:
     std::optional<QString> readout(int row) const;
     /// The row the keys go on from: the last one read by a key or the pointer.
     int readoutRow() const { return m_row; }
+    void setRowNote(RowNote note) { m_rowNote = std::move(note); }
+    /// A row's accessible name: its readout, and what happens there.
+    QString rowName(int row) const;
+    /// Moves the readout to a row as a key does; with `announce`, a screen reader speaks it.
+    void moveReadout(int row, bool announce = true);
 
     /// The drawing as it stands, in device pixels.
     const QImage& image() const { return m_image; }
@@ -92,9 +99,9 @@ protected:
 
 private:
     void ensureImage();
-    void moveReadout(int row);
 
     QImage m_image;
     Readout m_readout;
+    RowNote m_rowNote;
     int m_row = 0;
 };
