@@ -45,12 +45,17 @@ ChartListening::ChartListening(ChartArea& area, const DateText& dates, QObject* 
         if (row != m_area.readoutRow())
             m_area.moveReadout(row, false);
     });
-    // Where the sound stops, a screen reader speaks the row, as after a key.
-    connect(m_player, &ChartPlayer::stopped, this,
-            [this](DateValue date) { m_area.moveReadout(rowOf(date), true); });
+    // Where the sound stops, the readout stays, and a screen reader speaks the row as after a
+    // key, unless the focus has gone elsewhere.
+    connect(m_player, &ChartPlayer::stopped, this, [this](DateValue date) {
+        if (m_state.Drawn)
+            m_area.moveReadout(rowOf(date), m_area.hasFocus());
+    });
 }
 
 void ChartListening::chartChanged(const ChartState& state) {
+    // The sound of the chart that was stops without moving the readout of the one that is.
+    m_state = ChartState{};
     m_player->pause();
     m_state = state;
     m_events = chartEvents(state, m_area.rowCount());
