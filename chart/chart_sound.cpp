@@ -195,3 +195,7 @@ bool writeWav(const std::string& path, const std::vector<std::int16_t>& samples)
     std::remove(path.c_str());
     return false;
 }
+
+bool writeChartSound(const std::string& path, DateValue birth, DateValue start, DateValue end) {
+    return writeWav(path, renderChartSound(birth, start, end));
+}

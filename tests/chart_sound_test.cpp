@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <vector>
 
@@ -248,6 +249,21 @@ TEST(ChartSound, WaveFileHoldsTheSamplesBehindAPlainPcmHeader) {
         EXPECT_EQ(static_cast<std::int16_t>(field(bytes, 44 + 2 * i, 2)), samples[i]);
 
     EXPECT_FALSE(writeWav("/nonexistent-folder/chart.wav", samples));
+}
+
+TEST(ChartSound, FileHoldsWhatSpacePlaysFromTheTop) {
+    const std::string path = testing::TempDir() + "chart_sound_test.wav";
+    ASSERT_TRUE(writeChartSound(path, birth, start, end));
+    std::string written;
+    if (std::FILE* file = std::fopen(path.c_str(), "rb")) {
+        char buffer[65536];
+        for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;)
+            written.append(buffer, n);
+        std::fclose(file);
+    }
+    std::remove(path.c_str());
+    EXPECT_EQ(written, wavBytes(renderChartSound(birth, start, end)));
+    EXPECT_FALSE(writeChartSound("/nonexistent-folder/chart.wav", birth, start, end));
 }
 
 } // namespace
