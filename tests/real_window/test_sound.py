@@ -187,7 +187,8 @@ class Sound(ChartTest):
             self.assertGreater(loudness(path, quiet_until, playing_until), 500)
 
             # After the second Space: silence, and the readout stays where the sound stopped.
-            time.sleep(0.6)
+            # A second for what the server and the recorder still held to come through.
+            time.sleep(1)
             stopped_at, paused = size(), t.status()
             time.sleep(1.2)
             self.assertLess(loudness(path, stopped_at, size()), 30)
