@@ -2,7 +2,8 @@
 to the rows where a cycle peaks, bottoms out or crosses zero, the row's name over AT-SPI says
 which, and the chart's description sums them up; Space plays the chart through a PulseAudio of
 the test's own with a null sink, whose monitor parec records, and a second Space silences it.
-With no sound server the program says so in the description and goes on."""
+With no sound server the program says so in the description and goes on; the sound machinery
+loads only at the first Space."""
 
 import array
 import math
@@ -210,14 +211,22 @@ class Sound(ChartTest):
 class NoSoundServer(ChartTest):
     ENV = {"PULSE_SERVER": "unix:/nonexistent/pulse/native"}
 
+    def mapped(self):
+        """The files the program has mapped: its libraries among them."""
+        with open(f"/proc/{self.trivane.process.pid}/maps") as maps:
+            return maps.read()
+
     def test_space_says_once_that_there_is_no_sound_and_nothing_else_changes(self):
         t = self.trivane
         chart = self.draw_and_focus_the_chart()
         top = t.status()
         note = "No sound: there is no sound output to play it through."
+        # The sound machinery loads at the first Space, not at start.
+        self.assertNotIn("libQt6Multimedia", self.mapped())
         t.key("space")
         description = poll(lambda: chart.description, lambda d: note in d, timeout=10)
         self.assertIn(note, description)
+        self.assertIn("libQt6Multimedia", self.mapped())
         t.key("space", "space")
         time.sleep(0.5)
         self.assertEqual(chart.description.count(note), 1)
