@@ -1,6 +1,7 @@
 #include "app/form1.h"
 
 #include "app/announcer.h"
+#include "app/chart_listening.h"
 #include "app/date_box.h"
 #include "app/date_label.h"
 #include "app/date_prompts.h"
@@ -102,6 +103,10 @@ Form1::Form1(const QLocale& locale, QWidget* parent)
     connect(m_graph, &ChartArea::saveRequested, this, &Form1::saveChartAs);
     connect(m_graph, &ChartArea::printRequested, this, &Form1::printChart);
     connect(m_graph, &ChartArea::forgetRequested, this, &Form1::forgetDates);
+    m_listening = new ChartListening(*m_graph, m_dates, this);
+    connect(m_listening, &ChartListening::descriptionChanged, this, &Form1::describeChart);
+    connect(m_listening, &ChartListening::say, this,
+            [this](const QString& text) { m_announcer->announce(text); });
     describeChart();
 
     // Today's mark moves at midnight, while the program stays open.
@@ -381,6 +386,7 @@ void Form1::Calculate_Click() {
     if (outcome.drawn())
         m_drawnDates = ChartDates{*m_dates.parseDate(boxes.birth), *m_dates.parseDate(boxes.start),
                                   *m_dates.parseDate(boxes.end)};
+    m_listening->chartChanged(m_chartState);
     describeChart();
     rememberChart();
     refreshToday();
@@ -467,6 +473,7 @@ void Form1::describeChart() {
         description += QLatin1Char(' ') +
                        tr("A dashed line marks today, %1; T reads its row.")
                            .arg(fromUtf8(m_dates.formatShortDate(LocaleDateText::dayOf(m_today))));
+    description += QLatin1Char(' ') + m_listening->description();
     if (description != m_graph->accessibleDescription())
         m_graph->setAccessibleDescription(description);
 }

@@ -20,6 +20,7 @@
 
 class Announcer;
 class ChartArea;
+class ChartListening;
 class DateBox;
 class DateLabel;
 class QLabel;
@@ -117,6 +118,7 @@ private:
     DateBox* m_eday = nullptr;
     QPushButton* m_calculate = nullptr;
     ChartArea* m_graph = nullptr;
+    ChartListening* m_listening = nullptr;
     QLabel* m_where = nullptr;
     Announcer* m_announcer = nullptr;
     std::array<DateLabel*, 12> m_dateLabels{};

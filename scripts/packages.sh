@@ -13,6 +13,7 @@ BUILD_PACKAGES=(
     fonts-dejavu-core                 # a font for the window to lay its texts out with
     qt6-tools-dev qt6-l10n-tools      # qt_add_translations (its CMake package), lupdate, lrelease
     qt6-translations-l10n             # Qt's own texts, for the boxes' context menu
+    qt6-multimedia-dev                # QAudioSink, for the sound module that plays the chart
 )
 TEST_PACKAGES=(
     googletest libgtest-dev libbenchmark-dev libx11-dev libxdamage-dev
@@ -31,6 +32,8 @@ TEST_PACKAGES=(
     fonts-wqy-microhei                # Chinese and Japanese glyphs for the windows in those languages
     orca                              # the screen reader that speaks the chart in its test
     poppler-utils                     # pdftoppm: the export tests render the PDFs they write
+    pulseaudio pulseaudio-utils       # a sound server with a null sink, and parec to record it,
+                                      # for the sound test
 )
 # For scripts/check-fresh-machine, which is no part of the test command.
 FRESH_MACHINE_PACKAGES=(debootstrap git)

@@ -49,7 +49,7 @@ public:
     QString text(QAccessible::Text type) const override {
         if (type != QAccessible::Name || !m_area)
             return {};
-        return m_area->readout(m_row).value_or(QString());
+        return m_area->rowName(m_row);
     }
     void setText(QAccessible::Text, const QString&) override {}
 
@@ -369,14 +369,21 @@ void ChartArea::keyPressEvent(QKeyEvent* event) {
     moveReadout(std::clamp(row, 0, std::max(0, rowCount() - 1)));
 }
 
-void ChartArea::moveReadout(int row) {
+QString ChartArea::rowName(int row) const {
+    const QString text = readout(row).value_or(QString());
+    const QString note = m_rowNote && !text.isEmpty() ? m_rowNote(row) : QString();
+    return note.isEmpty() ? text : tr("%1 — %2", "a chart row's readout, then what happens there")
+                                       .arg(text, note);
+}
+
+void ChartArea::moveReadout(int row, bool announce) {
     // Before the first chart there is nothing to read, and the keys do nothing.
     if (!readout(row))
         return;
     m_row = row;
     update();
     emit readoutMoved(row);
-    if (QAccessible::isActive()) {
+    if (announce && QAccessible::isActive()) {
         QAccessibleEvent event(this, QAccessible::Focus);
         event.setChild(row);
         QAccessible::updateAccessibility(&event);

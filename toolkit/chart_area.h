@@ -39,6 +39,8 @@ public:
 
     /// The status text for row y of the drawing, or nothing while there is no chart to read.
     using Readout = std::function<std::optional<QString>(double y)>;
+    /// What happens on a row, said after its readout in the row's accessible name; or nothing.
+    using RowNote = std::function<QString(int row)>;
 
 private:
     // Holds the painter ahead of the surface that draws with it: a base class is built before the
@@ -71,6 +73,11 @@ public:
     std::optional<QString> readout(int row) const;
     /// The row the keys go on from: the last one read by a key or the pointer.
     int readoutRow() const { return m_row; }
+    void setRowNote(RowNote note) { m_rowNote = std::move(note); }
+    /// A row's accessible name: its readout, and what happens there.
+    QString rowName(int row) const;
+    /// Moves the readout to a row as a key does; with `announce`, a screen reader speaks it.
+    void moveReadout(int row, bool announce = true);
 
     /// The rows whose dates the labels beside the chart name, each marked by a tick at the left
     /// edge; none while there is no chart.
@@ -123,6 +130,10 @@ private:
     QImage m_image;
     Readout m_readout;
     std::vector<int> m_labelRows;
+
+    QImage m_image;
+    Readout m_readout;
+    RowNote m_rowNote;
     int m_row = 0;
     std::optional<int> m_todayRow;
     QAction* m_copy = nullptr;

@@ -279,5 +279,107 @@
             <source>&amp;Forget These Dates</source>
             <translation>Diese Daten &amp;vergessen</translation>
         </message>
+        <message>
+            <source>%1 — %2</source>
+            <comment>a chart row's readout, then what happens there</comment>
+            <translation>%1 — %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>ChartListening</name>
+        <message>
+            <source>physical high</source>
+            <translation>körperliches Hoch</translation>
+        </message>
+        <message>
+            <source>physical low</source>
+            <translation>körperliches Tief</translation>
+        </message>
+        <message>
+            <source>physical critical day</source>
+            <translation>körperlich kritischer Tag</translation>
+        </message>
+        <message>
+            <source>emotional high</source>
+            <translation>seelisches Hoch</translation>
+        </message>
+        <message>
+            <source>emotional low</source>
+            <translation>seelisches Tief</translation>
+        </message>
+        <message>
+            <source>emotional critical day</source>
+            <translation>seelisch kritischer Tag</translation>
+        </message>
+        <message>
+            <source>cognitive high</source>
+            <translation>geistiges Hoch</translation>
+        </message>
+        <message>
+            <source>cognitive low</source>
+            <translation>geistiges Tief</translation>
+        </message>
+        <message>
+            <source>cognitive critical day</source>
+            <translation>geistig kritischer Tag</translation>
+        </message>
+        <message>
+            <source>Physical</source>
+            <translation>Körperlich</translation>
+        </message>
+        <message>
+            <source>Emotional</source>
+            <translation>Seelisch</translation>
+        </message>
+        <message>
+            <source>Cognitive</source>
+            <translation>Geistig</translation>
+        </message>
+        <message>
+            <source>, </source>
+            <comment>between two things that happen on one chart row</comment>
+            <translation>, </translation>
+        </message>
+        <message>
+            <source>N and Shift+N go to the next and the previous high, low or critical day of any cycle; Space plays the chart as sound from the readout row and pauses it, + and - change its speed.</source>
+            <translation>N und Umschalt+N gehen zum nächsten und vorigen Hoch, Tief oder kritischen Tag eines Zyklus; die Leertaste spielt das Diagramm ab der Anzeigezeile als Klang und hält es an, + und - ändern das Tempo.</translation>
+        </message>
+        <message>
+            <source>highs %1, the first on %2</source>
+            <translation>Hochs %1, das erste am %2</translation>
+        </message>
+        <message>
+            <source>no high</source>
+            <translation>kein Hoch</translation>
+        </message>
+        <message>
+            <source>lows %1, the first on %2</source>
+            <translation>Tiefs %1, das erste am %2</translation>
+        </message>
+        <message>
+            <source>no low</source>
+            <translation>kein Tief</translation>
+        </message>
+        <message>
+            <source>critical days %1, the first on %2</source>
+            <translation>kritische Tage %1, der erste am %2</translation>
+        </message>
+        <message>
+            <source>no critical day</source>
+            <translation>kein kritischer Tag</translation>
+        </message>
+        <message>
+            <source>%1: %2; %3; %4.</source>
+            <comment>a cycle, then its highs, lows and critical days over the chart</comment>
+            <translation>%1: %2; %3; %4.</translation>
+        </message>
+        <message>
+            <source>No sound: there is no sound output to play it through.</source>
+            <translation>Kein Klang: Es gibt keine Tonausgabe, über die er spielen könnte.</translation>
+        </message>
+        <message>
+            <source>Sound speed %1 times</source>
+            <translation>Klangtempo %1-fach</translation>
+        </message>
     </context>
 </TS>

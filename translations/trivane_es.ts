@@ -279,5 +279,107 @@
             <source>&amp;Forget These Dates</source>
             <translation>&amp;Olvidar estas fechas</translation>
         </message>
+        <message>
+            <source>%1 — %2</source>
+            <comment>a chart row's readout, then what happens there</comment>
+            <translation>%1 — %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>ChartListening</name>
+        <message>
+            <source>physical high</source>
+            <translation>máximo físico</translation>
+        </message>
+        <message>
+            <source>physical low</source>
+            <translation>mínimo físico</translation>
+        </message>
+        <message>
+            <source>physical critical day</source>
+            <translation>día crítico físico</translation>
+        </message>
+        <message>
+            <source>emotional high</source>
+            <translation>máximo emocional</translation>
+        </message>
+        <message>
+            <source>emotional low</source>
+            <translation>mínimo emocional</translation>
+        </message>
+        <message>
+            <source>emotional critical day</source>
+            <translation>día crítico emocional</translation>
+        </message>
+        <message>
+            <source>cognitive high</source>
+            <translation>máximo intelectual</translation>
+        </message>
+        <message>
+            <source>cognitive low</source>
+            <translation>mínimo intelectual</translation>
+        </message>
+        <message>
+            <source>cognitive critical day</source>
+            <translation>día crítico intelectual</translation>
+        </message>
+        <message>
+            <source>Physical</source>
+            <translation>Físico</translation>
+        </message>
+        <message>
+            <source>Emotional</source>
+            <translation>Emocional</translation>
+        </message>
+        <message>
+            <source>Cognitive</source>
+            <translation>Intelectual</translation>
+        </message>
+        <message>
+            <source>, </source>
+            <comment>between two things that happen on one chart row</comment>
+            <translation>, </translation>
+        </message>
+        <message>
+            <source>N and Shift+N go to the next and the previous high, low or critical day of any cycle; Space plays the chart as sound from the readout row and pauses it, + and - change its speed.</source>
+            <translation>N y Mayús+N van al máximo, mínimo o día crítico siguiente y anterior de cualquier ciclo; Espacio reproduce el gráfico como sonido desde la fila de lectura y lo pausa, + y - cambian su velocidad.</translation>
+        </message>
+        <message>
+            <source>highs %1, the first on %2</source>
+            <translation>máximos %1, el primero el %2</translation>
+        </message>
+        <message>
+            <source>no high</source>
+            <translation>ningún máximo</translation>
+        </message>
+        <message>
+            <source>lows %1, the first on %2</source>
+            <translation>mínimos %1, el primero el %2</translation>
+        </message>
+        <message>
+            <source>no low</source>
+            <translation>ningún mínimo</translation>
+        </message>
+        <message>
+            <source>critical days %1, the first on %2</source>
+            <translation>días críticos %1, el primero el %2</translation>
+        </message>
+        <message>
+            <source>no critical day</source>
+            <translation>ningún día crítico</translation>
+        </message>
+        <message>
+            <source>%1: %2; %3; %4.</source>
+            <comment>a cycle, then its highs, lows and critical days over the chart</comment>
+            <translation>%1: %2; %3; %4.</translation>
+        </message>
+        <message>
+            <source>No sound: there is no sound output to play it through.</source>
+            <translation>Sin sonido: no hay salida de sonido por la que reproducirlo.</translation>
+        </message>
+        <message>
+            <source>Sound speed %1 times</source>
+            <translation>Velocidad del sonido %1 veces</translation>
+        </message>
     </context>
 </TS>

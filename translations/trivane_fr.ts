@@ -279,5 +279,107 @@
             <source>&amp;Forget These Dates</source>
             <translation>&amp;Oublier ces dates</translation>
         </message>
+        <message>
+            <source>%1 — %2</source>
+            <comment>a chart row's readout, then what happens there</comment>
+            <translation>%1 — %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>ChartListening</name>
+        <message>
+            <source>physical high</source>
+            <translation>sommet physique</translation>
+        </message>
+        <message>
+            <source>physical low</source>
+            <translation>creux physique</translation>
+        </message>
+        <message>
+            <source>physical critical day</source>
+            <translation>jour critique physique</translation>
+        </message>
+        <message>
+            <source>emotional high</source>
+            <translation>sommet émotionnel</translation>
+        </message>
+        <message>
+            <source>emotional low</source>
+            <translation>creux émotionnel</translation>
+        </message>
+        <message>
+            <source>emotional critical day</source>
+            <translation>jour critique émotionnel</translation>
+        </message>
+        <message>
+            <source>cognitive high</source>
+            <translation>sommet intellectuel</translation>
+        </message>
+        <message>
+            <source>cognitive low</source>
+            <translation>creux intellectuel</translation>
+        </message>
+        <message>
+            <source>cognitive critical day</source>
+            <translation>jour critique intellectuel</translation>
+        </message>
+        <message>
+            <source>Physical</source>
+            <translation>Physique</translation>
+        </message>
+        <message>
+            <source>Emotional</source>
+            <translation>Émotionnel</translation>
+        </message>
+        <message>
+            <source>Cognitive</source>
+            <translation>Intellectuel</translation>
+        </message>
+        <message>
+            <source>, </source>
+            <comment>between two things that happen on one chart row</comment>
+            <translation>, </translation>
+        </message>
+        <message>
+            <source>N and Shift+N go to the next and the previous high, low or critical day of any cycle; Space plays the chart as sound from the readout row and pauses it, + and - change its speed.</source>
+            <translation>N et Maj+N vont au sommet, au creux ou au jour critique suivant et précédent de tout cycle ; Espace joue le graphique en son depuis la ligne lue et le met en pause, + et - changent sa vitesse.</translation>
+        </message>
+        <message>
+            <source>highs %1, the first on %2</source>
+            <translation>sommets %1, le premier le %2</translation>
+        </message>
+        <message>
+            <source>no high</source>
+            <translation>aucun sommet</translation>
+        </message>
+        <message>
+            <source>lows %1, the first on %2</source>
+            <translation>creux %1, le premier le %2</translation>
+        </message>
+        <message>
+            <source>no low</source>
+            <translation>aucun creux</translation>
+        </message>
+        <message>
+            <source>critical days %1, the first on %2</source>
+            <translation>jours critiques %1, le premier le %2</translation>
+        </message>
+        <message>
+            <source>no critical day</source>
+            <translation>aucun jour critique</translation>
+        </message>
+        <message>
+            <source>%1: %2; %3; %4.</source>
+            <comment>a cycle, then its highs, lows and critical days over the chart</comment>
+            <translation>%1 : %2 ; %3 ; %4.</translation>
+        </message>
+        <message>
+            <source>No sound: there is no sound output to play it through.</source>
+            <translation>Pas de son : aucune sortie audio pour le jouer.</translation>
+        </message>
+        <message>
+            <source>Sound speed %1 times</source>
+            <translation>Vitesse du son %1 fois</translation>
+        </message>
     </context>
 </TS>

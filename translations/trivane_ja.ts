@@ -279,5 +279,107 @@
             <source>&amp;Forget These Dates</source>
             <translation>これらの日付を消去(&amp;F)</translation>
         </message>
+        <message>
+            <source>%1 — %2</source>
+            <comment>a chart row's readout, then what happens there</comment>
+            <translation>%1 — %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>ChartListening</name>
+        <message>
+            <source>physical high</source>
+            <translation>身体のピーク</translation>
+        </message>
+        <message>
+            <source>physical low</source>
+            <translation>身体の底</translation>
+        </message>
+        <message>
+            <source>physical critical day</source>
+            <translation>身体の要注意日</translation>
+        </message>
+        <message>
+            <source>emotional high</source>
+            <translation>感情のピーク</translation>
+        </message>
+        <message>
+            <source>emotional low</source>
+            <translation>感情の底</translation>
+        </message>
+        <message>
+            <source>emotional critical day</source>
+            <translation>感情の要注意日</translation>
+        </message>
+        <message>
+            <source>cognitive high</source>
+            <translation>知性のピーク</translation>
+        </message>
+        <message>
+            <source>cognitive low</source>
+            <translation>知性の底</translation>
+        </message>
+        <message>
+            <source>cognitive critical day</source>
+            <translation>知性の要注意日</translation>
+        </message>
+        <message>
+            <source>Physical</source>
+            <translation>身体</translation>
+        </message>
+        <message>
+            <source>Emotional</source>
+            <translation>感情</translation>
+        </message>
+        <message>
+            <source>Cognitive</source>
+            <translation>知性</translation>
+        </message>
+        <message>
+            <source>, </source>
+            <comment>between two things that happen on one chart row</comment>
+            <translation>、</translation>
+        </message>
+        <message>
+            <source>N and Shift+N go to the next and the previous high, low or critical day of any cycle; Space plays the chart as sound from the readout row and pauses it, + and - change its speed.</source>
+            <translation>N と Shift+N でいずれかの周期の次と前のピーク、底、要注意日へ移動します。スペースで読み取り行からグラフを音として再生・一時停止し、+ と - で速さを変えます。</translation>
+        </message>
+        <message>
+            <source>highs %1, the first on %2</source>
+            <translation>ピーク %1 回、最初は %2</translation>
+        </message>
+        <message>
+            <source>no high</source>
+            <translation>ピークなし</translation>
+        </message>
+        <message>
+            <source>lows %1, the first on %2</source>
+            <translation>底 %1 回、最初は %2</translation>
+        </message>
+        <message>
+            <source>no low</source>
+            <translation>底なし</translation>
+        </message>
+        <message>
+            <source>critical days %1, the first on %2</source>
+            <translation>要注意日 %1 回、最初は %2</translation>
+        </message>
+        <message>
+            <source>no critical day</source>
+            <translation>要注意日なし</translation>
+        </message>
+        <message>
+            <source>%1: %2; %3; %4.</source>
+            <comment>a cycle, then its highs, lows and critical days over the chart</comment>
+            <translation>%1：%2。%3。%4。</translation>
+        </message>
+        <message>
+            <source>No sound: there is no sound output to play it through.</source>
+            <translation>音が出ません: 再生できる音声出力がありません。</translation>
+        </message>
+        <message>
+            <source>Sound speed %1 times</source>
+            <translation>音の速さ %1 倍</translation>
+        </message>
     </context>
 </TS>

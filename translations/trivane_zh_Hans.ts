@@ -279,5 +279,107 @@
             <source>&amp;Forget These Dates</source>
             <translation>忘记这些日期(&amp;F)</translation>
         </message>
+        <message>
+            <source>%1 — %2</source>
+            <comment>a chart row's readout, then what happens there</comment>
+            <translation>%1 — %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>ChartListening</name>
+        <message>
+            <source>physical high</source>
+            <translation>体力高峰</translation>
+        </message>
+        <message>
+            <source>physical low</source>
+            <translation>体力低谷</translation>
+        </message>
+        <message>
+            <source>physical critical day</source>
+            <translation>体力临界日</translation>
+        </message>
+        <message>
+            <source>emotional high</source>
+            <translation>情绪高峰</translation>
+        </message>
+        <message>
+            <source>emotional low</source>
+            <translation>情绪低谷</translation>
+        </message>
+        <message>
+            <source>emotional critical day</source>
+            <translation>情绪临界日</translation>
+        </message>
+        <message>
+            <source>cognitive high</source>
+            <translation>智力高峰</translation>
+        </message>
+        <message>
+            <source>cognitive low</source>
+            <translation>智力低谷</translation>
+        </message>
+        <message>
+            <source>cognitive critical day</source>
+            <translation>智力临界日</translation>
+        </message>
+        <message>
+            <source>Physical</source>
+            <translation>体力</translation>
+        </message>
+        <message>
+            <source>Emotional</source>
+            <translation>情绪</translation>
+        </message>
+        <message>
+            <source>Cognitive</source>
+            <translation>智力</translation>
+        </message>
+        <message>
+            <source>, </source>
+            <comment>between two things that happen on one chart row</comment>
+            <translation>、</translation>
+        </message>
+        <message>
+            <source>N and Shift+N go to the next and the previous high, low or critical day of any cycle; Space plays the chart as sound from the readout row and pauses it, + and - change its speed.</source>
+            <translation>N 和 Shift+N 转到任一周期的下一个和上一个高峰、低谷或临界日；空格键从读数行起将图表作为声音播放并暂停，+ 和 - 改变速度。</translation>
+        </message>
+        <message>
+            <source>highs %1, the first on %2</source>
+            <translation>高峰 %1 次，首次在 %2</translation>
+        </message>
+        <message>
+            <source>no high</source>
+            <translation>无高峰</translation>
+        </message>
+        <message>
+            <source>lows %1, the first on %2</source>
+            <translation>低谷 %1 次，首次在 %2</translation>
+        </message>
+        <message>
+            <source>no low</source>
+            <translation>无低谷</translation>
+        </message>
+        <message>
+            <source>critical days %1, the first on %2</source>
+            <translation>临界日 %1 次，首次在 %2</translation>
+        </message>
+        <message>
+            <source>no critical day</source>
+            <translation>无临界日</translation>
+        </message>
+        <message>
+            <source>%1: %2; %3; %4.</source>
+            <comment>a cycle, then its highs, lows and critical days over the chart</comment>
+            <translation>%1：%2；%3；%4。</translation>
+        </message>
+        <message>
+            <source>No sound: there is no sound output to play it through.</source>
+            <translation>无声音：没有可用于播放的声音输出。</translation>
+        </message>
+        <message>
+            <source>Sound speed %1 times</source>
+            <translation>声音速度 %1 倍</translation>
+        </message>
     </context>
 </TS>

@@ -12,6 +12,7 @@ import unittest
 
 import pyatspi
 
+from days_that_matter import day, row_events, row_name
 from harness import Display, Trivane, end, main, poll, start
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -132,6 +133,18 @@ class ScreenReader(unittest.TestCase):
             readouts.append(spoken)
             heard = self.log.wait_for(spoken)
             self.assertTrue(any(spoken in phrase for phrase in heard), (key, spoken, heard))
+
+        # N goes on to the next row where a cycle peaks, bottoms out or crosses zero, and Orca
+        # speaks what happens there after the readout.
+        events = row_events(day(1960, 3, 15), day(1998, 1, 1), day(1998, 3, 31),
+                            t.chart_place().height)
+        first = min(row for row in events if row > 0)
+        before = t.status()
+        t.key("n")
+        status = t.wait_status(lambda text: text != before)
+        spoken = " ".join(row_name(status, events[first]).split())
+        heard = self.log.wait_for(spoken)
+        self.assertTrue(any(spoken in phrase for phrase in heard), (spoken, heard))
 
         # Enter on the chart draws it again, here for another span, and the chart's description
         # changes with it while it has the focus; Orca goes on speaking the rows.

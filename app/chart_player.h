@@ -1,0 +1,63 @@
+#pragma once
+
+#include "chart/chart_sound.h"
+
+#include <QLibrary>
+#include <QObject>
+#include <QTimer>
+
+#include <memory>
+#include <vector>
+
+class SoundOutput;
+
+/// Plays the chart's sound through the desktop's sound server and tells which date is being
+/// heard as it goes. The sound output is a module of its own that loads at the first play; with
+/// no module or no sound server nothing plays and `play` says so.
+class ChartPlayer final : public QObject {
+    Q_OBJECT
+
+public:
+    explicit ChartPlayer(QObject* parent = nullptr);
+    ~ChartPlayer() override;
+
+    /// Plays the chart drawn for `birth` over its span, from `from` to the end; false when
+    /// nothing can play it.
+    bool play(DateValue birth, DateValue spanStart, DateValue spanEnd, DateValue from);
+    /// Stops where it is; `stopped` tells the date last heard.
+    void pause();
+    bool isPlaying() const { return m_sound != nullptr; }
+
+    /// Faster (> 1) or slower than the pace that fits the span; it holds for later plays too.
+    void setSpeed(double speed);
+    double speed() const { return m_speed; }
+
+signals:
+    /// The date being heard, some twenty times a second while it plays.
+    void heard(DateValue date);
+    /// Paused, or played to the end: the date last heard.
+    void stopped(DateValue date);
+
+private:
+    bool loadOutput();
+    std::size_t render(std::int16_t* out, std::size_t frames);
+    DateValue heardDate() const;
+    void follow();
+
+    // Where each rendered piece began, so that the frames played tell the date heard even
+    // across a change of speed.
+    struct Mark {
+        long long frame;
+        DateValue date;
+        double daysPerFrame;
+    };
+
+    QLibrary m_module;
+    std::unique_ptr<SoundOutput> m_output;
+    std::unique_ptr<ChartSound> m_sound;
+    std::vector<Mark> m_marks;
+    long long m_rendered = 0;
+    DateValue m_end = 0;
+    double m_speed = 1;
+    QTimer m_follow;
+};

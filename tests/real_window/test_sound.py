@@ -1,0 +1,241 @@
+"""The days that matter and the chart as sound, in a real window: N and Shift+N move the readout
+to the rows where a cycle peaks, bottoms out or crosses zero, the row's name over AT-SPI says
+which, and the chart's description sums them up; Space plays the chart through a PulseAudio of
+the test's own with a null sink, whose monitor parec records, and a second Space silences it.
+With no sound server the program says so in the description and goes on; the sound machinery
+loads only at the first Space."""
+
+import array
+import math
+import os
+import subprocess
+import tempfile
+import time
+
+import pyatspi
+
+from days_that_matter import day, row_events, row_name
+from harness import WindowTest, end, main, poll, start
+
+BIRTH, START, END = day(1960, 3, 15), day(1998, 1, 1), day(1998, 3, 31)
+
+
+class ChartTest(WindowTest):
+
+    def chart(self):
+        return self.trivane.find(pyatspi.ROLE_LIST, name="Chart")
+
+    def draw_and_focus_the_chart(self):
+        t = self.trivane
+        subprocess.run(["xdotool", "windowfocus", "--sync", t.window], check=True)
+        # A click and Ctrl+A in each box: a click in a box that has the focus already puts the
+        # caret in its text rather than selecting it.
+        for caption, text in (("Date of Birth:", "3/15/1960"), ("Start Date:", "1/1/1998"),
+                              ("End Date:", "3/31/1998")):
+            self.click_logical(*t.box_place(caption).centre())
+            t.key("ctrl+a")
+            t.type(text)
+        t.key("Return")
+        self.assertEqual(poll(lambda: t.date_label(0), lambda text: text == "1/1/1998"),
+                         "1/1/1998")
+        t.key("Tab", "Tab")  # Calculate, then the chart
+        chart = self.chart()
+        poll(lambda: chart.getState().contains(pyatspi.STATE_FOCUSED), bool)
+        before = t.status()
+        t.key("End", "Home")
+        t.wait_status(lambda text: text != before and text.startswith("1/1/1998  "))
+        return chart
+
+
+class DaysThatMatter(ChartTest):
+
+    def test_n_and_shift_n_reach_the_rows_where_something_happens(self):
+        t = self.trivane
+        chart = self.draw_and_focus_the_chart()
+        rows = t.chart_place().height
+        events = row_events(BIRTH, START, END, rows)
+        marked = sorted(events)
+        self.assertGreater(len(marked), 20)
+
+        # Forward from the top through the first rows that matter, then back again.
+        path = [(key, row) for key, row in
+                [("n", marked[0]), ("n", marked[1]), ("n", marked[2]), ("shift+n", marked[1])]]
+        for key, row in path:
+            before = t.status()
+            t.key(key)
+            status = t.wait_status(lambda text, before=before: text != before)
+            item = chart.getChildAtIndex(row)
+            self.assertIsNotNone(item, (row, chart.childCount, status))
+            name = item.name
+            self.assertEqual(name, row_name(status, events[row]), (key, row))
+            # The status line keeps its own text: the readout alone.
+            self.assertNotIn("—", status)
+
+        # From the last row back to the one before it that matters, on to the last that
+        # does, and past that N goes nowhere.
+        t.key("End")
+        t.wait_status(lambda text: text.startswith("3/31/1998"))
+        before_end = max(row for row in marked if row < rows - 1)
+        t.key("shift+n")
+        status = t.wait_status(lambda text: not text.startswith("3/31/1998"))
+        self.assertEqual(chart.getChildAtIndex(before_end).name,
+                         row_name(status, events[before_end]))
+        t.key("n")
+        if marked[-1] != before_end:
+            status = t.wait_status(lambda text, before=status: text != before)
+        self.assertEqual(chart.getChildAtIndex(marked[-1]).name,
+                         row_name(status, events[marked[-1]]))
+        t.key("n", "n")
+        time.sleep(0.3)
+        self.assertEqual(t.status(), status)
+
+        # A row where nothing happens is named by its readout alone.
+        quiet = next(row for row in range(rows) if row not in events)
+        self.assertNotIn("—", chart.getChildAtIndex(quiet).name)
+
+    def test_the_description_sums_up_each_cycle(self):
+        chart = self.draw_and_focus_the_chart()
+        description = poll(lambda: chart.description, lambda d: "Physical:" in d)
+        # Counted apart: the quarter from 1 January to 31 March 1998.
+        for sentence in (
+                "Physical: highs 3, the first on 1/23/1998; lows 4, the first on 1/12/1998; "
+                "critical days 8, the first on 1/6/1998.",
+                "Emotional: highs 4, the first on 1/5/1998; lows 3, the first on 1/19/1998; "
+                "critical days 6, the first on 1/12/1998.",
+                "Cognitive: highs 2, the first on 1/30/1998; lows 3, the first on 1/13/1998; "
+                "critical days 6, the first on 1/5/1998."):
+            self.assertIn(sentence, description)
+
+
+class PulseAudio:
+    """A sound server of the test's own, whose one sink plays into nothing and whose monitor
+    records what the program plays."""
+
+    def __init__(self):
+        self.folder = tempfile.mkdtemp(dir=os.environ["XDG_RUNTIME_DIR"])
+        self.address = f"unix:{self.folder}/native"
+        self.process = start(
+            ["pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1", "--disallow-exit",
+             "-L", f"module-native-protocol-unix socket={self.folder}/native auth-anonymous=1",
+             "-L", "module-null-sink sink_name=rec"],
+            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        if not poll(lambda: os.path.exists(f"{self.folder}/native"), bool, timeout=20):
+            self.close()
+            raise RuntimeError(f"pulseaudio did not start ({self.process.poll()})")
+
+    def record(self, path):
+        env = dict(os.environ, PULSE_SERVER=self.address)
+        return start(["parec", "-d", "rec.monitor", "--raw", "--format=s16le", "--rate=22050",
+                      "--channels=1", "--latency-msec=20", path], env=env)
+
+    def close(self):
+        end(self.process)
+
+
+def loudness(path, start_byte, end_byte):
+    """The loudest 50 ms of a stretch of the recording, as the root mean square of its samples."""
+    with open(path, "rb") as raw:
+        raw.seek(start_byte - start_byte % 2)
+        samples = array.array("h", raw.read(max(0, end_byte - start_byte) // 2 * 2))
+    window = 22050 // 20
+    loudest = 0
+    for i in range(0, max(1, len(samples) - window + 1), window):
+        part = samples[i:i + window]
+        if part:
+            loudest = max(loudest, math.sqrt(sum(s * s for s in part) / len(part)))
+    return loudest
+
+
+class Sound(ChartTest):
+
+    @classmethod
+    def setUpClass(cls):
+        cls.pulse = PulseAudio()
+        cls.ENV = {"PULSE_SERVER": cls.pulse.address}
+        try:
+            super().setUpClass()
+        except BaseException:
+            cls.pulse.close()
+            raise
+
+    @classmethod
+    def tearDownClass(cls):
+        try:
+            super().tearDownClass()
+        finally:
+            cls.pulse.close()
+
+    def test_space_plays_the_chart_and_space_again_silences_it(self):
+        t = self.trivane
+        self.draw_and_focus_the_chart()
+        path = os.path.join(self.pulse.folder, "heard.raw")
+        recorder = self.pulse.record(path)
+        try:
+            size = lambda: os.path.getsize(path) if os.path.exists(path) else 0
+            # Nothing plays by itself.
+            poll(size, lambda s: s > 22050)
+            quiet_until = size()
+            self.assertLess(loudness(path, 0, quiet_until), 30)
+
+            top = t.status()
+            t.key("space")
+            # The readout row goes down with the sound, and the status line with it.
+            moved = t.wait_status(lambda text: text != top, timeout=10)
+            self.assertNotEqual(moved, top)
+            time.sleep(1)
+            t.key("space")
+            playing_until = size()
+            self.assertGreater(loudness(path, quiet_until, playing_until), 500)
+
+            # After the second Space: silence, and the readout stays where the sound stopped.
+            # A second for what the server and the recorder still held to come through.
+            time.sleep(1)
+            stopped_at, paused = size(), t.status()
+            time.sleep(1.2)
+            self.assertLess(loudness(path, stopped_at, size()), 30)
+            self.assertEqual(t.status(), paused)
+            self.assertFalse(paused.startswith("1/1/1998  "), paused)
+        finally:
+            end(recorder)
+
+    def test_it_plays_to_the_end_and_the_readout_comes_with_it(self):
+        t = self.trivane
+        self.draw_and_focus_the_chart()
+        # Twice the speed: the quarter takes some three and a half seconds.
+        t.key("plus")
+        t.key("space")
+        self.assertTrue(t.wait_status(lambda text: text.startswith("3/31/1998"),
+                                      timeout=15).startswith("3/31/1998"))
+
+
+class NoSoundServer(ChartTest):
+    ENV = {"PULSE_SERVER": "unix:/nonexistent/pulse/native"}
+
+    def mapped(self):
+        """The files the program has mapped: its libraries among them."""
+        with open(f"/proc/{self.trivane.process.pid}/maps") as maps:
+            return maps.read()
+
+    def test_space_says_once_that_there_is_no_sound_and_nothing_else_changes(self):
+        t = self.trivane
+        chart = self.draw_and_focus_the_chart()
+        top = t.status()
+        note = "No sound: there is no sound output to play it through."
+        # The sound machinery loads at the first Space, not at start.
+        self.assertNotIn("libQt6Multimedia", self.mapped())
+        t.key("space")
+        description = poll(lambda: chart.description, lambda d: note in d, timeout=10)
+        self.assertIn(note, description)
+        self.assertIn("libQt6Multimedia", self.mapped())
+        t.key("space", "space")
+        time.sleep(0.5)
+        self.assertEqual(chart.description.count(note), 1)
+        self.assertEqual(t.status(), top)
+        self.assertTrue(t.alive())
+        # The keys go on working.
+        t.key("Down")
+        self.assertNotEqual(t.wait_status(lambda text: text != top), top)
+
+
+if __name__ == "__main__":
+    main()
