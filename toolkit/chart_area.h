@@ -118,7 +118,6 @@ protected:
 
 private:
     void ensureImage();
-    void moveReadout(int row);
     /// The drawing's row under a pointer at y in the widget.
     double pointerRow(double y) const;
     void paintToday(QPainter& painter, const QRect& inside) const;
