@@ -216,6 +216,8 @@ void Form1::showReason() {
         m_where->clear();
         m_reasonShown = false;
     }
+}
+
 void Form1::rememberDatesIn(std::unique_ptr<RememberedDates> memory) {
     m_memory = std::move(memory);
     showRemembered();

@@ -16,6 +16,7 @@ public:
     void plot(float, float, Colour) override {}
     void lineTo(float, float, Colour) override {}
     void line(float, float, float, float, Colour) override {}
+    void marker(float, float, MarkerShape, Colour, Colour) override {}
 
 private:
     float m_width;

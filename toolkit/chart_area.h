@@ -128,11 +128,8 @@ private:
 
     QImage m_image;
     Readout m_readout;
-    std::vector<int> m_labelRows;
-
-    QImage m_image;
-    Readout m_readout;
     RowNote m_rowNote;
+    std::vector<int> m_labelRows;
     int m_row = 0;
     std::optional<int> m_todayRow;
     QAction* m_copy = nullptr;
