@@ -540,7 +540,9 @@ void DateTextTest::everyLocaleReadsWhatItWrites() {
 void DateTextTest::everyLocaleReadsItsLongDate() {
     const QStringList affixed{QStringLiteral("he"),    QStringLiteral("mn"), QStringLiteral("bo"),
                               QStringLiteral("bo-IN"), QStringLiteral("eu"), QStringLiteral("dz"),
-                              QStringLiteral("ky"),    QStringLiteral("mt"), QStringLiteral("kgp")};
+                              QStringLiteral("ky"),    QStringLiteral("mt"), QStringLiteral("kgp"),
+                              QStringLiteral("ku"),    QStringLiteral("vo"), QStringLiteral("syr"),
+                              QStringLiteral("syr-SY"), QStringLiteral("mn-Mong-MN")};
     int read = 0;
     for (const QLocale& locale : QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript,
                                                           QLocale::AnyTerritory)) {

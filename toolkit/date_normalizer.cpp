@@ -39,9 +39,22 @@ QString Normalizer::operator()(const QString& text, Fold fold) const {
         }
         s = ascii;
     }
-    // Commas of other scripts, from the locales' own long dates.
-    for (const char16_t comma : {u'\u060C', u'\uFF0C', u'\u1363', u'\u2E41'})
+    // Commas of other scripts, from the locales' own long dates (the Ethiopic colon stands
+    // after a weekday where others write a comma: "ሠሉስ፥ 15"), and the Ethiopic word space,
+    // which divides words as a space does ("ሰሊጝ፡ 15 ክብላ").
+    for (const char16_t comma : {u'\u060C', u'\uFF0C', u'\u1363', u'\u1365', u'\u2E41'})
         s.replace(QChar(comma), QLatin1Char(','));
+    s.replace(QChar(u'\u1361'), QLatin1Char(' '));
+    // Shavian marks a name with a dot before it ("·𐑥𐑸𐑗"); the name is read without it.
+    for (qsizetype i = s.indexOf(QChar(u'\u00B7')); i >= 0; i = s.indexOf(QChar(u'\u00B7'), i)) {
+        const bool beforeShavian =
+            i + 2 < s.size() && s.at(i + 1).isHighSurrogate() &&
+            QChar::script(QChar::surrogateToUcs4(s.at(i + 1), s.at(i + 2))) == QChar::Script_Shavian;
+        if (beforeShavian)
+            s.remove(i, 1);
+        else
+            ++i;
+    }
     s = fold == LocaleCase ? m_locale.toLower(s) : s.toCaseFolded();
     return s.simplified();
 }
