@@ -81,6 +81,9 @@ void DateStagesTest::normalizing_data() {
     row("en_US", dates::LocaleCase, "٣/١٥/١٩٦٠", "٣/١٥/١٩٦٠");
     row("ar_EG", dates::LocaleCase, "١٥‏/٣‏/١٩٩٨", "15/3/1998");
     row("ar_EG", dates::LocaleCase, "الجمعة، ١٥", "الجمعة, 15");
+    row("am_ET", dates::LocaleCase, "ዓርብ፣ 15፡ 3፥", "ዓርብ, 15 3,");
+    row("en_US", dates::LocaleCase, "1960 ·𐑥𐑸𐑗 15", "1960 𐑥𐑸𐑗 15");
+    row("ca_ES", dates::LocaleCase, "l·l", "l·l");
     row("fa_IR", dates::LocaleCase, "۱۹۹۸/۳/۱۵", "1998/3/15");
     row("ccp_BD", dates::LocaleCase, "𑄷𑄸/𑄹/𑄷𑄿𑄿𑄾", "12/3/1998");
     row("tr_TR", dates::LocaleCase, "EKİM", "ekim");
@@ -273,6 +276,11 @@ void DateStagesTest::dateGrammar_data() {
     row("hr_HR", "15. 03. 1960.", ides);
     row("bg_BG", "15.03.1960 г.", ides);
     row("C", "3/15/1960", ides);
+    // The marks of another format of the locale written in numbers, in the same order (a
+    // locale that older locale data does not have).
+    if (QLocale("bal_Latn_PK").dateFormat(QLocale::LongFormat) == "dd,MM,yyyy")
+        row("bal_Latn_PK", "15,03,1960", ides);
+    row("en_US", "3,15,1960", none);
     // A four-digit year first in any order of the locale; years of two digits and of three.
     row("en_GB", "1960/3/15", ides);
     row("en_US", "1/1/29", dayOf(2029, 1, 1));

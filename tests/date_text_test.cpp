@@ -86,6 +86,10 @@ void DateTextTest::parsesWhatPeopleType_data() {
     row("en_US", "3/15/1960 1:45 PM", at(1960, 3, 15, 13, 45));
     row("en_US", "3/15/1960 1:45pm", at(1960, 3, 15, 13, 45));
     row("en_US", "3/15/1960 1:45:30 p.m.", at(1960, 3, 15, 13, 45, 30));
+    // A narrow no-break space where newer locale data writes one, or anywhere a space stands.
+    row("en_US", "3/15/1960 1:45\u202FPM", at(1960, 3, 15, 13, 45));
+    row("en_US", "3/15/1960\u202F1:45\u00A0PM", at(1960, 3, 15, 13, 45));
+    row("fr_FR", "15\u202Fmars\u202F1960", ides);
     row("en_US", "3/15/1960 1 PM", at(1960, 3, 15, 13));
     row("en_US", "3/15/1960 12 AM", ides);
     row("en_US", "3/15/1960 12:30 PM", at(1960, 3, 15, 12, 30));
@@ -540,7 +544,9 @@ void DateTextTest::everyLocaleReadsWhatItWrites() {
 void DateTextTest::everyLocaleReadsItsLongDate() {
     const QStringList affixed{QStringLiteral("he"),    QStringLiteral("mn"), QStringLiteral("bo"),
                               QStringLiteral("bo-IN"), QStringLiteral("eu"), QStringLiteral("dz"),
-                              QStringLiteral("ky"),    QStringLiteral("mt"), QStringLiteral("kgp")};
+                              QStringLiteral("ky"),    QStringLiteral("mt"), QStringLiteral("kgp"),
+                              QStringLiteral("ku"),    QStringLiteral("vo"), QStringLiteral("syr"),
+                              QStringLiteral("syr-SY"), QStringLiteral("mn-Mong-MN")};
     int read = 0;
     for (const QLocale& locale : QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript,
                                                           QLocale::AnyTerritory)) {

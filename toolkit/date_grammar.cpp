@@ -159,7 +159,7 @@ void dropWeekday(QList<Token>& tokens, QString& trailing, const QStringList& end
 
 // Three numbers, with the same mark between them or the locale's own ones.
 std::optional<DateValue> readNumbers(const QList<Token>& tokens, DateOrder::Order order,
-                                     const QStringList& ownGaps) {
+                                     const QList<QStringList>& ownGaps) {
     if (std::any_of(tokens.cbegin(), tokens.cend(),
                     [](const Token& t) { return t.ordinal != Ordinal::None; }))
         return std::nullopt;
@@ -167,7 +167,7 @@ std::optional<DateValue> readNumbers(const QList<Token>& tokens, DateOrder::Orde
     const QString gap2 = withoutSpaces(tokens.at(2).gap);
     static const QRegularExpression numberGap(QStringLiteral("^[/.-]?$"));
     const bool sameGaps = gap1 == gap2 && numberGap.match(gap1).hasMatch();
-    if (!sameGaps && QStringList{gap1, gap2} != ownGaps)
+    if (!sameGaps && !ownGaps.contains(QStringList{gap1, gap2}))
         return std::nullopt;
     const QString& a = tokens.at(0).text;
     const QString& b = tokens.at(1).text;
@@ -221,6 +221,30 @@ std::optional<DateValue> readNamedMonth(const QList<Token>& tokens) {
     return std::nullopt;
 }
 
+// The marks between the fields of a format that writes day, month and year in numbers in the
+// order of the short date, or nothing for any other format.
+std::optional<QStringList> numericGaps(const QString& format, const DateOrder& shape) {
+    QString letters;
+    QStringList gaps;
+    QString gap;
+    for (const FormatPiece& piece : formatPieces(format)) {
+        if (piece.field.isEmpty()) {
+            gap += piece.literal;
+            continue;
+        }
+        if (!isDateField(piece) || (piece.field.startsWith(QLatin1Char('M')) && piece.field.size() > 2))
+            return std::nullopt;
+        if (!letters.isEmpty())
+            gaps.append(marksOf(gap));
+        gap.clear();
+        letters += piece.field.at(0);
+    }
+    if (shape.write(QStringLiteral("d"), QStringLiteral("M"), QStringLiteral("y")).remove(
+            QRegularExpression(QStringLiteral("[^dMy]"))) != letters)
+        return std::nullopt;
+    return gaps;
+}
+
 } // namespace
 
 std::optional<int> yearOf(const QString& digits) {
@@ -236,7 +260,12 @@ std::optional<int> yearOf(const QString& digits) {
 
 DateGrammar::DateGrammar(const QLocale& locale, const DateOrder& shape)
     : m_order(shape.order())
-    , m_ownGaps{marksOf(shape.gap(0)), marksOf(shape.gap(1))} {
+    , m_ownGaps{{marksOf(shape.gap(0)), marksOf(shape.gap(1))}} {
+    for (const auto format : {QLocale::LongFormat, QLocale::NarrowFormat}) {
+        if (const auto gaps = numericGaps(locale.dateFormat(format), shape);
+            gaps && !m_ownGaps.contains(*gaps))
+            m_ownGaps.append(*gaps);
+    }
     // What the locale's date formats put after the last field ("15.3.1960."), so that it reads.
     m_endMarks.append(QString());
     for (const auto format : {QLocale::ShortFormat, QLocale::LongFormat, QLocale::NarrowFormat}) {

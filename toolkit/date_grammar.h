@@ -26,7 +26,9 @@ public:
 
 private:
     DateOrder::Order m_order;
-    QStringList m_ownGaps;  ///< the marks between the short date's fields
+    /// The marks between the fields of the short date, and of any other format of the locale
+    /// written in numbers in the same order ("15,03,1960" in Latin Balochi's long date).
+    QList<QStringList> m_ownGaps;
     QStringList m_endMarks; ///< what may follow the last field, such as "." in "15.3.1960."
 };
 
