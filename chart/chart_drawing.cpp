@@ -109,6 +109,8 @@ void drawTrace(const Trace& trace, Point shift, Colour colour, DrawingSurface& g
     }
 }
 
+constexpr std::array<Point, 4> EdgeShifts{{{-1, 0}, {1, 0}, {0, -1}, {0, 1}}};
+
 // Below 3 : 1 against the white chart a curve is hard to see (pure green is 1.37 : 1); such a
 // curve gets a one-pixel edge in its dark shade all round: its line again one pixel to the left,
 // right, above and below, under every curve. Left and right edge the steep parts of the line, above
@@ -118,6 +120,21 @@ bool needsEdges(const Cycle& cycle) {
 }
 
 } // namespace
+
+void drawLegendSample(const Cycle& cycle, DrawingSurface& surface) {
+    const float middle = std::floor(surface.height() / 2);
+    const float last = surface.width() - 1;
+    Trace trace;
+    trace.first = {0, middle};
+    trace.steps.push_back({{last, middle}, false, {}});
+    if (needsEdges(cycle)) {
+        for (const Point shift : EdgeShifts)
+            drawTrace(trace, shift, cycle.shade, surface);
+    }
+    drawTrace(trace, {}, cycle.colour, surface);
+    surface.marker(std::floor(surface.width() / 2), middle, cycle.marker, cycle.shade,
+                   cycle.colour);
+}
 
 void drawChart(DateValue birth, DateValue start, DateValue end, DrawingSurface& graph,
                const DateText& dates, DateLabels& labels, ChartState& state) {
@@ -136,7 +153,7 @@ void drawChart(DateValue birth, DateValue start, DateValue end, DrawingSurface& 
     // markers, centred on their curves, over them all.
     for (std::size_t i = 0; i < Cycles.size(); ++i) {
         if (needsEdges(Cycles[i])) {
-            for (const Point shift : {Point{-1, 0}, Point{1, 0}, Point{0, -1}, Point{0, 1}})
+            for (const Point shift : EdgeShifts)
                 drawTrace(traces[i], shift, Cycles[i].shade, graph);
         }
     }
