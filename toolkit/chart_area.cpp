@@ -178,6 +178,7 @@ ChartArea::Drawing::Drawing(ChartArea& area)
                      PenGeometry::forRaster(area.m_image.devicePixelRatio())) {}
 
 ChartArea::Drawing::~Drawing() {
+    flush();
     m_imagePainter.end();
     m_drawnArea.update();
 }

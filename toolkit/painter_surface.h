@@ -3,6 +3,8 @@
 #include "chart/drawing_surface.h"
 
 #include <QColor>
+#include <QLineF>
+#include <QList>
 #include <QPainter>
 #include <QPointF>
 #include <QSizeF>
@@ -36,6 +38,10 @@ class PainterSurface : public DrawingSurface {
 public:
     /// inside: the area's size in logical units (W and H of the chart).
     PainterSurface(QPainter& painter, QSizeF inside, PenGeometry pen);
+    ~PainterSurface() override;
+
+    /// Draws the lines still held back; whoever ends the painter before the surface calls it.
+    void flush();
 
     float width() const override;
     float height() const override;
@@ -55,4 +61,7 @@ private:
     QPointF m_offset;
     bool m_snapPoints;
     QPointF m_current;
+    // Lines of one colour are handed to the painter together: a chart of the longest span draws
+    // several thousand, and one call each costs more than drawing them.
+    QList<QLineF> m_lines;
 };
