@@ -122,14 +122,30 @@ void drawTrace(const Trace& trace, Point shift, Colour colour, DrawingSurface& g
     }
 }
 
-constexpr std::array<Point, 4> EdgeShifts{{{-1, 0}, {1, 0}, {0, -1}, {0, 1}}};
-
 // Below 3 : 1 against the white chart a curve is hard to see (pure green is 1.37 : 1); such a
-// curve gets a one-pixel edge in its dark shade all round: its line again one pixel to the left,
-// right, above and below, under every curve. Left and right edge the steep parts of the line, above
-// and below its flat parts, where a sideways copy would hide under the line itself.
+// curve gets a one-pixel rim in its dark shade along both sides of its line, under every curve:
+// each piece of the line again one pixel to the left and right where it runs steep, above and below
+// where it runs flat, where a sideways copy would hide under the line itself.
 bool needsEdges(const Cycle& cycle) {
     return contrastRatio(cycle.colour, colours::White) < 3;
+}
+
+void drawEdgePiece(Point from, Point to, Colour shade, DrawingSurface& graph) {
+    const bool flat = std::abs(to.x - from.x) > std::abs(to.y - from.y);
+    for (const float side : {-1.0f, 1.0f}) {
+        const Point shift = flat ? Point{0, side} : Point{side, 0};
+        graph.line(from.x + shift.x, from.y + shift.y, to.x + shift.x, to.y + shift.y, shade);
+    }
+}
+
+void drawEdges(const Trace& trace, Colour shade, DrawingSurface& graph) {
+    for (const Point shift : {Point{-1, 0}, Point{1, 0}, Point{0, -1}, Point{0, 1}})
+        graph.plot(trace.first.x + shift.x, trace.first.y + shift.y, shade);
+    Point current = trace.first;
+    for (const Step& step : trace.steps) {
+        drawEdgePiece(step.reach ? step.from : current, step.to, shade, graph);
+        current = step.to;
+    }
 }
 
 } // namespace
@@ -141,8 +157,7 @@ void drawLegendSample(const Cycle& cycle, DrawingSurface& surface) {
     trace.first = {0, middle};
     trace.steps.push_back({{last, middle}, false, {}});
     if (needsEdges(cycle)) {
-        for (const Point shift : EdgeShifts)
-            drawTrace(trace, shift, cycle.shade, surface);
+        drawEdges(trace, cycle.shade, surface);
     }
     drawTrace(trace, {}, cycle.colour, surface);
     surface.marker(std::floor(surface.width() / 2), middle, cycle.marker, cycle.shade,
@@ -166,8 +181,7 @@ void drawChart(DateValue birth, DateValue start, DateValue end, DrawingSurface& 
     // markers, centred on their curves, over them all.
     for (std::size_t i = 0; i < Cycles.size(); ++i) {
         if (needsEdges(Cycles[i])) {
-            for (const Point shift : EdgeShifts)
-                drawTrace(traces[i], shift, Cycles[i].shade, graph);
+            drawEdges(traces[i], Cycles[i].shade, graph);
         }
     }
     for (std::size_t i = 0; i < Cycles.size(); ++i)
