@@ -145,7 +145,7 @@ Form1::Form1(const QLocale& locale, QWidget* parent)
                    {"Label6", QT_TR_NOOP("The blue curve: the 33-day cognitive cycle")}};
     for (std::size_t i = 0; i < Cycles.size(); ++i) {
         const Cycle& cycle = Cycles[i];
-        auto* legend = new LegendLabel(fromUtf8(m_cycleNames[i]), toQColor(cycle.colour), this);
+        auto* legend = new LegendLabel(fromUtf8(m_cycleNames[i]), cycle, this);
         legend->setObjectName(QLatin1String(legends[i].name));
         legend->setGeometry(twips(120, 3240 + 360 * static_cast<int>(i), 1092, 252));
         legend->setAccessibleDescription(tr(legends[i].description));

@@ -1,18 +1,20 @@
 #include "app/legend_label.h"
 
+#include "chart/chart_drawing.h"
+
 #include <QPainter>
 
 namespace {
 
-constexpr int StrokeLength = 16;
+constexpr int StrokeLength = 17;
 constexpr int StrokeHeight = 7;
 constexpr int Gap = 5;
 
 } // namespace
 
-LegendLabel::LegendLabel(const QString& text, const QColor& curve, QWidget* parent)
+LegendLabel::LegendLabel(const QString& text, const Cycle& cycle, QWidget* parent)
     : QLabel(text, parent)
-    , m_curve(curve) {
+    , m_cycle(cycle) {
     setIndent(StrokeLength + Gap);
 }
 
@@ -23,9 +25,10 @@ QRect LegendLabel::strokeRect() const {
 void LegendLabel::paintEvent(QPaintEvent* event) {
     QLabel::paintEvent(event);
     QPainter painter(this);
-    // Outlined in the text colour, so that even the palest curve colour stands out from the
-    // window.
+    // Through the chart's own drawing, so the legend shows each curve as the chart does.
     const QRect stroke = strokeRect();
-    painter.fillRect(stroke, palette().color(QPalette::WindowText));
-    painter.fillRect(stroke.adjusted(1, 1, -1, -1), m_curve);
+    painter.translate(stroke.topLeft());
+    PainterSurface surface(painter, QSizeF(stroke.size()),
+                           PenGeometry::forRaster(devicePixelRatioF()));
+    drawLegendSample(m_cycle, surface);
 }

@@ -149,8 +149,14 @@ int main(int argc, char* argv[]) {
             std::printf("  %-28s %9.1f us  %6.1f x\n", name, reporter.nanoseconds[name] / 1000,
                         reporter.nanoseconds[name] / floor);
         }
-        for (const char* name : {"Readout", "CalculateWithLongPaste", "CalculateOverTheWholeRange"})
+        for (const char* name : {"Readout", "CalculateWithLongPaste"})
             std::printf("  %-28s %9.1f us\n", name, reporter.nanoseconds[name] / 1000);
+        // The longest span reaches out to about two peaks or lows a row on each curve, where the
+        // 90-day chart has a few in all: it must stay within its budget all the same.
+        const double whole = reporter.nanoseconds["CalculateOverTheWholeRange"];
+        std::printf("  %-28s %9.1f us  (budget 2000 us; %.1f x the 90-day chart)\n",
+                    "CalculateOverTheWholeRange", whole / 1000,
+                    whole / reporter.nanoseconds["CalculateOnImageSurface"]);
     }
     benchmark::Shutdown();
     return 0;

@@ -43,9 +43,14 @@ struct Trace {
 };
 
 // The peaks and lows (phase pi/2 + k pi) strictly inside the phases (p0, p1) of one row, at most
-// two, since two already reach both edges: each a reach from its edge to the row's end.
-void addReaches(const Cycle& cycle, double p0, double p1, double aStart, double ppd, double W,
-                Point rowEnd, std::vector<Step>& steps) {
+// two, since two already reach both edges. Each is a reach from the edge it touches to whichever
+// end of the row's segment lies nearer that edge: the segment covers the columns between its ends,
+// the reach the rest. A reach to the row's start is drawn before its segment, one to its end
+// after, so the current position stays on the curve.
+void addRow(const Cycle& cycle, double p0, double p1, double aStart, double ppd, double W,
+            Point rowStart, Point rowEnd, std::vector<Step>& steps) {
+    Step after[2];
+    int afterCount = 0;
     const double rate = static_cast<double>(cycle.rate);
     double k = std::floor((p0 - Pi / 2) / Pi) + 1;
     for (int found = 0; found < 2; ++found, ++k) {
@@ -55,8 +60,15 @@ void addReaches(const Cycle& cycle, double p0, double p1, double aStart, double 
         const bool peak = std::fmod(k, 2.0) == 0;
         const Point edge{toSurface(peak ? W - 1 : 0.0),
                          toSurface(ppd * (extremum / rate - aStart))};
-        steps.push_back({rowEnd, true, edge});
+        const bool startIsNearer = peak ? rowStart.x > rowEnd.x : rowStart.x < rowEnd.x;
+        if (startIsNearer)
+            steps.push_back({rowStart, true, edge});
+        else
+            after[afterCount++] = {rowEnd, true, edge};
     }
+    steps.push_back({rowEnd, false, {}});
+    for (int i = 0; i < afterCount; ++i)
+        steps.push_back(after[i]);
 }
 
 // One curve, one segment per pixel row. The counter advances only by repeated addition, so the
@@ -66,7 +78,7 @@ void addReaches(const Cycle& cycle, double p0, double p1, double aStart, double 
 // and no curve ever needs more segments than the area has rows.
 //
 // Where a row's time holds a peak or a low, the segment joining the row's two samples would stop
-// short of it; a reach from the edge it touches to the row's end is added, so the row shows the
+// short of it; a reach from the edge it touches to the segment is added, so the row shows the
 // whole range of values the curve takes in it. Rows without one keep their one segment as is.
 Trace traceCurve(const Cycle& cycle, std::size_t index, DateValue birth, DateValue start,
                  DateValue end, double ppd, DateValue tPerPixel, double W, double H) {
@@ -79,6 +91,7 @@ Trace traceCurve(const Cycle& cycle, std::size_t index, DateValue birth, DateVal
     DateValue t = start;
     double p0 = phase(cycle, aStart);
     std::size_t row = 0;
+    Point rowStart = trace.first;
     for (double segment = 0; segment < rows; ++segment) {
         const DateValue next = t + tPerPixel;
         if (!(next > t) || next > end)
@@ -87,10 +100,10 @@ Trace traceCurve(const Cycle& cycle, std::size_t index, DateValue birth, DateVal
         ++row;
         const double a = t - birth;
         const Point rowEnd{toSurface(column(cycle, a, W)), toSurface(ppd * (t - start))};
-        trace.steps.push_back({rowEnd, false, {}});
         const double p1 = phase(cycle, a);
-        addReaches(cycle, p0, p1, aStart, ppd, W, rowEnd, trace.steps);
+        addRow(cycle, p0, p1, aStart, ppd, W, rowStart, rowEnd, trace.steps);
         p0 = p1;
+        rowStart = rowEnd;
         const std::size_t firstRow = FirstMarkerRow + MarkerStagger * index;
         if (row >= firstRow && (row - firstRow) % MarkerSpacing == 0)
             trace.markers.push_back({std::round(rowEnd.x), std::round(rowEnd.y)});
@@ -110,14 +123,46 @@ void drawTrace(const Trace& trace, Point shift, Colour colour, DrawingSurface& g
 }
 
 // Below 3 : 1 against the white chart a curve is hard to see (pure green is 1.37 : 1); such a
-// curve gets a one-pixel edge in its dark shade all round: its line again one pixel to the left,
-// right, above and below, under every curve. Left and right edge the steep parts of the line, above
-// and below its flat parts, where a sideways copy would hide under the line itself.
+// curve gets a one-pixel rim in its dark shade along both sides of its line, under every curve:
+// each piece of the line again one pixel to the left and right where it runs steep, above and below
+// where it runs flat, where a sideways copy would hide under the line itself.
 bool needsEdges(const Cycle& cycle) {
     return contrastRatio(cycle.colour, colours::White) < 3;
 }
 
+void drawEdgePiece(Point from, Point to, Colour shade, DrawingSurface& graph) {
+    const bool flat = std::abs(to.x - from.x) > std::abs(to.y - from.y);
+    for (const float side : {-1.0f, 1.0f}) {
+        const Point shift = flat ? Point{0, side} : Point{side, 0};
+        graph.line(from.x + shift.x, from.y + shift.y, to.x + shift.x, to.y + shift.y, shade);
+    }
+}
+
+void drawEdges(const Trace& trace, Colour shade, DrawingSurface& graph) {
+    for (const Point shift : {Point{-1, 0}, Point{1, 0}, Point{0, -1}, Point{0, 1}})
+        graph.plot(trace.first.x + shift.x, trace.first.y + shift.y, shade);
+    Point current = trace.first;
+    for (const Step& step : trace.steps) {
+        drawEdgePiece(step.reach ? step.from : current, step.to, shade, graph);
+        current = step.to;
+    }
+}
+
 } // namespace
+
+void drawLegendSample(const Cycle& cycle, DrawingSurface& surface) {
+    const float middle = std::floor(surface.height() / 2);
+    const float last = surface.width() - 1;
+    Trace trace;
+    trace.first = {0, middle};
+    trace.steps.push_back({{last, middle}, false, {}});
+    if (needsEdges(cycle)) {
+        drawEdges(trace, cycle.shade, surface);
+    }
+    drawTrace(trace, {}, cycle.colour, surface);
+    surface.marker(std::floor(surface.width() / 2), middle, cycle.marker, cycle.shade,
+                   cycle.colour);
+}
 
 void drawChart(DateValue birth, DateValue start, DateValue end, DrawingSurface& graph,
                const DateText& dates, DateLabels& labels, ChartState& state) {
@@ -136,8 +181,7 @@ void drawChart(DateValue birth, DateValue start, DateValue end, DrawingSurface& 
     // markers, centred on their curves, over them all.
     for (std::size_t i = 0; i < Cycles.size(); ++i) {
         if (needsEdges(Cycles[i])) {
-            for (const Point shift : {Point{-1, 0}, Point{1, 0}, Point{0, -1}, Point{0, 1}})
-                drawTrace(traces[i], shift, Cycles[i].shade, graph);
+            drawEdges(traces[i], Cycles[i].shade, graph);
         }
     }
     for (std::size_t i = 0; i < Cycles.size(); ++i)

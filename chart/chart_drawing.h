@@ -1,6 +1,7 @@
 #pragma once
 
 #include "chart/chart_state.h"
+#include "chart/cycle.h"
 #include "chart/date_text.h"
 #include "chart/drawing_surface.h"
 
@@ -45,6 +46,11 @@ struct CalculateOutcome {
 /// (onto an image, a file or a page) draws the very same chart.
 void drawChart(DateValue birth, DateValue start, DateValue end, DrawingSurface& graph,
                const DateText& dates, DateLabels& labels, ChartState& state);
+
+/// A legend's sample of a cycle's curve, drawn as the chart draws the curve: a level stroke across
+/// the middle row of the surface, with the curve's edges if it has them, and its marker in the
+/// middle. The surface is not cleared: the legend stands on the window's own background.
+void drawLegendSample(const Cycle& cycle, DrawingSurface& surface);
 
 /// The Calculate action: clears the chart, reads the three dates and, when they parse and stand
 /// in order (birth <= start <= end), draws the three cycles from the start date in row 0 to the

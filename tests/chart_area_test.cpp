@@ -1,3 +1,4 @@
+#include "app/legend_label.h"
 #include "chart/chart_drawing.h"
 #include "chart/cycle.h"
 #include "fakes.h"
@@ -100,6 +101,7 @@ private slots:
     void curvesStandOutFromTheWhiteChart();
     void markersKeepTheirOutlines_data();
     void markersKeepTheirOutlines();
+    void legendShowsEachCurvesMarker();
     void focusIsPaintedOverTheDrawingNotIntoIt();
     void todayIsMarkedOverTheDrawing();
     void tReadsTodaysRow();
@@ -474,6 +476,31 @@ void ChartAreaTest::markersKeepTheirOutlines() {
     }
     for (const int count : markers)
         QVERIFY(count >= 5);
+}
+
+// The legend draws each curve's piece through the chart's own drawing: the same marker, outlined
+// in the same shade, so a name is matched to its curve by shape.
+void ChartAreaTest::legendShowsEachCurvesMarker() {
+    for (const Cycle& cycle : Cycles) {
+        LegendLabel label(nameOf(cycle), cycle, nullptr);
+        label.resize(120, 20);
+        const QImage shown = label.grab().toImage();
+        const qreal ratio = shown.devicePixelRatio();
+        const QRect stroke = label.strokeRect();
+        const QPoint centre(stroke.left() + stroke.width() / 2, stroke.top() + stroke.height() / 2);
+        const MarkerPixels pixels = markerPixels(cycle.marker);
+        for (int r = 0; r < 7; ++r) {
+            for (int c = 0; c < 7; ++c) {
+                const char kind = pixels[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
+                if (kind == '.')
+                    continue;
+                const QPoint at(centre.x() - MarkerRadius + c, centre.y() - MarkerRadius + r);
+                const QColor seen = shown.pixelColor(static_cast<int>((at.x() + 0.5) * ratio),
+                                                     static_cast<int>((at.y() + 0.5) * ratio));
+                QCOMPARE(seen, toQColor(kind == '#' ? cycle.shade : cycle.colour));
+            }
+        }
+    }
 }
 
 void ChartAreaTest::focusIsPaintedOverTheDrawingNotIntoIt() {

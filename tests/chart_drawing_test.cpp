@@ -307,8 +307,12 @@ TEST_F(ChartDrawing, ReachesAddToRowsWithAPeakOrLowAndChangeNoStroke) {
                 return e.a > rowTimes[row - 1] - birth && e.a < rowTimes[row] - birth;
             });
             rowsWithOne += holds;
+            // A reach ends on one end of the row's segment, at an edge's column.
             const auto inRow = std::count_if(reached.begin(), reached.end(), [&](const Call& c) {
-                return c.x2 == expected[row].x2 && c.y2 == expected[row].y2;
+                return c.y1 > expected[row - 1].y2 && c.y1 < expected[row].y2 &&
+                       (c.x1 == 0 || c.x1 == W - 1) &&
+                       ((c.x2 == expected[row].x2 && c.y2 == expected[row].y2) ||
+                        (c.x2 == expected[row - 1].x2 && c.y2 == expected[row - 1].y2));
             });
             EXPECT_EQ(inRow, holds ? 1 : 0) << cycle.name << " row " << row;
         }

@@ -243,6 +243,7 @@ ChartArea::Drawing::Drawing(ChartArea& area)
                      PenGeometry::forRaster(area.m_image.devicePixelRatio())) {}
 
 ChartArea::Drawing::~Drawing() {
+    flush();
     m_imagePainter.end();
     m_drawnArea.update();
 }
@@ -315,13 +316,11 @@ void ChartArea::mouseMoveEvent(QMouseEvent* event) {
 }
 
 double ChartArea::pointerRow(double y) const {
-    // A scaled screen reports the pointer as its device position over the ratio, a hair off a
-    // whole number, and a pointer dragged out of the area reports far beyond it. The readout takes
-    // the drawing's row that the device row under the pointer shows, within the drawing: it never
-    // reads a moment before the start or after the end, and it reads what the keys read there.
-    const double ratio = devicePixelRatioF();
-    const double deviceRow = std::floor((y - Border) * ratio + 1e-6);
-    const double row = std::floor((deviceRow + 0.5) / ratio);
+    // A scaled screen reports the pointer as a device position over the ratio, a hair off the
+    // logical pixel it stands on, and a pointer dragged out of the area reports far beyond it.
+    // The readout takes the row the pointer stands on, within the drawing: it never reads a
+    // moment before the start or after the end, and it reads what the keys read there.
+    const double row = std::floor(y - Border + 1e-6);
     return std::clamp(row, 0.0, std::max(0.0, rowCount() - 1.0));
 }
 

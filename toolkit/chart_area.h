@@ -101,8 +101,8 @@ public:
 
 signals:
     /// The readout moved to row y of the drawing, a whole row within it: by the pointer (the row
-    /// the device pixel under it shows, even while a button is held far outside) or by a key
-    /// (only while there is a chart).
+    /// under it, the nearest row while a button is held outside) or by a key (only while there
+    /// is a chart).
     void readoutMoved(double y);
     void copyRequested();
     void saveRequested();

@@ -36,6 +36,14 @@ PainterSurface::PainterSurface(QPainter& painter, QSizeF inside, PenGeometry pen
 }
 
 PainterSurface::~PainterSurface() {
+    if (m_painter.isActive())
+        flush();
+}
+
+void PainterSurface::flush() {
+    if (!m_lines.isEmpty())
+        m_painter.drawLines(m_lines);
+    m_lines.clear();
     drawRun();
 }
 
@@ -55,6 +63,7 @@ void PainterSurface::clear() {
     const QRectF inside(QPointF(0, 0), m_inside);
     const QRectF covered =
         toDevice.inverted().mapRect(QRectF(toDevice.mapRect(inside).toAlignedRect()));
+    m_lines.clear();
     m_painter.fillRect(covered, Qt::white);
     m_current = QPointF(0, 0);
 }
@@ -89,6 +98,7 @@ void PainterSurface::segment(QPointF from, QPointF to, Colour colour) {
     if (!continues)
         drawRun();
     if (colour != m_penColour) {
+        flush();
         QPen pen = m_painter.pen();
         pen.setColor(toQColor(colour));
         m_painter.setPen(pen);
@@ -100,15 +110,16 @@ void PainterSurface::segment(QPointF from, QPointF to, Colour colour) {
         if (from != to)
             m_run.lineTo(to + m_offset);
     } else if (from == to) {
+        flush();
         m_painter.drawPoint(pointToDraw(from + m_offset));
     } else {
-        m_painter.drawLine(from + m_offset, to + m_offset);
+        m_lines.append(QLineF(from + m_offset, to + m_offset));
     }
     m_current = to;
 }
 
 void PainterSurface::marker(float x, float y, MarkerShape shape, Colour outline, Colour inside) {
-    drawRun();
+    flush();
     // Runs of whole logical pixels, so the shape is the same on every device and at every scale.
     const MarkerPixels pixels = markerPixels(shape);
     const qreal left = std::floor(x) - MarkerRadius;

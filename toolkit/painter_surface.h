@@ -3,6 +3,8 @@
 #include "chart/drawing_surface.h"
 
 #include <QColor>
+#include <QLineF>
+#include <QList>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointF>
@@ -39,6 +41,9 @@ public:
     PainterSurface(QPainter& painter, QSizeF inside, PenGeometry pen);
     ~PainterSurface() override;
 
+    /// Draws the lines still held back; whoever ends the painter before the surface calls it.
+    void flush();
+
     float width() const override;
     float height() const override;
     void clear() override;
@@ -62,4 +67,7 @@ private:
     /// vector file holds curves, not a thousand pieces; a raster keeps its pixels line by line.
     bool m_joinsSegments = false;
     QPainterPath m_run; ///< the segments joined so far, in the pen's colour
+    // Lines of one colour are handed to the painter together: a chart of the longest span draws
+    // several thousand, and one call each costs more than drawing them.
+    QList<QLineF> m_lines;
 };
