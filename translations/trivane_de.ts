@@ -1,385 +1,377 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
-    <context>
-        <name>ChartFile</name>
-        <message>
-            <source>The chart could not be drawn in this format.</source>
-            <translation>Das Diagramm konnte in diesem Format nicht gezeichnet werden.</translation>
-        </message>
-    </context>
-    <context>
-        <name>ChartPicture</name>
-        <message>
-            <source>Cycles from %1 to %2</source>
-            <translation>Zyklen vom %1 bis %2</translation>
-        </message>
-    </context>
-    <context>
-        <name>ChartTable</name>
-        <message>
-            <source>Date</source>
-            <comment>a column's header</comment>
-            <translation>Datum</translation>
-        </message>
-    </context>
-    <context>
-        <name>CommandLine</name>
-        <message>
-            <source>The date of birth.</source>
-            <translation>Das Geburtsdatum.</translation>
-        </message>
-        <message>
-            <source>DATE</source>
-            <comment>the value of an option, in the usage text</comment>
-            <translation>DATUM</translation>
-        </message>
-        <message>
-            <source>The first day of the chart.</source>
-            <translation>Der erste Tag des Diagramms.</translation>
-        </message>
-        <message>
-            <source>The last day of the chart.</source>
-            <translation>Der letzte Tag des Diagramms.</translation>
-        </message>
-        <message>
-            <source>Write the chart to FILE and open no window: a PNG or SVG image, a PDF document or a CSV table of the days, by the name's extension.</source>
-            <translation>Schreibt das Diagramm in DATEI und öffnet kein Fenster: ein PNG- oder SVG-Bild, ein PDF-Dokument oder eine CSV-Tabelle der Tage, je nach Endung des Namens.</translation>
-        </message>
-        <message>
-            <source>FILE</source>
-            <comment>the value of an option, in the usage text</comment>
-            <translation>DATEI</translation>
-        </message>
-        <message>
-            <source>Charts the physical, emotional and cognitive cycles counted from a date of birth. Dates are read as the window's boxes read them: in the order of your locale, or as 1960-03-15.</source>
-            <translation>Zeichnet den körperlichen, emotionalen und geistigen Zyklus ab einem Geburtsdatum. Daten werden wie in den Feldern des Fensters gelesen: in der Reihenfolge Ihres Gebietsschemas oder als 1960-03-15.</translation>
-        </message>
-        <message>
-            <source>--output: the name of a file is needed.</source>
-            <translation>--output: Ein Dateiname wird benötigt.</translation>
-        </message>
-        <message>
-            <source>%1: %2</source>
-            <comment>an option of the command line, then what is wrong with it</comment>
-            <translation>%1: %2</translation>
-        </message>
-        <message>
-            <source>a date is needed.</source>
-            <translation>Ein Datum wird benötigt.</translation>
-        </message>
-        <message>
-            <source>the name must end in .png, .svg, .pdf or .csv.</source>
-            <translation>Der Name muss auf .png, .svg, .pdf oder .csv enden.</translation>
-        </message>
-        <message>
-            <source>%1 could not be written: %2</source>
-            <comment>a file's name, then the reason</comment>
-            <translation>%1 konnte nicht geschrieben werden: %2</translation>
-        </message>
-    </context>
-    <context>
-        <name>DatePrompts</name>
-        <message>
-            <source>dd</source>
-            <comment>the day in the hint a date box opens with, as in mm/dd/yy</comment>
-            <translation>TT</translation>
-        </message>
-        <message>
-            <source>mm</source>
-            <comment>the month in the hint a date box opens with, as in mm/dd/yy</comment>
-            <translation>MM</translation>
-        </message>
-        <message>
-            <source>yy</source>
-            <comment>the year in the hint a date box opens with, as in mm/dd/yy</comment>
-            <translation>JJ</translation>
-        </message>
-        <message>
-            <source>day</source>
-            <comment>as in: Type month/day/year</comment>
-            <translation>Tag</translation>
-        </message>
-        <message>
-            <source>month</source>
-            <comment>as in: Type month/day/year</comment>
-            <translation>Monat</translation>
-        </message>
-        <message>
-            <source>year</source>
-            <comment>as in: Type month/day/year</comment>
-            <translation>Jahr</translation>
-        </message>
-        <message>
-            <source>Not a date. Type %1, such as %2.</source>
-            <comment>%1 is the order of the parts, as month/day/year; %2 an example date</comment>
-            <translation>Kein Datum. Geben Sie %1 ein, etwa %2.</translation>
-        </message>
-        <message>
-            <source>This is before the date of birth, %1.</source>
-            <comment>%1 is the date of birth as it was read</comment>
-            <translation>Das liegt vor dem Geburtsdatum, %1.</translation>
-        </message>
-        <message>
-            <source>This is before the start date, %1.</source>
-            <comment>%1 is the start date as it was read</comment>
-            <translation>Das liegt vor dem Startdatum, %1.</translation>
-        </message>
-        <message>
-            <source>This is before the date of birth.</source>
-            <translation>Das liegt vor dem Geburtsdatum.</translation>
-        </message>
-        <message>
-            <source>This is before the start date.</source>
-            <translation>Das liegt vor dem Startdatum.</translation>
-        </message>
-    </context>
-    <context>
-        <name>ExportModule</name>
-        <message>
-            <source>Print Chart</source>
-            <translation>Diagramm drucken</translation>
-        </message>
-        <message>
-            <source>%1 belongs to another version.</source>
-            <translation>%1 gehört zu einer anderen Version.</translation>
-        </message>
-    </context>
-    <context>
-        <name>Form1</name>
-        <message>
-            <source>Physical</source>
-            <translation>Körperlich</translation>
-        </message>
-        <message>
-            <source>Emotional</source>
-            <translation>Seelisch</translation>
-        </message>
-        <message>
-            <source>Cognitive</source>
-            <translation>Geistig</translation>
-        </message>
-        <message>
-            <source>Chart</source>
-            <translation>Diagramm</translation>
-        </message>
-        <message>
-            <source>Date of Birth:</source>
-            <translation>Geboren am:</translation>
-        </message>
-        <message>
-            <source>Start Date:</source>
-            <translation>Startdatum:</translation>
-        </message>
-        <message>
-            <source>End Date:</source>
-            <translation>Enddatum:</translation>
-        </message>
-        <message>
-            <source>Chart date %1 of 12</source>
-            <translation>Diagrammdatum %1 von 12</translation>
-        </message>
-        <message>
-            <source>The red curve: the 23-day physical cycle</source>
-            <translation>Die rote Kurve: der körperliche Zyklus von 23 Tagen</translation>
-        </message>
-        <message>
-            <source>The green curve: the 28-day emotional cycle</source>
-            <translation>Die grüne Kurve: der seelische Zyklus von 28 Tagen</translation>
-        </message>
-        <message>
-            <source>The blue curve: the 33-day cognitive cycle</source>
-            <translation>Die blaue Kurve: der geistige Zyklus von 33 Tagen</translation>
-        </message>
-        <message>
-            <source>Calculate</source>
-            <translation>Berechnen</translation>
-        </message>
-        <message>
-            <source>Status line</source>
-            <translation>Statusleiste</translation>
-        </message>
-        <message>
-            <source>: </source>
-            <comment>between a cycle's name and its score in the status line, as in Physical: 57</comment>
-            <translation>: </translation>
-        </message>
-        <message>
-            <source>Up and Down read the next row, Page Up and Page Down the next date label, Home and End the first and last row; Enter calculates again.</source>
-            <translation>Pfeil nach oben und nach unten lesen die nächste Zeile, Bild auf und Bild ab die nächste Datumsmarke, Pos1 und Ende die erste und die letzte Zeile; die Eingabetaste berechnet neu.</translation>
-        </message>
-        <message>
-            <source>Drawn from %1 to %2.</source>
-            <translation>Gezeichnet vom %1 bis %2.</translation>
-        </message>
-        <message>
-            <source>The physical (red), emotional (green) and cognitive (blue) cycles, from the start date at the top to the end date at the bottom; left is -100, the black centre line 0, right 100.</source>
-            <translation>Der körperliche (rot), seelische (grün) und geistige (blau) Zyklus, vom Startdatum oben bis zum Enddatum unten; links ist -100, die schwarze Mittellinie 0, rechts 100.</translation>
-        </message>
-        <message>
-            <source>PNG image</source>
-            <translation>PNG-Bild</translation>
-        </message>
-        <message>
-            <source>SVG image</source>
-            <translation>SVG-Bild</translation>
-        </message>
-        <message>
-            <source>PDF document</source>
-            <translation>PDF-Dokument</translation>
-        </message>
-        <message>
-            <source>CSV table of the days</source>
-            <translation>CSV-Tabelle der Tage</translation>
-        </message>
-        <message>
-            <source>Save Chart As</source>
-            <translation>Diagramm speichern unter</translation>
-        </message>
-        <message>
-            <source>chart</source>
-            <translation>diagramm</translation>
-        </message>
-        <message>
-            <source>Could Not Save the Chart</source>
-            <translation>Diagramm nicht gespeichert</translation>
-        </message>
-        <message>
-            <source>The chart could not be saved as %1.</source>
-            <translation>Das Diagramm konnte nicht als %1 gespeichert werden.</translation>
-        </message>
-        <message>
-            <source>Could Not Print the Chart</source>
-            <translation>Diagramm nicht gedruckt</translation>
-        </message>
-        <message>
-            <source>Printing is not available.</source>
-            <translation>Drucken ist nicht verfügbar.</translation>
-        </message>
-        <message>
-            <source>A dashed line marks today, %1; T reads its row.</source>
-            <translation>Eine gestrichelte Linie markiert heute, den %1; T liest ihre Zeile.</translation>
-        </message>
-    </context>
-    <context>
-        <name>ChartArea</name>
-        <message>
-            <source>&amp;Copy</source>
-            <translation>&amp;Kopieren</translation>
-        </message>
-        <message>
-            <source>Save &amp;As…</source>
-            <translation>Speichern &amp;unter…</translation>
-        </message>
-        <message>
-            <source>&amp;Print…</source>
-            <translation>&amp;Drucken…</translation>
-        </message>
-        <message>
-            <source>&amp;Forget These Dates</source>
-            <translation>Diese Daten &amp;vergessen</translation>
-        </message>
-        <message>
-            <source>%1 — %2</source>
-            <comment>a chart row's readout, then what happens there</comment>
-            <translation>%1 — %2</translation>
-        </message>
-    </context>
-    <context>
-        <name>ChartListening</name>
-        <message>
-            <source>physical high</source>
-            <translation>körperliches Hoch</translation>
-        </message>
-        <message>
-            <source>physical low</source>
-            <translation>körperliches Tief</translation>
-        </message>
-        <message>
-            <source>physical critical day</source>
-            <translation>körperlich kritischer Tag</translation>
-        </message>
-        <message>
-            <source>emotional high</source>
-            <translation>seelisches Hoch</translation>
-        </message>
-        <message>
-            <source>emotional low</source>
-            <translation>seelisches Tief</translation>
-        </message>
-        <message>
-            <source>emotional critical day</source>
-            <translation>seelisch kritischer Tag</translation>
-        </message>
-        <message>
-            <source>cognitive high</source>
-            <translation>geistiges Hoch</translation>
-        </message>
-        <message>
-            <source>cognitive low</source>
-            <translation>geistiges Tief</translation>
-        </message>
-        <message>
-            <source>cognitive critical day</source>
-            <translation>geistig kritischer Tag</translation>
-        </message>
-        <message>
-            <source>Physical</source>
-            <translation>Körperlich</translation>
-        </message>
-        <message>
-            <source>Emotional</source>
-            <translation>Seelisch</translation>
-        </message>
-        <message>
-            <source>Cognitive</source>
-            <translation>Geistig</translation>
-        </message>
-        <message>
-            <source>, </source>
-            <comment>between two things that happen on one chart row</comment>
-            <translation>, </translation>
-        </message>
-        <message>
-            <source>N and Shift+N go to the next and the previous high, low or critical day of any cycle; Space plays the chart as sound from the readout row and pauses it, + and - change its speed.</source>
-            <translation>N und Umschalt+N gehen zum nächsten und vorigen Hoch, Tief oder kritischen Tag eines Zyklus; die Leertaste spielt das Diagramm ab der Anzeigezeile als Klang und hält es an, + und - ändern das Tempo.</translation>
-        </message>
-        <message>
-            <source>highs %1, the first on %2</source>
-            <translation>Hochs %1, das erste am %2</translation>
-        </message>
-        <message>
-            <source>no high</source>
-            <translation>kein Hoch</translation>
-        </message>
-        <message>
-            <source>lows %1, the first on %2</source>
-            <translation>Tiefs %1, das erste am %2</translation>
-        </message>
-        <message>
-            <source>no low</source>
-            <translation>kein Tief</translation>
-        </message>
-        <message>
-            <source>critical days %1, the first on %2</source>
-            <translation>kritische Tage %1, der erste am %2</translation>
-        </message>
-        <message>
-            <source>no critical day</source>
-            <translation>kein kritischer Tag</translation>
-        </message>
-        <message>
-            <source>%1: %2; %3; %4.</source>
-            <comment>a cycle, then its highs, lows and critical days over the chart</comment>
-            <translation>%1: %2; %3; %4.</translation>
-        </message>
-        <message>
-            <source>No sound: there is no sound output to play it through.</source>
-            <translation>Kein Klang: Es gibt keine Tonausgabe, über die er spielen könnte.</translation>
-        </message>
-        <message>
-            <source>Sound speed %1 times</source>
-            <translation>Klangtempo %1-fach</translation>
-        </message>
-    </context>
+<context>
+    <name>ChartArea</name>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>Save &amp;As…</source>
+        <translation>Speichern &amp;unter…</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>&amp;Drucken…</translation>
+    </message>
+    <message>
+        <source>&amp;Forget These Dates</source>
+        <translation>Diese Daten &amp;vergessen</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <comment>a chart row&apos;s readout, then what happens there</comment>
+        <translation>%1 — %2</translation>
+    </message>
+</context>
+<context>
+    <name>ChartFile</name>
+    <message>
+        <source>The chart could not be drawn in this format.</source>
+        <translation>Das Diagramm konnte in diesem Format nicht gezeichnet werden.</translation>
+    </message>
+</context>
+<context>
+    <name>ChartListening</name>
+    <message>
+        <source>physical high</source>
+        <translation>körperliches Hoch</translation>
+    </message>
+    <message>
+        <source>physical low</source>
+        <translation>körperliches Tief</translation>
+    </message>
+    <message>
+        <source>physical critical day</source>
+        <translation>körperlich kritischer Tag</translation>
+    </message>
+    <message>
+        <source>emotional high</source>
+        <translation>seelisches Hoch</translation>
+    </message>
+    <message>
+        <source>emotional low</source>
+        <translation>seelisches Tief</translation>
+    </message>
+    <message>
+        <source>emotional critical day</source>
+        <translation>seelisch kritischer Tag</translation>
+    </message>
+    <message>
+        <source>cognitive high</source>
+        <translation>geistiges Hoch</translation>
+    </message>
+    <message>
+        <source>cognitive low</source>
+        <translation>geistiges Tief</translation>
+    </message>
+    <message>
+        <source>cognitive critical day</source>
+        <translation>geistig kritischer Tag</translation>
+    </message>
+    <message>
+        <source>Physical</source>
+        <translation>Körperlich</translation>
+    </message>
+    <message>
+        <source>Emotional</source>
+        <translation>Seelisch</translation>
+    </message>
+    <message>
+        <source>Cognitive</source>
+        <translation>Geistig</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between two things that happen on one chart row</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>N and Shift+N go to the next and the previous high, low or critical day of any cycle; Space plays the chart as sound from the readout row and pauses it, + and - change its speed.</source>
+        <translation>N und Umschalt+N gehen zum nächsten und vorigen Hoch, Tief oder kritischen Tag eines Zyklus; die Leertaste spielt das Diagramm ab der Anzeigezeile als Klang und hält es an, + und - ändern das Tempo.</translation>
+    </message>
+    <message>
+        <source>highs %1, the first on %2</source>
+        <translation>Hochs %1, das erste am %2</translation>
+    </message>
+    <message>
+        <source>no high</source>
+        <translation>kein Hoch</translation>
+    </message>
+    <message>
+        <source>lows %1, the first on %2</source>
+        <translation>Tiefs %1, das erste am %2</translation>
+    </message>
+    <message>
+        <source>no low</source>
+        <translation>kein Tief</translation>
+    </message>
+    <message>
+        <source>critical days %1, the first on %2</source>
+        <translation>kritische Tage %1, der erste am %2</translation>
+    </message>
+    <message>
+        <source>no critical day</source>
+        <translation>kein kritischer Tag</translation>
+    </message>
+    <message>
+        <source>%1: %2; %3; %4.</source>
+        <comment>a cycle, then its highs, lows and critical days over the chart</comment>
+        <translation>%1: %2; %3; %4.</translation>
+    </message>
+    <message>
+        <source>No sound: there is no sound output to play it through.</source>
+        <translation>Kein Klang: Es gibt keine Tonausgabe, über die er spielen könnte.</translation>
+    </message>
+    <message>
+        <source>Sound speed %1 times</source>
+        <translation>Klangtempo %1-fach</translation>
+    </message>
+</context>
+<context>
+    <name>ChartPicture</name>
+    <message>
+        <source>Cycles from %1 to %2</source>
+        <translation>Zyklen vom %1 bis %2</translation>
+    </message>
+</context>
+<context>
+    <name>ChartTable</name>
+    <message>
+        <source>Date</source>
+        <comment>a column&apos;s header</comment>
+        <translation>Datum</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>The date of birth.</source>
+        <translation>Das Geburtsdatum.</translation>
+    </message>
+    <message>
+        <source>DATE</source>
+        <comment>the value of an option, in the usage text</comment>
+        <translation>DATUM</translation>
+    </message>
+    <message>
+        <source>The first day of the chart.</source>
+        <translation>Der erste Tag des Diagramms.</translation>
+    </message>
+    <message>
+        <source>The last day of the chart.</source>
+        <translation>Der letzte Tag des Diagramms.</translation>
+    </message>
+    <message>
+        <source>Write the chart to FILE and open no window: a PNG or SVG image, a PDF document or a CSV table of the days, by the name&apos;s extension.</source>
+        <translation>Schreibt das Diagramm in DATEI und öffnet kein Fenster: ein PNG- oder SVG-Bild, ein PDF-Dokument oder eine CSV-Tabelle der Tage, je nach Endung des Namens.</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <comment>the value of an option, in the usage text</comment>
+        <translation>DATEI</translation>
+    </message>
+    <message>
+        <source>Charts the physical, emotional and cognitive cycles counted from a date of birth. Dates are read as the window&apos;s boxes read them: in the order of your locale, or as 1960-03-15.</source>
+        <translation>Zeichnet den körperlichen, emotionalen und geistigen Zyklus ab einem Geburtsdatum. Daten werden wie in den Feldern des Fensters gelesen: in der Reihenfolge Ihres Gebietsschemas oder als 1960-03-15.</translation>
+    </message>
+    <message>
+        <source>--output: the name of a file is needed.</source>
+        <translation>--output: Ein Dateiname wird benötigt.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>an option of the command line, then what is wrong with it</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>a date is needed.</source>
+        <translation>Ein Datum wird benötigt.</translation>
+    </message>
+    <message>
+        <source>the name must end in .png, .svg, .pdf or .csv.</source>
+        <translation>Der Name muss auf .png, .svg, .pdf oder .csv enden.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <comment>a file&apos;s name, then the reason</comment>
+        <translation>%1 konnte nicht geschrieben werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>DatePrompts</name>
+    <message>
+        <source>dd</source>
+        <comment>the day in the hint a date box opens with, as in mm/dd/yy</comment>
+        <translation>TT</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <comment>the month in the hint a date box opens with, as in mm/dd/yy</comment>
+        <translation>MM</translation>
+    </message>
+    <message>
+        <source>yy</source>
+        <comment>the year in the hint a date box opens with, as in mm/dd/yy</comment>
+        <translation>JJ</translation>
+    </message>
+    <message>
+        <source>day</source>
+        <comment>as in: Type month/day/year</comment>
+        <translation>Tag</translation>
+    </message>
+    <message>
+        <source>month</source>
+        <comment>as in: Type month/day/year</comment>
+        <translation>Monat</translation>
+    </message>
+    <message>
+        <source>year</source>
+        <comment>as in: Type month/day/year</comment>
+        <translation>Jahr</translation>
+    </message>
+    <message>
+        <source>Not a date. Type %1, such as %2.</source>
+        <comment>%1 is the order of the parts, as month/day/year; %2 an example date</comment>
+        <translation>Kein Datum. Geben Sie %1 ein, etwa %2.</translation>
+    </message>
+    <message>
+        <source>This is before the date of birth, %1.</source>
+        <comment>%1 is the date of birth as it was read</comment>
+        <translation>Das liegt vor dem Geburtsdatum, %1.</translation>
+    </message>
+    <message>
+        <source>This is before the start date, %1.</source>
+        <comment>%1 is the start date as it was read</comment>
+        <translation>Das liegt vor dem Startdatum, %1.</translation>
+    </message>
+</context>
+<context>
+    <name>ExportModule</name>
+    <message>
+        <source>Print Chart</source>
+        <translation>Diagramm drucken</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another version.</source>
+        <translation>%1 gehört zu einer anderen Version.</translation>
+    </message>
+</context>
+<context>
+    <name>Form1</name>
+    <message>
+        <source>Physical</source>
+        <translation>Körperlich</translation>
+    </message>
+    <message>
+        <source>Emotional</source>
+        <translation>Seelisch</translation>
+    </message>
+    <message>
+        <source>Cognitive</source>
+        <translation>Geistig</translation>
+    </message>
+    <message>
+        <source>Chart</source>
+        <translation>Diagramm</translation>
+    </message>
+    <message>
+        <source>Date of Birth:</source>
+        <translation>Geboren am:</translation>
+    </message>
+    <message>
+        <source>Start Date:</source>
+        <translation>Startdatum:</translation>
+    </message>
+    <message>
+        <source>End Date:</source>
+        <translation>Enddatum:</translation>
+    </message>
+    <message>
+        <source>Chart date %1 of 12</source>
+        <translation>Diagrammdatum %1 von 12</translation>
+    </message>
+    <message>
+        <source>The red curve: the 23-day physical cycle</source>
+        <translation>Die rote Kurve: der körperliche Zyklus von 23 Tagen</translation>
+    </message>
+    <message>
+        <source>The green curve: the 28-day emotional cycle</source>
+        <translation>Die grüne Kurve: der seelische Zyklus von 28 Tagen</translation>
+    </message>
+    <message>
+        <source>The blue curve: the 33-day cognitive cycle</source>
+        <translation>Die blaue Kurve: der geistige Zyklus von 33 Tagen</translation>
+    </message>
+    <message>
+        <source>Calculate</source>
+        <translation>Berechnen</translation>
+    </message>
+    <message>
+        <source>Status line</source>
+        <translation>Statusleiste</translation>
+    </message>
+    <message>
+        <source>: </source>
+        <comment>between a cycle&apos;s name and its score in the status line, as in Physical: 57</comment>
+        <translation>: </translation>
+    </message>
+    <message>
+        <source>Up and Down read the next row, Page Up and Page Down the next date label, Home and End the first and last row; Enter calculates again.</source>
+        <translation>Pfeil nach oben und nach unten lesen die nächste Zeile, Bild auf und Bild ab die nächste Datumsmarke, Pos1 und Ende die erste und die letzte Zeile; die Eingabetaste berechnet neu.</translation>
+    </message>
+    <message>
+        <source>Drawn from %1 to %2.</source>
+        <translation>Gezeichnet vom %1 bis %2.</translation>
+    </message>
+    <message>
+        <source>The physical (red), emotional (green) and cognitive (blue) cycles, from the start date at the top to the end date at the bottom; left is -100, the black centre line 0, right 100.</source>
+        <translation>Der körperliche (rot), seelische (grün) und geistige (blau) Zyklus, vom Startdatum oben bis zum Enddatum unten; links ist -100, die schwarze Mittellinie 0, rechts 100.</translation>
+    </message>
+    <message>
+        <source>PNG image</source>
+        <translation>PNG-Bild</translation>
+    </message>
+    <message>
+        <source>SVG image</source>
+        <translation>SVG-Bild</translation>
+    </message>
+    <message>
+        <source>PDF document</source>
+        <translation>PDF-Dokument</translation>
+    </message>
+    <message>
+        <source>CSV table of the days</source>
+        <translation>CSV-Tabelle der Tage</translation>
+    </message>
+    <message>
+        <source>Save Chart As</source>
+        <translation>Diagramm speichern unter</translation>
+    </message>
+    <message>
+        <source>chart</source>
+        <translation>diagramm</translation>
+    </message>
+    <message>
+        <source>Could Not Save the Chart</source>
+        <translation>Diagramm nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>The chart could not be saved as %1.</source>
+        <translation>Das Diagramm konnte nicht als %1 gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Could Not Print the Chart</source>
+        <translation>Diagramm nicht gedruckt</translation>
+    </message>
+    <message>
+        <source>Printing is not available.</source>
+        <translation>Drucken ist nicht verfügbar.</translation>
+    </message>
+    <message>
+        <source>A dashed line marks today, %1; T reads its row.</source>
+        <translation>Eine gestrichelte Linie markiert heute, den %1; T liest ihre Zeile.</translation>
+    </message>
+</context>
 </TS>

@@ -1,385 +1,377 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
-    <context>
-        <name>ChartFile</name>
-        <message>
-            <source>The chart could not be drawn in this format.</source>
-            <translation>No se pudo dibujar el gráfico en este formato.</translation>
-        </message>
-    </context>
-    <context>
-        <name>ChartPicture</name>
-        <message>
-            <source>Cycles from %1 to %2</source>
-            <translation>Ciclos del %1 al %2</translation>
-        </message>
-    </context>
-    <context>
-        <name>ChartTable</name>
-        <message>
-            <source>Date</source>
-            <comment>a column's header</comment>
-            <translation>Fecha</translation>
-        </message>
-    </context>
-    <context>
-        <name>CommandLine</name>
-        <message>
-            <source>The date of birth.</source>
-            <translation>La fecha de nacimiento.</translation>
-        </message>
-        <message>
-            <source>DATE</source>
-            <comment>the value of an option, in the usage text</comment>
-            <translation>FECHA</translation>
-        </message>
-        <message>
-            <source>The first day of the chart.</source>
-            <translation>El primer día del gráfico.</translation>
-        </message>
-        <message>
-            <source>The last day of the chart.</source>
-            <translation>El último día del gráfico.</translation>
-        </message>
-        <message>
-            <source>Write the chart to FILE and open no window: a PNG or SVG image, a PDF document or a CSV table of the days, by the name's extension.</source>
-            <translation>Escribe el gráfico en ARCHIVO sin abrir ninguna ventana: una imagen PNG o SVG, un documento PDF o una tabla CSV de los días, según la extensión del nombre.</translation>
-        </message>
-        <message>
-            <source>FILE</source>
-            <comment>the value of an option, in the usage text</comment>
-            <translation>ARCHIVO</translation>
-        </message>
-        <message>
-            <source>Charts the physical, emotional and cognitive cycles counted from a date of birth. Dates are read as the window's boxes read them: in the order of your locale, or as 1960-03-15.</source>
-            <translation>Dibuja los ciclos físico, emocional e intelectual contados desde una fecha de nacimiento. Las fechas se leen como en las casillas de la ventana: en el orden de su configuración regional, o como 1960-03-15.</translation>
-        </message>
-        <message>
-            <source>--output: the name of a file is needed.</source>
-            <translation>--output: se necesita el nombre de un archivo.</translation>
-        </message>
-        <message>
-            <source>%1: %2</source>
-            <comment>an option of the command line, then what is wrong with it</comment>
-            <translation>%1: %2</translation>
-        </message>
-        <message>
-            <source>a date is needed.</source>
-            <translation>se necesita una fecha.</translation>
-        </message>
-        <message>
-            <source>the name must end in .png, .svg, .pdf or .csv.</source>
-            <translation>el nombre debe terminar en .png, .svg, .pdf o .csv.</translation>
-        </message>
-        <message>
-            <source>%1 could not be written: %2</source>
-            <comment>a file's name, then the reason</comment>
-            <translation>No se pudo escribir %1: %2</translation>
-        </message>
-    </context>
-    <context>
-        <name>DatePrompts</name>
-        <message>
-            <source>dd</source>
-            <comment>the day in the hint a date box opens with, as in mm/dd/yy</comment>
-            <translation>dd</translation>
-        </message>
-        <message>
-            <source>mm</source>
-            <comment>the month in the hint a date box opens with, as in mm/dd/yy</comment>
-            <translation>mm</translation>
-        </message>
-        <message>
-            <source>yy</source>
-            <comment>the year in the hint a date box opens with, as in mm/dd/yy</comment>
-            <translation>aa</translation>
-        </message>
-        <message>
-            <source>day</source>
-            <comment>as in: Type month/day/year</comment>
-            <translation>día</translation>
-        </message>
-        <message>
-            <source>month</source>
-            <comment>as in: Type month/day/year</comment>
-            <translation>mes</translation>
-        </message>
-        <message>
-            <source>year</source>
-            <comment>as in: Type month/day/year</comment>
-            <translation>año</translation>
-        </message>
-        <message>
-            <source>Not a date. Type %1, such as %2.</source>
-            <comment>%1 is the order of the parts, as month/day/year; %2 an example date</comment>
-            <translation>No es una fecha. Escriba %1, por ejemplo %2.</translation>
-        </message>
-        <message>
-            <source>This is before the date of birth, %1.</source>
-            <comment>%1 is the date of birth as it was read</comment>
-            <translation>Esta fecha es anterior a la de nacimiento, %1.</translation>
-        </message>
-        <message>
-            <source>This is before the start date, %1.</source>
-            <comment>%1 is the start date as it was read</comment>
-            <translation>Esta fecha es anterior a la de inicio, %1.</translation>
-        </message>
-        <message>
-            <source>This is before the date of birth.</source>
-            <translation>Esta fecha es anterior a la de nacimiento.</translation>
-        </message>
-        <message>
-            <source>This is before the start date.</source>
-            <translation>Esta fecha es anterior a la de inicio.</translation>
-        </message>
-    </context>
-    <context>
-        <name>ExportModule</name>
-        <message>
-            <source>Print Chart</source>
-            <translation>Imprimir el gráfico</translation>
-        </message>
-        <message>
-            <source>%1 belongs to another version.</source>
-            <translation>%1 pertenece a otra versión.</translation>
-        </message>
-    </context>
-    <context>
-        <name>Form1</name>
-        <message>
-            <source>Physical</source>
-            <translation>Físico</translation>
-        </message>
-        <message>
-            <source>Emotional</source>
-            <translation>Emocional</translation>
-        </message>
-        <message>
-            <source>Cognitive</source>
-            <translation>Intelectual</translation>
-        </message>
-        <message>
-            <source>Chart</source>
-            <translation>Gráfico</translation>
-        </message>
-        <message>
-            <source>Date of Birth:</source>
-            <translation>Nacimiento:</translation>
-        </message>
-        <message>
-            <source>Start Date:</source>
-            <translation>Inicio:</translation>
-        </message>
-        <message>
-            <source>End Date:</source>
-            <translation>Fin:</translation>
-        </message>
-        <message>
-            <source>Chart date %1 of 12</source>
-            <translation>Fecha del gráfico %1 de 12</translation>
-        </message>
-        <message>
-            <source>The red curve: the 23-day physical cycle</source>
-            <translation>La curva roja: el ciclo físico de 23 días</translation>
-        </message>
-        <message>
-            <source>The green curve: the 28-day emotional cycle</source>
-            <translation>La curva verde: el ciclo emocional de 28 días</translation>
-        </message>
-        <message>
-            <source>The blue curve: the 33-day cognitive cycle</source>
-            <translation>La curva azul: el ciclo intelectual de 33 días</translation>
-        </message>
-        <message>
-            <source>Calculate</source>
-            <translation>Calcular</translation>
-        </message>
-        <message>
-            <source>Status line</source>
-            <translation>Barra de estado</translation>
-        </message>
-        <message>
-            <source>: </source>
-            <comment>between a cycle's name and its score in the status line, as in Physical: 57</comment>
-            <translation>: </translation>
-        </message>
-        <message>
-            <source>Up and Down read the next row, Page Up and Page Down the next date label, Home and End the first and last row; Enter calculates again.</source>
-            <translation>Arriba y Abajo leen la fila siguiente, Re Pág y Av Pág la etiqueta de fecha siguiente, Inicio y Fin la primera y la última fila; Intro vuelve a calcular.</translation>
-        </message>
-        <message>
-            <source>Drawn from %1 to %2.</source>
-            <translation>Dibujado del %1 al %2.</translation>
-        </message>
-        <message>
-            <source>The physical (red), emotional (green) and cognitive (blue) cycles, from the start date at the top to the end date at the bottom; left is -100, the black centre line 0, right 100.</source>
-            <translation>Los ciclos físico (rojo), emocional (verde) e intelectual (azul), desde la fecha de inicio arriba hasta la fecha final abajo; a la izquierda -100, en la línea central negra 0, a la derecha 100.</translation>
-        </message>
-        <message>
-            <source>PNG image</source>
-            <translation>Imagen PNG</translation>
-        </message>
-        <message>
-            <source>SVG image</source>
-            <translation>Imagen SVG</translation>
-        </message>
-        <message>
-            <source>PDF document</source>
-            <translation>Documento PDF</translation>
-        </message>
-        <message>
-            <source>CSV table of the days</source>
-            <translation>Tabla CSV de los días</translation>
-        </message>
-        <message>
-            <source>Save Chart As</source>
-            <translation>Guardar el gráfico como</translation>
-        </message>
-        <message>
-            <source>chart</source>
-            <translation>grafico</translation>
-        </message>
-        <message>
-            <source>Could Not Save the Chart</source>
-            <translation>No se pudo guardar el gráfico</translation>
-        </message>
-        <message>
-            <source>The chart could not be saved as %1.</source>
-            <translation>No se pudo guardar el gráfico como %1.</translation>
-        </message>
-        <message>
-            <source>Could Not Print the Chart</source>
-            <translation>No se pudo imprimir el gráfico</translation>
-        </message>
-        <message>
-            <source>Printing is not available.</source>
-            <translation>La impresión no está disponible.</translation>
-        </message>
-        <message>
-            <source>A dashed line marks today, %1; T reads its row.</source>
-            <translation>Una línea discontinua marca hoy, %1; T lee su fila.</translation>
-        </message>
-    </context>
-    <context>
-        <name>ChartArea</name>
-        <message>
-            <source>&amp;Copy</source>
-            <translation>&amp;Copiar</translation>
-        </message>
-        <message>
-            <source>Save &amp;As…</source>
-            <translation>&amp;Guardar como…</translation>
-        </message>
-        <message>
-            <source>&amp;Print…</source>
-            <translation>&amp;Imprimir…</translation>
-        </message>
-        <message>
-            <source>&amp;Forget These Dates</source>
-            <translation>&amp;Olvidar estas fechas</translation>
-        </message>
-        <message>
-            <source>%1 — %2</source>
-            <comment>a chart row's readout, then what happens there</comment>
-            <translation>%1 — %2</translation>
-        </message>
-    </context>
-    <context>
-        <name>ChartListening</name>
-        <message>
-            <source>physical high</source>
-            <translation>máximo físico</translation>
-        </message>
-        <message>
-            <source>physical low</source>
-            <translation>mínimo físico</translation>
-        </message>
-        <message>
-            <source>physical critical day</source>
-            <translation>día crítico físico</translation>
-        </message>
-        <message>
-            <source>emotional high</source>
-            <translation>máximo emocional</translation>
-        </message>
-        <message>
-            <source>emotional low</source>
-            <translation>mínimo emocional</translation>
-        </message>
-        <message>
-            <source>emotional critical day</source>
-            <translation>día crítico emocional</translation>
-        </message>
-        <message>
-            <source>cognitive high</source>
-            <translation>máximo intelectual</translation>
-        </message>
-        <message>
-            <source>cognitive low</source>
-            <translation>mínimo intelectual</translation>
-        </message>
-        <message>
-            <source>cognitive critical day</source>
-            <translation>día crítico intelectual</translation>
-        </message>
-        <message>
-            <source>Physical</source>
-            <translation>Físico</translation>
-        </message>
-        <message>
-            <source>Emotional</source>
-            <translation>Emocional</translation>
-        </message>
-        <message>
-            <source>Cognitive</source>
-            <translation>Intelectual</translation>
-        </message>
-        <message>
-            <source>, </source>
-            <comment>between two things that happen on one chart row</comment>
-            <translation>, </translation>
-        </message>
-        <message>
-            <source>N and Shift+N go to the next and the previous high, low or critical day of any cycle; Space plays the chart as sound from the readout row and pauses it, + and - change its speed.</source>
-            <translation>N y Mayús+N van al máximo, mínimo o día crítico siguiente y anterior de cualquier ciclo; Espacio reproduce el gráfico como sonido desde la fila de lectura y lo pausa, + y - cambian su velocidad.</translation>
-        </message>
-        <message>
-            <source>highs %1, the first on %2</source>
-            <translation>máximos %1, el primero el %2</translation>
-        </message>
-        <message>
-            <source>no high</source>
-            <translation>ningún máximo</translation>
-        </message>
-        <message>
-            <source>lows %1, the first on %2</source>
-            <translation>mínimos %1, el primero el %2</translation>
-        </message>
-        <message>
-            <source>no low</source>
-            <translation>ningún mínimo</translation>
-        </message>
-        <message>
-            <source>critical days %1, the first on %2</source>
-            <translation>días críticos %1, el primero el %2</translation>
-        </message>
-        <message>
-            <source>no critical day</source>
-            <translation>ningún día crítico</translation>
-        </message>
-        <message>
-            <source>%1: %2; %3; %4.</source>
-            <comment>a cycle, then its highs, lows and critical days over the chart</comment>
-            <translation>%1: %2; %3; %4.</translation>
-        </message>
-        <message>
-            <source>No sound: there is no sound output to play it through.</source>
-            <translation>Sin sonido: no hay salida de sonido por la que reproducirlo.</translation>
-        </message>
-        <message>
-            <source>Sound speed %1 times</source>
-            <translation>Velocidad del sonido %1 veces</translation>
-        </message>
-    </context>
+<context>
+    <name>ChartArea</name>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>Save &amp;As…</source>
+        <translation>&amp;Guardar como…</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>&amp;Imprimir…</translation>
+    </message>
+    <message>
+        <source>&amp;Forget These Dates</source>
+        <translation>&amp;Olvidar estas fechas</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <comment>a chart row&apos;s readout, then what happens there</comment>
+        <translation>%1 — %2</translation>
+    </message>
+</context>
+<context>
+    <name>ChartFile</name>
+    <message>
+        <source>The chart could not be drawn in this format.</source>
+        <translation>No se pudo dibujar el gráfico en este formato.</translation>
+    </message>
+</context>
+<context>
+    <name>ChartListening</name>
+    <message>
+        <source>physical high</source>
+        <translation>máximo físico</translation>
+    </message>
+    <message>
+        <source>physical low</source>
+        <translation>mínimo físico</translation>
+    </message>
+    <message>
+        <source>physical critical day</source>
+        <translation>día crítico físico</translation>
+    </message>
+    <message>
+        <source>emotional high</source>
+        <translation>máximo emocional</translation>
+    </message>
+    <message>
+        <source>emotional low</source>
+        <translation>mínimo emocional</translation>
+    </message>
+    <message>
+        <source>emotional critical day</source>
+        <translation>día crítico emocional</translation>
+    </message>
+    <message>
+        <source>cognitive high</source>
+        <translation>máximo intelectual</translation>
+    </message>
+    <message>
+        <source>cognitive low</source>
+        <translation>mínimo intelectual</translation>
+    </message>
+    <message>
+        <source>cognitive critical day</source>
+        <translation>día crítico intelectual</translation>
+    </message>
+    <message>
+        <source>Physical</source>
+        <translation>Físico</translation>
+    </message>
+    <message>
+        <source>Emotional</source>
+        <translation>Emocional</translation>
+    </message>
+    <message>
+        <source>Cognitive</source>
+        <translation>Intelectual</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between two things that happen on one chart row</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>N and Shift+N go to the next and the previous high, low or critical day of any cycle; Space plays the chart as sound from the readout row and pauses it, + and - change its speed.</source>
+        <translation>N y Mayús+N van al máximo, mínimo o día crítico siguiente y anterior de cualquier ciclo; Espacio reproduce el gráfico como sonido desde la fila de lectura y lo pausa, + y - cambian su velocidad.</translation>
+    </message>
+    <message>
+        <source>highs %1, the first on %2</source>
+        <translation>máximos %1, el primero el %2</translation>
+    </message>
+    <message>
+        <source>no high</source>
+        <translation>ningún máximo</translation>
+    </message>
+    <message>
+        <source>lows %1, the first on %2</source>
+        <translation>mínimos %1, el primero el %2</translation>
+    </message>
+    <message>
+        <source>no low</source>
+        <translation>ningún mínimo</translation>
+    </message>
+    <message>
+        <source>critical days %1, the first on %2</source>
+        <translation>días críticos %1, el primero el %2</translation>
+    </message>
+    <message>
+        <source>no critical day</source>
+        <translation>ningún día crítico</translation>
+    </message>
+    <message>
+        <source>%1: %2; %3; %4.</source>
+        <comment>a cycle, then its highs, lows and critical days over the chart</comment>
+        <translation>%1: %2; %3; %4.</translation>
+    </message>
+    <message>
+        <source>No sound: there is no sound output to play it through.</source>
+        <translation>Sin sonido: no hay salida de sonido por la que reproducirlo.</translation>
+    </message>
+    <message>
+        <source>Sound speed %1 times</source>
+        <translation>Velocidad del sonido %1 veces</translation>
+    </message>
+</context>
+<context>
+    <name>ChartPicture</name>
+    <message>
+        <source>Cycles from %1 to %2</source>
+        <translation>Ciclos del %1 al %2</translation>
+    </message>
+</context>
+<context>
+    <name>ChartTable</name>
+    <message>
+        <source>Date</source>
+        <comment>a column&apos;s header</comment>
+        <translation>Fecha</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>The date of birth.</source>
+        <translation>La fecha de nacimiento.</translation>
+    </message>
+    <message>
+        <source>DATE</source>
+        <comment>the value of an option, in the usage text</comment>
+        <translation>FECHA</translation>
+    </message>
+    <message>
+        <source>The first day of the chart.</source>
+        <translation>El primer día del gráfico.</translation>
+    </message>
+    <message>
+        <source>The last day of the chart.</source>
+        <translation>El último día del gráfico.</translation>
+    </message>
+    <message>
+        <source>Write the chart to FILE and open no window: a PNG or SVG image, a PDF document or a CSV table of the days, by the name&apos;s extension.</source>
+        <translation>Escribe el gráfico en ARCHIVO sin abrir ninguna ventana: una imagen PNG o SVG, un documento PDF o una tabla CSV de los días, según la extensión del nombre.</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <comment>the value of an option, in the usage text</comment>
+        <translation>ARCHIVO</translation>
+    </message>
+    <message>
+        <source>Charts the physical, emotional and cognitive cycles counted from a date of birth. Dates are read as the window&apos;s boxes read them: in the order of your locale, or as 1960-03-15.</source>
+        <translation>Dibuja los ciclos físico, emocional e intelectual contados desde una fecha de nacimiento. Las fechas se leen como en las casillas de la ventana: en el orden de su configuración regional, o como 1960-03-15.</translation>
+    </message>
+    <message>
+        <source>--output: the name of a file is needed.</source>
+        <translation>--output: se necesita el nombre de un archivo.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>an option of the command line, then what is wrong with it</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>a date is needed.</source>
+        <translation>se necesita una fecha.</translation>
+    </message>
+    <message>
+        <source>the name must end in .png, .svg, .pdf or .csv.</source>
+        <translation>el nombre debe terminar en .png, .svg, .pdf o .csv.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <comment>a file&apos;s name, then the reason</comment>
+        <translation>No se pudo escribir %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>DatePrompts</name>
+    <message>
+        <source>dd</source>
+        <comment>the day in the hint a date box opens with, as in mm/dd/yy</comment>
+        <translation>dd</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <comment>the month in the hint a date box opens with, as in mm/dd/yy</comment>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>yy</source>
+        <comment>the year in the hint a date box opens with, as in mm/dd/yy</comment>
+        <translation>aa</translation>
+    </message>
+    <message>
+        <source>day</source>
+        <comment>as in: Type month/day/year</comment>
+        <translation>día</translation>
+    </message>
+    <message>
+        <source>month</source>
+        <comment>as in: Type month/day/year</comment>
+        <translation>mes</translation>
+    </message>
+    <message>
+        <source>year</source>
+        <comment>as in: Type month/day/year</comment>
+        <translation>año</translation>
+    </message>
+    <message>
+        <source>Not a date. Type %1, such as %2.</source>
+        <comment>%1 is the order of the parts, as month/day/year; %2 an example date</comment>
+        <translation>No es una fecha. Escriba %1, por ejemplo %2.</translation>
+    </message>
+    <message>
+        <source>This is before the date of birth, %1.</source>
+        <comment>%1 is the date of birth as it was read</comment>
+        <translation>Esta fecha es anterior a la de nacimiento, %1.</translation>
+    </message>
+    <message>
+        <source>This is before the start date, %1.</source>
+        <comment>%1 is the start date as it was read</comment>
+        <translation>Esta fecha es anterior a la de inicio, %1.</translation>
+    </message>
+</context>
+<context>
+    <name>ExportModule</name>
+    <message>
+        <source>Print Chart</source>
+        <translation>Imprimir el gráfico</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another version.</source>
+        <translation>%1 pertenece a otra versión.</translation>
+    </message>
+</context>
+<context>
+    <name>Form1</name>
+    <message>
+        <source>Physical</source>
+        <translation>Físico</translation>
+    </message>
+    <message>
+        <source>Emotional</source>
+        <translation>Emocional</translation>
+    </message>
+    <message>
+        <source>Cognitive</source>
+        <translation>Intelectual</translation>
+    </message>
+    <message>
+        <source>Chart</source>
+        <translation>Gráfico</translation>
+    </message>
+    <message>
+        <source>Date of Birth:</source>
+        <translation>Nacimiento:</translation>
+    </message>
+    <message>
+        <source>Start Date:</source>
+        <translation>Inicio:</translation>
+    </message>
+    <message>
+        <source>End Date:</source>
+        <translation>Fin:</translation>
+    </message>
+    <message>
+        <source>Chart date %1 of 12</source>
+        <translation>Fecha del gráfico %1 de 12</translation>
+    </message>
+    <message>
+        <source>The red curve: the 23-day physical cycle</source>
+        <translation>La curva roja: el ciclo físico de 23 días</translation>
+    </message>
+    <message>
+        <source>The green curve: the 28-day emotional cycle</source>
+        <translation>La curva verde: el ciclo emocional de 28 días</translation>
+    </message>
+    <message>
+        <source>The blue curve: the 33-day cognitive cycle</source>
+        <translation>La curva azul: el ciclo intelectual de 33 días</translation>
+    </message>
+    <message>
+        <source>Calculate</source>
+        <translation>Calcular</translation>
+    </message>
+    <message>
+        <source>Status line</source>
+        <translation>Barra de estado</translation>
+    </message>
+    <message>
+        <source>: </source>
+        <comment>between a cycle&apos;s name and its score in the status line, as in Physical: 57</comment>
+        <translation>: </translation>
+    </message>
+    <message>
+        <source>Up and Down read the next row, Page Up and Page Down the next date label, Home and End the first and last row; Enter calculates again.</source>
+        <translation>Arriba y Abajo leen la fila siguiente, Re Pág y Av Pág la etiqueta de fecha siguiente, Inicio y Fin la primera y la última fila; Intro vuelve a calcular.</translation>
+    </message>
+    <message>
+        <source>Drawn from %1 to %2.</source>
+        <translation>Dibujado del %1 al %2.</translation>
+    </message>
+    <message>
+        <source>The physical (red), emotional (green) and cognitive (blue) cycles, from the start date at the top to the end date at the bottom; left is -100, the black centre line 0, right 100.</source>
+        <translation>Los ciclos físico (rojo), emocional (verde) e intelectual (azul), desde la fecha de inicio arriba hasta la fecha final abajo; a la izquierda -100, en la línea central negra 0, a la derecha 100.</translation>
+    </message>
+    <message>
+        <source>PNG image</source>
+        <translation>Imagen PNG</translation>
+    </message>
+    <message>
+        <source>SVG image</source>
+        <translation>Imagen SVG</translation>
+    </message>
+    <message>
+        <source>PDF document</source>
+        <translation>Documento PDF</translation>
+    </message>
+    <message>
+        <source>CSV table of the days</source>
+        <translation>Tabla CSV de los días</translation>
+    </message>
+    <message>
+        <source>Save Chart As</source>
+        <translation>Guardar el gráfico como</translation>
+    </message>
+    <message>
+        <source>chart</source>
+        <translation>grafico</translation>
+    </message>
+    <message>
+        <source>Could Not Save the Chart</source>
+        <translation>No se pudo guardar el gráfico</translation>
+    </message>
+    <message>
+        <source>The chart could not be saved as %1.</source>
+        <translation>No se pudo guardar el gráfico como %1.</translation>
+    </message>
+    <message>
+        <source>Could Not Print the Chart</source>
+        <translation>No se pudo imprimir el gráfico</translation>
+    </message>
+    <message>
+        <source>Printing is not available.</source>
+        <translation>La impresión no está disponible.</translation>
+    </message>
+    <message>
+        <source>A dashed line marks today, %1; T reads its row.</source>
+        <translation>Una línea discontinua marca hoy, %1; T lee su fila.</translation>
+    </message>
+</context>
 </TS>

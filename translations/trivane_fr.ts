@@ -1,385 +1,377 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
-    <context>
-        <name>ChartFile</name>
-        <message>
-            <source>The chart could not be drawn in this format.</source>
-            <translation>Le graphique n’a pas pu être dessiné dans ce format.</translation>
-        </message>
-    </context>
-    <context>
-        <name>ChartPicture</name>
-        <message>
-            <source>Cycles from %1 to %2</source>
-            <translation>Cycles du %1 au %2</translation>
-        </message>
-    </context>
-    <context>
-        <name>ChartTable</name>
-        <message>
-            <source>Date</source>
-            <comment>a column's header</comment>
-            <translation>Date</translation>
-        </message>
-    </context>
-    <context>
-        <name>CommandLine</name>
-        <message>
-            <source>The date of birth.</source>
-            <translation>La date de naissance.</translation>
-        </message>
-        <message>
-            <source>DATE</source>
-            <comment>the value of an option, in the usage text</comment>
-            <translation>DATE</translation>
-        </message>
-        <message>
-            <source>The first day of the chart.</source>
-            <translation>Le premier jour du graphique.</translation>
-        </message>
-        <message>
-            <source>The last day of the chart.</source>
-            <translation>Le dernier jour du graphique.</translation>
-        </message>
-        <message>
-            <source>Write the chart to FILE and open no window: a PNG or SVG image, a PDF document or a CSV table of the days, by the name's extension.</source>
-            <translation>Écrit le graphique dans FICHIER sans ouvrir de fenêtre : une image PNG ou SVG, un document PDF ou un tableau CSV des jours, selon l’extension du nom.</translation>
-        </message>
-        <message>
-            <source>FILE</source>
-            <comment>the value of an option, in the usage text</comment>
-            <translation>FICHIER</translation>
-        </message>
-        <message>
-            <source>Charts the physical, emotional and cognitive cycles counted from a date of birth. Dates are read as the window's boxes read them: in the order of your locale, or as 1960-03-15.</source>
-            <translation>Trace les cycles physique, émotionnel et intellectuel comptés depuis une date de naissance. Les dates se lisent comme dans les champs de la fenêtre : dans l’ordre de vos paramètres régionaux, ou sous la forme 1960-03-15.</translation>
-        </message>
-        <message>
-            <source>--output: the name of a file is needed.</source>
-            <translation>--output : il faut un nom de fichier.</translation>
-        </message>
-        <message>
-            <source>%1: %2</source>
-            <comment>an option of the command line, then what is wrong with it</comment>
-            <translation>%1 : %2</translation>
-        </message>
-        <message>
-            <source>a date is needed.</source>
-            <translation>il faut une date.</translation>
-        </message>
-        <message>
-            <source>the name must end in .png, .svg, .pdf or .csv.</source>
-            <translation>le nom doit finir par .png, .svg, .pdf ou .csv.</translation>
-        </message>
-        <message>
-            <source>%1 could not be written: %2</source>
-            <comment>a file's name, then the reason</comment>
-            <translation>Impossible d’écrire %1 : %2</translation>
-        </message>
-    </context>
-    <context>
-        <name>DatePrompts</name>
-        <message>
-            <source>dd</source>
-            <comment>the day in the hint a date box opens with, as in mm/dd/yy</comment>
-            <translation>jj</translation>
-        </message>
-        <message>
-            <source>mm</source>
-            <comment>the month in the hint a date box opens with, as in mm/dd/yy</comment>
-            <translation>mm</translation>
-        </message>
-        <message>
-            <source>yy</source>
-            <comment>the year in the hint a date box opens with, as in mm/dd/yy</comment>
-            <translation>aa</translation>
-        </message>
-        <message>
-            <source>day</source>
-            <comment>as in: Type month/day/year</comment>
-            <translation>jour</translation>
-        </message>
-        <message>
-            <source>month</source>
-            <comment>as in: Type month/day/year</comment>
-            <translation>mois</translation>
-        </message>
-        <message>
-            <source>year</source>
-            <comment>as in: Type month/day/year</comment>
-            <translation>année</translation>
-        </message>
-        <message>
-            <source>Not a date. Type %1, such as %2.</source>
-            <comment>%1 is the order of the parts, as month/day/year; %2 an example date</comment>
-            <translation>Ce n’est pas une date. Saisissez %1, par exemple %2.</translation>
-        </message>
-        <message>
-            <source>This is before the date of birth, %1.</source>
-            <comment>%1 is the date of birth as it was read</comment>
-            <translation>Cette date précède la date de naissance, %1.</translation>
-        </message>
-        <message>
-            <source>This is before the start date, %1.</source>
-            <comment>%1 is the start date as it was read</comment>
-            <translation>Cette date précède la date de début, %1.</translation>
-        </message>
-        <message>
-            <source>This is before the date of birth.</source>
-            <translation>Cette date précède la date de naissance.</translation>
-        </message>
-        <message>
-            <source>This is before the start date.</source>
-            <translation>Cette date précède la date de début.</translation>
-        </message>
-    </context>
-    <context>
-        <name>ExportModule</name>
-        <message>
-            <source>Print Chart</source>
-            <translation>Imprimer le graphique</translation>
-        </message>
-        <message>
-            <source>%1 belongs to another version.</source>
-            <translation>%1 appartient à une autre version.</translation>
-        </message>
-    </context>
-    <context>
-        <name>Form1</name>
-        <message>
-            <source>Physical</source>
-            <translation>Physique</translation>
-        </message>
-        <message>
-            <source>Emotional</source>
-            <translation>Émotionnel</translation>
-        </message>
-        <message>
-            <source>Cognitive</source>
-            <translation>Intellectuel</translation>
-        </message>
-        <message>
-            <source>Chart</source>
-            <translation>Graphique</translation>
-        </message>
-        <message>
-            <source>Date of Birth:</source>
-            <translation>Naissance :</translation>
-        </message>
-        <message>
-            <source>Start Date:</source>
-            <translation>Début :</translation>
-        </message>
-        <message>
-            <source>End Date:</source>
-            <translation>Fin :</translation>
-        </message>
-        <message>
-            <source>Chart date %1 of 12</source>
-            <translation>Date du graphique %1 sur 12</translation>
-        </message>
-        <message>
-            <source>The red curve: the 23-day physical cycle</source>
-            <translation>La courbe rouge : le cycle physique de 23 jours</translation>
-        </message>
-        <message>
-            <source>The green curve: the 28-day emotional cycle</source>
-            <translation>La courbe verte : le cycle émotionnel de 28 jours</translation>
-        </message>
-        <message>
-            <source>The blue curve: the 33-day cognitive cycle</source>
-            <translation>La courbe bleue : le cycle intellectuel de 33 jours</translation>
-        </message>
-        <message>
-            <source>Calculate</source>
-            <translation>Calculer</translation>
-        </message>
-        <message>
-            <source>Status line</source>
-            <translation>Barre d’état</translation>
-        </message>
-        <message>
-            <source>: </source>
-            <comment>between a cycle's name and its score in the status line, as in Physical: 57</comment>
-            <translation> : </translation>
-        </message>
-        <message>
-            <source>Up and Down read the next row, Page Up and Page Down the next date label, Home and End the first and last row; Enter calculates again.</source>
-            <translation>Les flèches Haut et Bas lisent la ligne suivante, Page précédente et Page suivante l’étiquette de date suivante, Début et Fin la première et la dernière ligne ; Entrée recalcule.</translation>
-        </message>
-        <message>
-            <source>Drawn from %1 to %2.</source>
-            <translation>Tracé du %1 au %2.</translation>
-        </message>
-        <message>
-            <source>The physical (red), emotional (green) and cognitive (blue) cycles, from the start date at the top to the end date at the bottom; left is -100, the black centre line 0, right 100.</source>
-            <translation>Les cycles physique (rouge), émotionnel (vert) et intellectuel (bleu), de la date de début en haut à la date de fin en bas ; à gauche -100, sur la ligne centrale noire 0, à droite 100.</translation>
-        </message>
-        <message>
-            <source>PNG image</source>
-            <translation>Image PNG</translation>
-        </message>
-        <message>
-            <source>SVG image</source>
-            <translation>Image SVG</translation>
-        </message>
-        <message>
-            <source>PDF document</source>
-            <translation>Document PDF</translation>
-        </message>
-        <message>
-            <source>CSV table of the days</source>
-            <translation>Tableau CSV des jours</translation>
-        </message>
-        <message>
-            <source>Save Chart As</source>
-            <translation>Enregistrer le graphique sous</translation>
-        </message>
-        <message>
-            <source>chart</source>
-            <translation>graphique</translation>
-        </message>
-        <message>
-            <source>Could Not Save the Chart</source>
-            <translation>Graphique non enregistré</translation>
-        </message>
-        <message>
-            <source>The chart could not be saved as %1.</source>
-            <translation>Le graphique n’a pas pu être enregistré sous %1.</translation>
-        </message>
-        <message>
-            <source>Could Not Print the Chart</source>
-            <translation>Graphique non imprimé</translation>
-        </message>
-        <message>
-            <source>Printing is not available.</source>
-            <translation>L’impression n’est pas disponible.</translation>
-        </message>
-        <message>
-            <source>A dashed line marks today, %1; T reads its row.</source>
-            <translation>Une ligne en tirets marque aujourd’hui, le %1 ; T lit sa ligne.</translation>
-        </message>
-    </context>
-    <context>
-        <name>ChartArea</name>
-        <message>
-            <source>&amp;Copy</source>
-            <translation>&amp;Copier</translation>
-        </message>
-        <message>
-            <source>Save &amp;As…</source>
-            <translation>Enregistrer &amp;sous…</translation>
-        </message>
-        <message>
-            <source>&amp;Print…</source>
-            <translation>&amp;Imprimer…</translation>
-        </message>
-        <message>
-            <source>&amp;Forget These Dates</source>
-            <translation>&amp;Oublier ces dates</translation>
-        </message>
-        <message>
-            <source>%1 — %2</source>
-            <comment>a chart row's readout, then what happens there</comment>
-            <translation>%1 — %2</translation>
-        </message>
-    </context>
-    <context>
-        <name>ChartListening</name>
-        <message>
-            <source>physical high</source>
-            <translation>sommet physique</translation>
-        </message>
-        <message>
-            <source>physical low</source>
-            <translation>creux physique</translation>
-        </message>
-        <message>
-            <source>physical critical day</source>
-            <translation>jour critique physique</translation>
-        </message>
-        <message>
-            <source>emotional high</source>
-            <translation>sommet émotionnel</translation>
-        </message>
-        <message>
-            <source>emotional low</source>
-            <translation>creux émotionnel</translation>
-        </message>
-        <message>
-            <source>emotional critical day</source>
-            <translation>jour critique émotionnel</translation>
-        </message>
-        <message>
-            <source>cognitive high</source>
-            <translation>sommet intellectuel</translation>
-        </message>
-        <message>
-            <source>cognitive low</source>
-            <translation>creux intellectuel</translation>
-        </message>
-        <message>
-            <source>cognitive critical day</source>
-            <translation>jour critique intellectuel</translation>
-        </message>
-        <message>
-            <source>Physical</source>
-            <translation>Physique</translation>
-        </message>
-        <message>
-            <source>Emotional</source>
-            <translation>Émotionnel</translation>
-        </message>
-        <message>
-            <source>Cognitive</source>
-            <translation>Intellectuel</translation>
-        </message>
-        <message>
-            <source>, </source>
-            <comment>between two things that happen on one chart row</comment>
-            <translation>, </translation>
-        </message>
-        <message>
-            <source>N and Shift+N go to the next and the previous high, low or critical day of any cycle; Space plays the chart as sound from the readout row and pauses it, + and - change its speed.</source>
-            <translation>N et Maj+N vont au sommet, au creux ou au jour critique suivant et précédent de tout cycle ; Espace joue le graphique en son depuis la ligne lue et le met en pause, + et - changent sa vitesse.</translation>
-        </message>
-        <message>
-            <source>highs %1, the first on %2</source>
-            <translation>sommets %1, le premier le %2</translation>
-        </message>
-        <message>
-            <source>no high</source>
-            <translation>aucun sommet</translation>
-        </message>
-        <message>
-            <source>lows %1, the first on %2</source>
-            <translation>creux %1, le premier le %2</translation>
-        </message>
-        <message>
-            <source>no low</source>
-            <translation>aucun creux</translation>
-        </message>
-        <message>
-            <source>critical days %1, the first on %2</source>
-            <translation>jours critiques %1, le premier le %2</translation>
-        </message>
-        <message>
-            <source>no critical day</source>
-            <translation>aucun jour critique</translation>
-        </message>
-        <message>
-            <source>%1: %2; %3; %4.</source>
-            <comment>a cycle, then its highs, lows and critical days over the chart</comment>
-            <translation>%1 : %2 ; %3 ; %4.</translation>
-        </message>
-        <message>
-            <source>No sound: there is no sound output to play it through.</source>
-            <translation>Pas de son : aucune sortie audio pour le jouer.</translation>
-        </message>
-        <message>
-            <source>Sound speed %1 times</source>
-            <translation>Vitesse du son %1 fois</translation>
-        </message>
-    </context>
+<context>
+    <name>ChartArea</name>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copier</translation>
+    </message>
+    <message>
+        <source>Save &amp;As…</source>
+        <translation>Enregistrer &amp;sous…</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>&amp;Imprimer…</translation>
+    </message>
+    <message>
+        <source>&amp;Forget These Dates</source>
+        <translation>&amp;Oublier ces dates</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <comment>a chart row&apos;s readout, then what happens there</comment>
+        <translation>%1 — %2</translation>
+    </message>
+</context>
+<context>
+    <name>ChartFile</name>
+    <message>
+        <source>The chart could not be drawn in this format.</source>
+        <translation>Le graphique n’a pas pu être dessiné dans ce format.</translation>
+    </message>
+</context>
+<context>
+    <name>ChartListening</name>
+    <message>
+        <source>physical high</source>
+        <translation>sommet physique</translation>
+    </message>
+    <message>
+        <source>physical low</source>
+        <translation>creux physique</translation>
+    </message>
+    <message>
+        <source>physical critical day</source>
+        <translation>jour critique physique</translation>
+    </message>
+    <message>
+        <source>emotional high</source>
+        <translation>sommet émotionnel</translation>
+    </message>
+    <message>
+        <source>emotional low</source>
+        <translation>creux émotionnel</translation>
+    </message>
+    <message>
+        <source>emotional critical day</source>
+        <translation>jour critique émotionnel</translation>
+    </message>
+    <message>
+        <source>cognitive high</source>
+        <translation>sommet intellectuel</translation>
+    </message>
+    <message>
+        <source>cognitive low</source>
+        <translation>creux intellectuel</translation>
+    </message>
+    <message>
+        <source>cognitive critical day</source>
+        <translation>jour critique intellectuel</translation>
+    </message>
+    <message>
+        <source>Physical</source>
+        <translation>Physique</translation>
+    </message>
+    <message>
+        <source>Emotional</source>
+        <translation>Émotionnel</translation>
+    </message>
+    <message>
+        <source>Cognitive</source>
+        <translation>Intellectuel</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between two things that happen on one chart row</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>N and Shift+N go to the next and the previous high, low or critical day of any cycle; Space plays the chart as sound from the readout row and pauses it, + and - change its speed.</source>
+        <translation>N et Maj+N vont au sommet, au creux ou au jour critique suivant et précédent de tout cycle ; Espace joue le graphique en son depuis la ligne lue et le met en pause, + et - changent sa vitesse.</translation>
+    </message>
+    <message>
+        <source>highs %1, the first on %2</source>
+        <translation>sommets %1, le premier le %2</translation>
+    </message>
+    <message>
+        <source>no high</source>
+        <translation>aucun sommet</translation>
+    </message>
+    <message>
+        <source>lows %1, the first on %2</source>
+        <translation>creux %1, le premier le %2</translation>
+    </message>
+    <message>
+        <source>no low</source>
+        <translation>aucun creux</translation>
+    </message>
+    <message>
+        <source>critical days %1, the first on %2</source>
+        <translation>jours critiques %1, le premier le %2</translation>
+    </message>
+    <message>
+        <source>no critical day</source>
+        <translation>aucun jour critique</translation>
+    </message>
+    <message>
+        <source>%1: %2; %3; %4.</source>
+        <comment>a cycle, then its highs, lows and critical days over the chart</comment>
+        <translation>%1 : %2 ; %3 ; %4.</translation>
+    </message>
+    <message>
+        <source>No sound: there is no sound output to play it through.</source>
+        <translation>Pas de son : aucune sortie audio pour le jouer.</translation>
+    </message>
+    <message>
+        <source>Sound speed %1 times</source>
+        <translation>Vitesse du son %1 fois</translation>
+    </message>
+</context>
+<context>
+    <name>ChartPicture</name>
+    <message>
+        <source>Cycles from %1 to %2</source>
+        <translation>Cycles du %1 au %2</translation>
+    </message>
+</context>
+<context>
+    <name>ChartTable</name>
+    <message>
+        <source>Date</source>
+        <comment>a column&apos;s header</comment>
+        <translation>Date</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>The date of birth.</source>
+        <translation>La date de naissance.</translation>
+    </message>
+    <message>
+        <source>DATE</source>
+        <comment>the value of an option, in the usage text</comment>
+        <translation>DATE</translation>
+    </message>
+    <message>
+        <source>The first day of the chart.</source>
+        <translation>Le premier jour du graphique.</translation>
+    </message>
+    <message>
+        <source>The last day of the chart.</source>
+        <translation>Le dernier jour du graphique.</translation>
+    </message>
+    <message>
+        <source>Write the chart to FILE and open no window: a PNG or SVG image, a PDF document or a CSV table of the days, by the name&apos;s extension.</source>
+        <translation>Écrit le graphique dans FICHIER sans ouvrir de fenêtre : une image PNG ou SVG, un document PDF ou un tableau CSV des jours, selon l’extension du nom.</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <comment>the value of an option, in the usage text</comment>
+        <translation>FICHIER</translation>
+    </message>
+    <message>
+        <source>Charts the physical, emotional and cognitive cycles counted from a date of birth. Dates are read as the window&apos;s boxes read them: in the order of your locale, or as 1960-03-15.</source>
+        <translation>Trace les cycles physique, émotionnel et intellectuel comptés depuis une date de naissance. Les dates se lisent comme dans les champs de la fenêtre : dans l’ordre de vos paramètres régionaux, ou sous la forme 1960-03-15.</translation>
+    </message>
+    <message>
+        <source>--output: the name of a file is needed.</source>
+        <translation>--output : il faut un nom de fichier.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>an option of the command line, then what is wrong with it</comment>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>a date is needed.</source>
+        <translation>il faut une date.</translation>
+    </message>
+    <message>
+        <source>the name must end in .png, .svg, .pdf or .csv.</source>
+        <translation>le nom doit finir par .png, .svg, .pdf ou .csv.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <comment>a file&apos;s name, then the reason</comment>
+        <translation>Impossible d’écrire %1 : %2</translation>
+    </message>
+</context>
+<context>
+    <name>DatePrompts</name>
+    <message>
+        <source>dd</source>
+        <comment>the day in the hint a date box opens with, as in mm/dd/yy</comment>
+        <translation>jj</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <comment>the month in the hint a date box opens with, as in mm/dd/yy</comment>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>yy</source>
+        <comment>the year in the hint a date box opens with, as in mm/dd/yy</comment>
+        <translation>aa</translation>
+    </message>
+    <message>
+        <source>day</source>
+        <comment>as in: Type month/day/year</comment>
+        <translation>jour</translation>
+    </message>
+    <message>
+        <source>month</source>
+        <comment>as in: Type month/day/year</comment>
+        <translation>mois</translation>
+    </message>
+    <message>
+        <source>year</source>
+        <comment>as in: Type month/day/year</comment>
+        <translation>année</translation>
+    </message>
+    <message>
+        <source>Not a date. Type %1, such as %2.</source>
+        <comment>%1 is the order of the parts, as month/day/year; %2 an example date</comment>
+        <translation>Ce n’est pas une date. Saisissez %1, par exemple %2.</translation>
+    </message>
+    <message>
+        <source>This is before the date of birth, %1.</source>
+        <comment>%1 is the date of birth as it was read</comment>
+        <translation>Cette date précède la date de naissance, %1.</translation>
+    </message>
+    <message>
+        <source>This is before the start date, %1.</source>
+        <comment>%1 is the start date as it was read</comment>
+        <translation>Cette date précède la date de début, %1.</translation>
+    </message>
+</context>
+<context>
+    <name>ExportModule</name>
+    <message>
+        <source>Print Chart</source>
+        <translation>Imprimer le graphique</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another version.</source>
+        <translation>%1 appartient à une autre version.</translation>
+    </message>
+</context>
+<context>
+    <name>Form1</name>
+    <message>
+        <source>Physical</source>
+        <translation>Physique</translation>
+    </message>
+    <message>
+        <source>Emotional</source>
+        <translation>Émotionnel</translation>
+    </message>
+    <message>
+        <source>Cognitive</source>
+        <translation>Intellectuel</translation>
+    </message>
+    <message>
+        <source>Chart</source>
+        <translation>Graphique</translation>
+    </message>
+    <message>
+        <source>Date of Birth:</source>
+        <translation>Naissance&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Start Date:</source>
+        <translation>Début&#xa0;:</translation>
+    </message>
+    <message>
+        <source>End Date:</source>
+        <translation>Fin&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Chart date %1 of 12</source>
+        <translation>Date du graphique %1 sur 12</translation>
+    </message>
+    <message>
+        <source>The red curve: the 23-day physical cycle</source>
+        <translation>La courbe rouge&#xa0;: le cycle physique de 23 jours</translation>
+    </message>
+    <message>
+        <source>The green curve: the 28-day emotional cycle</source>
+        <translation>La courbe verte&#xa0;: le cycle émotionnel de 28 jours</translation>
+    </message>
+    <message>
+        <source>The blue curve: the 33-day cognitive cycle</source>
+        <translation>La courbe bleue&#xa0;: le cycle intellectuel de 33 jours</translation>
+    </message>
+    <message>
+        <source>Calculate</source>
+        <translation>Calculer</translation>
+    </message>
+    <message>
+        <source>Status line</source>
+        <translation>Barre d’état</translation>
+    </message>
+    <message>
+        <source>: </source>
+        <comment>between a cycle&apos;s name and its score in the status line, as in Physical: 57</comment>
+        <translation>&#xa0;: </translation>
+    </message>
+    <message>
+        <source>Up and Down read the next row, Page Up and Page Down the next date label, Home and End the first and last row; Enter calculates again.</source>
+        <translation>Les flèches Haut et Bas lisent la ligne suivante, Page précédente et Page suivante l’étiquette de date suivante, Début et Fin la première et la dernière ligne&#xa0;; Entrée recalcule.</translation>
+    </message>
+    <message>
+        <source>Drawn from %1 to %2.</source>
+        <translation>Tracé du %1 au %2.</translation>
+    </message>
+    <message>
+        <source>The physical (red), emotional (green) and cognitive (blue) cycles, from the start date at the top to the end date at the bottom; left is -100, the black centre line 0, right 100.</source>
+        <translation>Les cycles physique (rouge), émotionnel (vert) et intellectuel (bleu), de la date de début en haut à la date de fin en bas&#xa0;; à gauche -100, sur la ligne centrale noire 0, à droite 100.</translation>
+    </message>
+    <message>
+        <source>PNG image</source>
+        <translation>Image PNG</translation>
+    </message>
+    <message>
+        <source>SVG image</source>
+        <translation>Image SVG</translation>
+    </message>
+    <message>
+        <source>PDF document</source>
+        <translation>Document PDF</translation>
+    </message>
+    <message>
+        <source>CSV table of the days</source>
+        <translation>Tableau CSV des jours</translation>
+    </message>
+    <message>
+        <source>Save Chart As</source>
+        <translation>Enregistrer le graphique sous</translation>
+    </message>
+    <message>
+        <source>chart</source>
+        <translation>graphique</translation>
+    </message>
+    <message>
+        <source>Could Not Save the Chart</source>
+        <translation>Graphique non enregistré</translation>
+    </message>
+    <message>
+        <source>The chart could not be saved as %1.</source>
+        <translation>Le graphique n’a pas pu être enregistré sous %1.</translation>
+    </message>
+    <message>
+        <source>Could Not Print the Chart</source>
+        <translation>Graphique non imprimé</translation>
+    </message>
+    <message>
+        <source>Printing is not available.</source>
+        <translation>L’impression n’est pas disponible.</translation>
+    </message>
+    <message>
+        <source>A dashed line marks today, %1; T reads its row.</source>
+        <translation>Une ligne en tirets marque aujourd’hui, le %1&#xa0;; T lit sa ligne.</translation>
+    </message>
+</context>
 </TS>

@@ -1,385 +1,377 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP">
-    <context>
-        <name>ChartFile</name>
-        <message>
-            <source>The chart could not be drawn in this format.</source>
-            <translation>この形式ではグラフを描けませんでした。</translation>
-        </message>
-    </context>
-    <context>
-        <name>ChartPicture</name>
-        <message>
-            <source>Cycles from %1 to %2</source>
-            <translation>%1から%2までの周期</translation>
-        </message>
-    </context>
-    <context>
-        <name>ChartTable</name>
-        <message>
-            <source>Date</source>
-            <comment>a column's header</comment>
-            <translation>日付</translation>
-        </message>
-    </context>
-    <context>
-        <name>CommandLine</name>
-        <message>
-            <source>The date of birth.</source>
-            <translation>生年月日。</translation>
-        </message>
-        <message>
-            <source>DATE</source>
-            <comment>the value of an option, in the usage text</comment>
-            <translation>日付</translation>
-        </message>
-        <message>
-            <source>The first day of the chart.</source>
-            <translation>グラフの最初の日。</translation>
-        </message>
-        <message>
-            <source>The last day of the chart.</source>
-            <translation>グラフの最後の日。</translation>
-        </message>
-        <message>
-            <source>Write the chart to FILE and open no window: a PNG or SVG image, a PDF document or a CSV table of the days, by the name's extension.</source>
-            <translation>グラフをファイルに書き出し、ウィンドウは開きません。名前の拡張子により、PNG または SVG の画像、PDF 文書、日ごとの CSV 表になります。</translation>
-        </message>
-        <message>
-            <source>FILE</source>
-            <comment>the value of an option, in the usage text</comment>
-            <translation>ファイル</translation>
-        </message>
-        <message>
-            <source>Charts the physical, emotional and cognitive cycles counted from a date of birth. Dates are read as the window's boxes read them: in the order of your locale, or as 1960-03-15.</source>
-            <translation>生年月日から数えた身体・感情・知性の周期をグラフにします。日付はウィンドウの入力欄と同じように読みます。ロケールの順序か、1960-03-15 の形です。</translation>
-        </message>
-        <message>
-            <source>--output: the name of a file is needed.</source>
-            <translation>--output: ファイル名が必要です。</translation>
-        </message>
-        <message>
-            <source>%1: %2</source>
-            <comment>an option of the command line, then what is wrong with it</comment>
-            <translation>%1: %2</translation>
-        </message>
-        <message>
-            <source>a date is needed.</source>
-            <translation>日付が必要です。</translation>
-        </message>
-        <message>
-            <source>the name must end in .png, .svg, .pdf or .csv.</source>
-            <translation>名前は .png、.svg、.pdf、.csv のいずれかで終わる必要があります。</translation>
-        </message>
-        <message>
-            <source>%1 could not be written: %2</source>
-            <comment>a file's name, then the reason</comment>
-            <translation>%1 を書き込めませんでした: %2</translation>
-        </message>
-    </context>
-    <context>
-        <name>DatePrompts</name>
-        <message>
-            <source>dd</source>
-            <comment>the day in the hint a date box opens with, as in mm/dd/yy</comment>
-            <translation>日</translation>
-        </message>
-        <message>
-            <source>mm</source>
-            <comment>the month in the hint a date box opens with, as in mm/dd/yy</comment>
-            <translation>月</translation>
-        </message>
-        <message>
-            <source>yy</source>
-            <comment>the year in the hint a date box opens with, as in mm/dd/yy</comment>
-            <translation>年</translation>
-        </message>
-        <message>
-            <source>day</source>
-            <comment>as in: Type month/day/year</comment>
-            <translation>日</translation>
-        </message>
-        <message>
-            <source>month</source>
-            <comment>as in: Type month/day/year</comment>
-            <translation>月</translation>
-        </message>
-        <message>
-            <source>year</source>
-            <comment>as in: Type month/day/year</comment>
-            <translation>年</translation>
-        </message>
-        <message>
-            <source>Not a date. Type %1, such as %2.</source>
-            <comment>%1 is the order of the parts, as month/day/year; %2 an example date</comment>
-            <translation>日付ではありません。%1 の順に、%2 のように入力してください。</translation>
-        </message>
-        <message>
-            <source>This is before the date of birth, %1.</source>
-            <comment>%1 is the date of birth as it was read</comment>
-            <translation>生年月日（%1）より前の日付です。</translation>
-        </message>
-        <message>
-            <source>This is before the start date, %1.</source>
-            <comment>%1 is the start date as it was read</comment>
-            <translation>開始日（%1）より前の日付です。</translation>
-        </message>
-        <message>
-            <source>This is before the date of birth.</source>
-            <translation>生年月日より前の日付です。</translation>
-        </message>
-        <message>
-            <source>This is before the start date.</source>
-            <translation>開始日より前の日付です。</translation>
-        </message>
-    </context>
-    <context>
-        <name>ExportModule</name>
-        <message>
-            <source>Print Chart</source>
-            <translation>グラフを印刷</translation>
-        </message>
-        <message>
-            <source>%1 belongs to another version.</source>
-            <translation>%1 は別のバージョンのものです。</translation>
-        </message>
-    </context>
-    <context>
-        <name>Form1</name>
-        <message>
-            <source>Physical</source>
-            <translation>身体</translation>
-        </message>
-        <message>
-            <source>Emotional</source>
-            <translation>感情</translation>
-        </message>
-        <message>
-            <source>Cognitive</source>
-            <translation>知性</translation>
-        </message>
-        <message>
-            <source>Chart</source>
-            <translation>グラフ</translation>
-        </message>
-        <message>
-            <source>Date of Birth:</source>
-            <translation>生年月日：</translation>
-        </message>
-        <message>
-            <source>Start Date:</source>
-            <translation>開始日：</translation>
-        </message>
-        <message>
-            <source>End Date:</source>
-            <translation>終了日：</translation>
-        </message>
-        <message>
-            <source>Chart date %1 of 12</source>
-            <translation>グラフの日付 %1/12</translation>
-        </message>
-        <message>
-            <source>The red curve: the 23-day physical cycle</source>
-            <translation>赤の曲線：23 日周期の身体リズム</translation>
-        </message>
-        <message>
-            <source>The green curve: the 28-day emotional cycle</source>
-            <translation>緑の曲線：28 日周期の感情リズム</translation>
-        </message>
-        <message>
-            <source>The blue curve: the 33-day cognitive cycle</source>
-            <translation>青の曲線：33 日周期の知性リズム</translation>
-        </message>
-        <message>
-            <source>Calculate</source>
-            <translation>計算</translation>
-        </message>
-        <message>
-            <source>Status line</source>
-            <translation>ステータスバー</translation>
-        </message>
-        <message>
-            <source>: </source>
-            <comment>between a cycle's name and its score in the status line, as in Physical: 57</comment>
-            <translation>：</translation>
-        </message>
-        <message>
-            <source>Up and Down read the next row, Page Up and Page Down the next date label, Home and End the first and last row; Enter calculates again.</source>
-            <translation>上下の矢印キーで次の行を、Page Up と Page Down で次の日付ラベルを、Home と End で最初と最後の行を読み上げます。Enter で再計算します。</translation>
-        </message>
-        <message>
-            <source>Drawn from %1 to %2.</source>
-            <translation>%1 から %2 まで描画しました。</translation>
-        </message>
-        <message>
-            <source>The physical (red), emotional (green) and cognitive (blue) cycles, from the start date at the top to the end date at the bottom; left is -100, the black centre line 0, right 100.</source>
-            <translation>身体（赤）、感情（緑）、知性（青）の周期。上端が開始日、下端が終了日。左端が -100、黒い中心線が 0、右端が 100。</translation>
-        </message>
-        <message>
-            <source>PNG image</source>
-            <translation>PNG 画像</translation>
-        </message>
-        <message>
-            <source>SVG image</source>
-            <translation>SVG 画像</translation>
-        </message>
-        <message>
-            <source>PDF document</source>
-            <translation>PDF 文書</translation>
-        </message>
-        <message>
-            <source>CSV table of the days</source>
-            <translation>日ごとの CSV 表</translation>
-        </message>
-        <message>
-            <source>Save Chart As</source>
-            <translation>グラフに名前を付けて保存</translation>
-        </message>
-        <message>
-            <source>chart</source>
-            <translation>グラフ</translation>
-        </message>
-        <message>
-            <source>Could Not Save the Chart</source>
-            <translation>グラフを保存できませんでした</translation>
-        </message>
-        <message>
-            <source>The chart could not be saved as %1.</source>
-            <translation>グラフを %1 として保存できませんでした。</translation>
-        </message>
-        <message>
-            <source>Could Not Print the Chart</source>
-            <translation>グラフを印刷できませんでした</translation>
-        </message>
-        <message>
-            <source>Printing is not available.</source>
-            <translation>印刷は利用できません。</translation>
-        </message>
-        <message>
-            <source>A dashed line marks today, %1; T reads its row.</source>
-            <translation>破線は今日 (%1) を示します。T でその行を読み上げます。</translation>
-        </message>
-    </context>
-    <context>
-        <name>ChartArea</name>
-        <message>
-            <source>&amp;Copy</source>
-            <translation>コピー(&amp;C)</translation>
-        </message>
-        <message>
-            <source>Save &amp;As…</source>
-            <translation>名前を付けて保存(&amp;A)…</translation>
-        </message>
-        <message>
-            <source>&amp;Print…</source>
-            <translation>印刷(&amp;P)…</translation>
-        </message>
-        <message>
-            <source>&amp;Forget These Dates</source>
-            <translation>これらの日付を消去(&amp;F)</translation>
-        </message>
-        <message>
-            <source>%1 — %2</source>
-            <comment>a chart row's readout, then what happens there</comment>
-            <translation>%1 — %2</translation>
-        </message>
-    </context>
-    <context>
-        <name>ChartListening</name>
-        <message>
-            <source>physical high</source>
-            <translation>身体のピーク</translation>
-        </message>
-        <message>
-            <source>physical low</source>
-            <translation>身体の底</translation>
-        </message>
-        <message>
-            <source>physical critical day</source>
-            <translation>身体の要注意日</translation>
-        </message>
-        <message>
-            <source>emotional high</source>
-            <translation>感情のピーク</translation>
-        </message>
-        <message>
-            <source>emotional low</source>
-            <translation>感情の底</translation>
-        </message>
-        <message>
-            <source>emotional critical day</source>
-            <translation>感情の要注意日</translation>
-        </message>
-        <message>
-            <source>cognitive high</source>
-            <translation>知性のピーク</translation>
-        </message>
-        <message>
-            <source>cognitive low</source>
-            <translation>知性の底</translation>
-        </message>
-        <message>
-            <source>cognitive critical day</source>
-            <translation>知性の要注意日</translation>
-        </message>
-        <message>
-            <source>Physical</source>
-            <translation>身体</translation>
-        </message>
-        <message>
-            <source>Emotional</source>
-            <translation>感情</translation>
-        </message>
-        <message>
-            <source>Cognitive</source>
-            <translation>知性</translation>
-        </message>
-        <message>
-            <source>, </source>
-            <comment>between two things that happen on one chart row</comment>
-            <translation>、</translation>
-        </message>
-        <message>
-            <source>N and Shift+N go to the next and the previous high, low or critical day of any cycle; Space plays the chart as sound from the readout row and pauses it, + and - change its speed.</source>
-            <translation>N と Shift+N でいずれかの周期の次と前のピーク、底、要注意日へ移動します。スペースで読み取り行からグラフを音として再生・一時停止し、+ と - で速さを変えます。</translation>
-        </message>
-        <message>
-            <source>highs %1, the first on %2</source>
-            <translation>ピーク %1 回、最初は %2</translation>
-        </message>
-        <message>
-            <source>no high</source>
-            <translation>ピークなし</translation>
-        </message>
-        <message>
-            <source>lows %1, the first on %2</source>
-            <translation>底 %1 回、最初は %2</translation>
-        </message>
-        <message>
-            <source>no low</source>
-            <translation>底なし</translation>
-        </message>
-        <message>
-            <source>critical days %1, the first on %2</source>
-            <translation>要注意日 %1 回、最初は %2</translation>
-        </message>
-        <message>
-            <source>no critical day</source>
-            <translation>要注意日なし</translation>
-        </message>
-        <message>
-            <source>%1: %2; %3; %4.</source>
-            <comment>a cycle, then its highs, lows and critical days over the chart</comment>
-            <translation>%1：%2。%3。%4。</translation>
-        </message>
-        <message>
-            <source>No sound: there is no sound output to play it through.</source>
-            <translation>音が出ません: 再生できる音声出力がありません。</translation>
-        </message>
-        <message>
-            <source>Sound speed %1 times</source>
-            <translation>音の速さ %1 倍</translation>
-        </message>
-    </context>
+<context>
+    <name>ChartArea</name>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>コピー(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Save &amp;As…</source>
+        <translation>名前を付けて保存(&amp;A)…</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>印刷(&amp;P)…</translation>
+    </message>
+    <message>
+        <source>&amp;Forget These Dates</source>
+        <translation>これらの日付を消去(&amp;F)</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <comment>a chart row&apos;s readout, then what happens there</comment>
+        <translation>%1 — %2</translation>
+    </message>
+</context>
+<context>
+    <name>ChartFile</name>
+    <message>
+        <source>The chart could not be drawn in this format.</source>
+        <translation>この形式ではグラフを描けませんでした。</translation>
+    </message>
+</context>
+<context>
+    <name>ChartListening</name>
+    <message>
+        <source>physical high</source>
+        <translation>身体のピーク</translation>
+    </message>
+    <message>
+        <source>physical low</source>
+        <translation>身体の底</translation>
+    </message>
+    <message>
+        <source>physical critical day</source>
+        <translation>身体の要注意日</translation>
+    </message>
+    <message>
+        <source>emotional high</source>
+        <translation>感情のピーク</translation>
+    </message>
+    <message>
+        <source>emotional low</source>
+        <translation>感情の底</translation>
+    </message>
+    <message>
+        <source>emotional critical day</source>
+        <translation>感情の要注意日</translation>
+    </message>
+    <message>
+        <source>cognitive high</source>
+        <translation>知性のピーク</translation>
+    </message>
+    <message>
+        <source>cognitive low</source>
+        <translation>知性の底</translation>
+    </message>
+    <message>
+        <source>cognitive critical day</source>
+        <translation>知性の要注意日</translation>
+    </message>
+    <message>
+        <source>Physical</source>
+        <translation>身体</translation>
+    </message>
+    <message>
+        <source>Emotional</source>
+        <translation>感情</translation>
+    </message>
+    <message>
+        <source>Cognitive</source>
+        <translation>知性</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between two things that happen on one chart row</comment>
+        <translation>、</translation>
+    </message>
+    <message>
+        <source>N and Shift+N go to the next and the previous high, low or critical day of any cycle; Space plays the chart as sound from the readout row and pauses it, + and - change its speed.</source>
+        <translation>N と Shift+N でいずれかの周期の次と前のピーク、底、要注意日へ移動します。スペースで読み取り行からグラフを音として再生・一時停止し、+ と - で速さを変えます。</translation>
+    </message>
+    <message>
+        <source>highs %1, the first on %2</source>
+        <translation>ピーク %1 回、最初は %2</translation>
+    </message>
+    <message>
+        <source>no high</source>
+        <translation>ピークなし</translation>
+    </message>
+    <message>
+        <source>lows %1, the first on %2</source>
+        <translation>底 %1 回、最初は %2</translation>
+    </message>
+    <message>
+        <source>no low</source>
+        <translation>底なし</translation>
+    </message>
+    <message>
+        <source>critical days %1, the first on %2</source>
+        <translation>要注意日 %1 回、最初は %2</translation>
+    </message>
+    <message>
+        <source>no critical day</source>
+        <translation>要注意日なし</translation>
+    </message>
+    <message>
+        <source>%1: %2; %3; %4.</source>
+        <comment>a cycle, then its highs, lows and critical days over the chart</comment>
+        <translation>%1：%2。%3。%4。</translation>
+    </message>
+    <message>
+        <source>No sound: there is no sound output to play it through.</source>
+        <translation>音が出ません: 再生できる音声出力がありません。</translation>
+    </message>
+    <message>
+        <source>Sound speed %1 times</source>
+        <translation>音の速さ %1 倍</translation>
+    </message>
+</context>
+<context>
+    <name>ChartPicture</name>
+    <message>
+        <source>Cycles from %1 to %2</source>
+        <translation>%1から%2までの周期</translation>
+    </message>
+</context>
+<context>
+    <name>ChartTable</name>
+    <message>
+        <source>Date</source>
+        <comment>a column&apos;s header</comment>
+        <translation>日付</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>The date of birth.</source>
+        <translation>生年月日。</translation>
+    </message>
+    <message>
+        <source>DATE</source>
+        <comment>the value of an option, in the usage text</comment>
+        <translation>日付</translation>
+    </message>
+    <message>
+        <source>The first day of the chart.</source>
+        <translation>グラフの最初の日。</translation>
+    </message>
+    <message>
+        <source>The last day of the chart.</source>
+        <translation>グラフの最後の日。</translation>
+    </message>
+    <message>
+        <source>Write the chart to FILE and open no window: a PNG or SVG image, a PDF document or a CSV table of the days, by the name&apos;s extension.</source>
+        <translation>グラフをファイルに書き出し、ウィンドウは開きません。名前の拡張子により、PNG または SVG の画像、PDF 文書、日ごとの CSV 表になります。</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <comment>the value of an option, in the usage text</comment>
+        <translation>ファイル</translation>
+    </message>
+    <message>
+        <source>Charts the physical, emotional and cognitive cycles counted from a date of birth. Dates are read as the window&apos;s boxes read them: in the order of your locale, or as 1960-03-15.</source>
+        <translation>生年月日から数えた身体・感情・知性の周期をグラフにします。日付はウィンドウの入力欄と同じように読みます。ロケールの順序か、1960-03-15 の形です。</translation>
+    </message>
+    <message>
+        <source>--output: the name of a file is needed.</source>
+        <translation>--output: ファイル名が必要です。</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>an option of the command line, then what is wrong with it</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>a date is needed.</source>
+        <translation>日付が必要です。</translation>
+    </message>
+    <message>
+        <source>the name must end in .png, .svg, .pdf or .csv.</source>
+        <translation>名前は .png、.svg、.pdf、.csv のいずれかで終わる必要があります。</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <comment>a file&apos;s name, then the reason</comment>
+        <translation>%1 を書き込めませんでした: %2</translation>
+    </message>
+</context>
+<context>
+    <name>DatePrompts</name>
+    <message>
+        <source>dd</source>
+        <comment>the day in the hint a date box opens with, as in mm/dd/yy</comment>
+        <translation>日</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <comment>the month in the hint a date box opens with, as in mm/dd/yy</comment>
+        <translation>月</translation>
+    </message>
+    <message>
+        <source>yy</source>
+        <comment>the year in the hint a date box opens with, as in mm/dd/yy</comment>
+        <translation>年</translation>
+    </message>
+    <message>
+        <source>day</source>
+        <comment>as in: Type month/day/year</comment>
+        <translation>日</translation>
+    </message>
+    <message>
+        <source>month</source>
+        <comment>as in: Type month/day/year</comment>
+        <translation>月</translation>
+    </message>
+    <message>
+        <source>year</source>
+        <comment>as in: Type month/day/year</comment>
+        <translation>年</translation>
+    </message>
+    <message>
+        <source>Not a date. Type %1, such as %2.</source>
+        <comment>%1 is the order of the parts, as month/day/year; %2 an example date</comment>
+        <translation>日付ではありません。%1 の順に、%2 のように入力してください。</translation>
+    </message>
+    <message>
+        <source>This is before the date of birth, %1.</source>
+        <comment>%1 is the date of birth as it was read</comment>
+        <translation>生年月日（%1）より前の日付です。</translation>
+    </message>
+    <message>
+        <source>This is before the start date, %1.</source>
+        <comment>%1 is the start date as it was read</comment>
+        <translation>開始日（%1）より前の日付です。</translation>
+    </message>
+</context>
+<context>
+    <name>ExportModule</name>
+    <message>
+        <source>Print Chart</source>
+        <translation>グラフを印刷</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another version.</source>
+        <translation>%1 は別のバージョンのものです。</translation>
+    </message>
+</context>
+<context>
+    <name>Form1</name>
+    <message>
+        <source>Physical</source>
+        <translation>身体</translation>
+    </message>
+    <message>
+        <source>Emotional</source>
+        <translation>感情</translation>
+    </message>
+    <message>
+        <source>Cognitive</source>
+        <translation>知性</translation>
+    </message>
+    <message>
+        <source>Chart</source>
+        <translation>グラフ</translation>
+    </message>
+    <message>
+        <source>Date of Birth:</source>
+        <translation>生年月日：</translation>
+    </message>
+    <message>
+        <source>Start Date:</source>
+        <translation>開始日：</translation>
+    </message>
+    <message>
+        <source>End Date:</source>
+        <translation>終了日：</translation>
+    </message>
+    <message>
+        <source>Chart date %1 of 12</source>
+        <translation>グラフの日付 %1/12</translation>
+    </message>
+    <message>
+        <source>The red curve: the 23-day physical cycle</source>
+        <translation>赤の曲線：23 日周期の身体リズム</translation>
+    </message>
+    <message>
+        <source>The green curve: the 28-day emotional cycle</source>
+        <translation>緑の曲線：28 日周期の感情リズム</translation>
+    </message>
+    <message>
+        <source>The blue curve: the 33-day cognitive cycle</source>
+        <translation>青の曲線：33 日周期の知性リズム</translation>
+    </message>
+    <message>
+        <source>Calculate</source>
+        <translation>計算</translation>
+    </message>
+    <message>
+        <source>Status line</source>
+        <translation>ステータスバー</translation>
+    </message>
+    <message>
+        <source>: </source>
+        <comment>between a cycle&apos;s name and its score in the status line, as in Physical: 57</comment>
+        <translation>：</translation>
+    </message>
+    <message>
+        <source>Up and Down read the next row, Page Up and Page Down the next date label, Home and End the first and last row; Enter calculates again.</source>
+        <translation>上下の矢印キーで次の行を、Page Up と Page Down で次の日付ラベルを、Home と End で最初と最後の行を読み上げます。Enter で再計算します。</translation>
+    </message>
+    <message>
+        <source>Drawn from %1 to %2.</source>
+        <translation>%1 から %2 まで描画しました。</translation>
+    </message>
+    <message>
+        <source>The physical (red), emotional (green) and cognitive (blue) cycles, from the start date at the top to the end date at the bottom; left is -100, the black centre line 0, right 100.</source>
+        <translation>身体（赤）、感情（緑）、知性（青）の周期。上端が開始日、下端が終了日。左端が -100、黒い中心線が 0、右端が 100。</translation>
+    </message>
+    <message>
+        <source>PNG image</source>
+        <translation>PNG 画像</translation>
+    </message>
+    <message>
+        <source>SVG image</source>
+        <translation>SVG 画像</translation>
+    </message>
+    <message>
+        <source>PDF document</source>
+        <translation>PDF 文書</translation>
+    </message>
+    <message>
+        <source>CSV table of the days</source>
+        <translation>日ごとの CSV 表</translation>
+    </message>
+    <message>
+        <source>Save Chart As</source>
+        <translation>グラフに名前を付けて保存</translation>
+    </message>
+    <message>
+        <source>chart</source>
+        <translation>グラフ</translation>
+    </message>
+    <message>
+        <source>Could Not Save the Chart</source>
+        <translation>グラフを保存できませんでした</translation>
+    </message>
+    <message>
+        <source>The chart could not be saved as %1.</source>
+        <translation>グラフを %1 として保存できませんでした。</translation>
+    </message>
+    <message>
+        <source>Could Not Print the Chart</source>
+        <translation>グラフを印刷できませんでした</translation>
+    </message>
+    <message>
+        <source>Printing is not available.</source>
+        <translation>印刷は利用できません。</translation>
+    </message>
+    <message>
+        <source>A dashed line marks today, %1; T reads its row.</source>
+        <translation>破線は今日 (%1) を示します。T でその行を読み上げます。</translation>
+    </message>
+</context>
 </TS>

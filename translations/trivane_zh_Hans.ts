@@ -1,385 +1,377 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
-    <context>
-        <name>ChartFile</name>
-        <message>
-            <source>The chart could not be drawn in this format.</source>
-            <translation>无法以此格式绘制图表。</translation>
-        </message>
-    </context>
-    <context>
-        <name>ChartPicture</name>
-        <message>
-            <source>Cycles from %1 to %2</source>
-            <translation>从%1到%2的周期</translation>
-        </message>
-    </context>
-    <context>
-        <name>ChartTable</name>
-        <message>
-            <source>Date</source>
-            <comment>a column's header</comment>
-            <translation>日期</translation>
-        </message>
-    </context>
-    <context>
-        <name>CommandLine</name>
-        <message>
-            <source>The date of birth.</source>
-            <translation>出生日期。</translation>
-        </message>
-        <message>
-            <source>DATE</source>
-            <comment>the value of an option, in the usage text</comment>
-            <translation>日期</translation>
-        </message>
-        <message>
-            <source>The first day of the chart.</source>
-            <translation>图表的第一天。</translation>
-        </message>
-        <message>
-            <source>The last day of the chart.</source>
-            <translation>图表的最后一天。</translation>
-        </message>
-        <message>
-            <source>Write the chart to FILE and open no window: a PNG or SVG image, a PDF document or a CSV table of the days, by the name's extension.</source>
-            <translation>将图表写入文件，不打开窗口：按文件名的扩展名写成 PNG 或 SVG 图像、PDF 文档或按天排列的 CSV 表格。</translation>
-        </message>
-        <message>
-            <source>FILE</source>
-            <comment>the value of an option, in the usage text</comment>
-            <translation>文件</translation>
-        </message>
-        <message>
-            <source>Charts the physical, emotional and cognitive cycles counted from a date of birth. Dates are read as the window's boxes read them: in the order of your locale, or as 1960-03-15.</source>
-            <translation>绘制从出生日期算起的体力、情绪和智力周期。日期的读法与窗口中的输入框相同：按您的区域设置的顺序，或写成 1960-03-15。</translation>
-        </message>
-        <message>
-            <source>--output: the name of a file is needed.</source>
-            <translation>--output：需要一个文件名。</translation>
-        </message>
-        <message>
-            <source>%1: %2</source>
-            <comment>an option of the command line, then what is wrong with it</comment>
-            <translation>%1：%2</translation>
-        </message>
-        <message>
-            <source>a date is needed.</source>
-            <translation>需要一个日期。</translation>
-        </message>
-        <message>
-            <source>the name must end in .png, .svg, .pdf or .csv.</source>
-            <translation>文件名必须以 .png、.svg、.pdf 或 .csv 结尾。</translation>
-        </message>
-        <message>
-            <source>%1 could not be written: %2</source>
-            <comment>a file's name, then the reason</comment>
-            <translation>无法写入 %1：%2</translation>
-        </message>
-    </context>
-    <context>
-        <name>DatePrompts</name>
-        <message>
-            <source>dd</source>
-            <comment>the day in the hint a date box opens with, as in mm/dd/yy</comment>
-            <translation>日</translation>
-        </message>
-        <message>
-            <source>mm</source>
-            <comment>the month in the hint a date box opens with, as in mm/dd/yy</comment>
-            <translation>月</translation>
-        </message>
-        <message>
-            <source>yy</source>
-            <comment>the year in the hint a date box opens with, as in mm/dd/yy</comment>
-            <translation>年</translation>
-        </message>
-        <message>
-            <source>day</source>
-            <comment>as in: Type month/day/year</comment>
-            <translation>日</translation>
-        </message>
-        <message>
-            <source>month</source>
-            <comment>as in: Type month/day/year</comment>
-            <translation>月</translation>
-        </message>
-        <message>
-            <source>year</source>
-            <comment>as in: Type month/day/year</comment>
-            <translation>年</translation>
-        </message>
-        <message>
-            <source>Not a date. Type %1, such as %2.</source>
-            <comment>%1 is the order of the parts, as month/day/year; %2 an example date</comment>
-            <translation>不是日期。请按 %1 的顺序输入，例如 %2。</translation>
-        </message>
-        <message>
-            <source>This is before the date of birth, %1.</source>
-            <comment>%1 is the date of birth as it was read</comment>
-            <translation>此日期早于出生日期（%1）。</translation>
-        </message>
-        <message>
-            <source>This is before the start date, %1.</source>
-            <comment>%1 is the start date as it was read</comment>
-            <translation>此日期早于开始日期（%1）。</translation>
-        </message>
-        <message>
-            <source>This is before the date of birth.</source>
-            <translation>此日期早于出生日期。</translation>
-        </message>
-        <message>
-            <source>This is before the start date.</source>
-            <translation>此日期早于开始日期。</translation>
-        </message>
-    </context>
-    <context>
-        <name>ExportModule</name>
-        <message>
-            <source>Print Chart</source>
-            <translation>打印图表</translation>
-        </message>
-        <message>
-            <source>%1 belongs to another version.</source>
-            <translation>%1 属于另一个版本。</translation>
-        </message>
-    </context>
-    <context>
-        <name>Form1</name>
-        <message>
-            <source>Physical</source>
-            <translation>体力</translation>
-        </message>
-        <message>
-            <source>Emotional</source>
-            <translation>情绪</translation>
-        </message>
-        <message>
-            <source>Cognitive</source>
-            <translation>智力</translation>
-        </message>
-        <message>
-            <source>Chart</source>
-            <translation>图表</translation>
-        </message>
-        <message>
-            <source>Date of Birth:</source>
-            <translation>出生日期：</translation>
-        </message>
-        <message>
-            <source>Start Date:</source>
-            <translation>开始日期：</translation>
-        </message>
-        <message>
-            <source>End Date:</source>
-            <translation>结束日期：</translation>
-        </message>
-        <message>
-            <source>Chart date %1 of 12</source>
-            <translation>图表日期 %1/12</translation>
-        </message>
-        <message>
-            <source>The red curve: the 23-day physical cycle</source>
-            <translation>红色曲线：23 天的体力周期</translation>
-        </message>
-        <message>
-            <source>The green curve: the 28-day emotional cycle</source>
-            <translation>绿色曲线：28 天的情绪周期</translation>
-        </message>
-        <message>
-            <source>The blue curve: the 33-day cognitive cycle</source>
-            <translation>蓝色曲线：33 天的智力周期</translation>
-        </message>
-        <message>
-            <source>Calculate</source>
-            <translation>计算</translation>
-        </message>
-        <message>
-            <source>Status line</source>
-            <translation>状态栏</translation>
-        </message>
-        <message>
-            <source>: </source>
-            <comment>between a cycle's name and its score in the status line, as in Physical: 57</comment>
-            <translation>：</translation>
-        </message>
-        <message>
-            <source>Up and Down read the next row, Page Up and Page Down the next date label, Home and End the first and last row; Enter calculates again.</source>
-            <translation>上下方向键读取下一行，Page Up 和 Page Down 读取下一个日期标签，Home 和 End 读取第一行和最后一行；Enter 重新计算。</translation>
-        </message>
-        <message>
-            <source>Drawn from %1 to %2.</source>
-            <translation>已绘制 %1 至 %2。</translation>
-        </message>
-        <message>
-            <source>The physical (red), emotional (green) and cognitive (blue) cycles, from the start date at the top to the end date at the bottom; left is -100, the black centre line 0, right 100.</source>
-            <translation>体力（红）、情绪（绿）、智力（蓝）周期，从顶部的开始日期到底部的结束日期；左边为 -100，黑色中线为 0，右边为 100。</translation>
-        </message>
-        <message>
-            <source>PNG image</source>
-            <translation>PNG 图像</translation>
-        </message>
-        <message>
-            <source>SVG image</source>
-            <translation>SVG 图像</translation>
-        </message>
-        <message>
-            <source>PDF document</source>
-            <translation>PDF 文档</translation>
-        </message>
-        <message>
-            <source>CSV table of the days</source>
-            <translation>按天排列的 CSV 表格</translation>
-        </message>
-        <message>
-            <source>Save Chart As</source>
-            <translation>图表另存为</translation>
-        </message>
-        <message>
-            <source>chart</source>
-            <translation>图表</translation>
-        </message>
-        <message>
-            <source>Could Not Save the Chart</source>
-            <translation>无法保存图表</translation>
-        </message>
-        <message>
-            <source>The chart could not be saved as %1.</source>
-            <translation>无法将图表保存为 %1。</translation>
-        </message>
-        <message>
-            <source>Could Not Print the Chart</source>
-            <translation>无法打印图表</translation>
-        </message>
-        <message>
-            <source>Printing is not available.</source>
-            <translation>无法使用打印功能。</translation>
-        </message>
-        <message>
-            <source>A dashed line marks today, %1; T reads its row.</source>
-            <translation>虚线标出今天（%1）；按 T 读出该行。</translation>
-        </message>
-    </context>
-    <context>
-        <name>ChartArea</name>
-        <message>
-            <source>&amp;Copy</source>
-            <translation>复制(&amp;C)</translation>
-        </message>
-        <message>
-            <source>Save &amp;As…</source>
-            <translation>另存为(&amp;A)…</translation>
-        </message>
-        <message>
-            <source>&amp;Print…</source>
-            <translation>打印(&amp;P)…</translation>
-        </message>
-        <message>
-            <source>&amp;Forget These Dates</source>
-            <translation>忘记这些日期(&amp;F)</translation>
-        </message>
-        <message>
-            <source>%1 — %2</source>
-            <comment>a chart row's readout, then what happens there</comment>
-            <translation>%1 — %2</translation>
-        </message>
-    </context>
-    <context>
-        <name>ChartListening</name>
-        <message>
-            <source>physical high</source>
-            <translation>体力高峰</translation>
-        </message>
-        <message>
-            <source>physical low</source>
-            <translation>体力低谷</translation>
-        </message>
-        <message>
-            <source>physical critical day</source>
-            <translation>体力临界日</translation>
-        </message>
-        <message>
-            <source>emotional high</source>
-            <translation>情绪高峰</translation>
-        </message>
-        <message>
-            <source>emotional low</source>
-            <translation>情绪低谷</translation>
-        </message>
-        <message>
-            <source>emotional critical day</source>
-            <translation>情绪临界日</translation>
-        </message>
-        <message>
-            <source>cognitive high</source>
-            <translation>智力高峰</translation>
-        </message>
-        <message>
-            <source>cognitive low</source>
-            <translation>智力低谷</translation>
-        </message>
-        <message>
-            <source>cognitive critical day</source>
-            <translation>智力临界日</translation>
-        </message>
-        <message>
-            <source>Physical</source>
-            <translation>体力</translation>
-        </message>
-        <message>
-            <source>Emotional</source>
-            <translation>情绪</translation>
-        </message>
-        <message>
-            <source>Cognitive</source>
-            <translation>智力</translation>
-        </message>
-        <message>
-            <source>, </source>
-            <comment>between two things that happen on one chart row</comment>
-            <translation>、</translation>
-        </message>
-        <message>
-            <source>N and Shift+N go to the next and the previous high, low or critical day of any cycle; Space plays the chart as sound from the readout row and pauses it, + and - change its speed.</source>
-            <translation>N 和 Shift+N 转到任一周期的下一个和上一个高峰、低谷或临界日；空格键从读数行起将图表作为声音播放并暂停，+ 和 - 改变速度。</translation>
-        </message>
-        <message>
-            <source>highs %1, the first on %2</source>
-            <translation>高峰 %1 次，首次在 %2</translation>
-        </message>
-        <message>
-            <source>no high</source>
-            <translation>无高峰</translation>
-        </message>
-        <message>
-            <source>lows %1, the first on %2</source>
-            <translation>低谷 %1 次，首次在 %2</translation>
-        </message>
-        <message>
-            <source>no low</source>
-            <translation>无低谷</translation>
-        </message>
-        <message>
-            <source>critical days %1, the first on %2</source>
-            <translation>临界日 %1 次，首次在 %2</translation>
-        </message>
-        <message>
-            <source>no critical day</source>
-            <translation>无临界日</translation>
-        </message>
-        <message>
-            <source>%1: %2; %3; %4.</source>
-            <comment>a cycle, then its highs, lows and critical days over the chart</comment>
-            <translation>%1：%2；%3；%4。</translation>
-        </message>
-        <message>
-            <source>No sound: there is no sound output to play it through.</source>
-            <translation>无声音：没有可用于播放的声音输出。</translation>
-        </message>
-        <message>
-            <source>Sound speed %1 times</source>
-            <translation>声音速度 %1 倍</translation>
-        </message>
-    </context>
+<context>
+    <name>ChartArea</name>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>复制(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Save &amp;As…</source>
+        <translation>另存为(&amp;A)…</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>打印(&amp;P)…</translation>
+    </message>
+    <message>
+        <source>&amp;Forget These Dates</source>
+        <translation>忘记这些日期(&amp;F)</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <comment>a chart row&apos;s readout, then what happens there</comment>
+        <translation>%1 — %2</translation>
+    </message>
+</context>
+<context>
+    <name>ChartFile</name>
+    <message>
+        <source>The chart could not be drawn in this format.</source>
+        <translation>无法以此格式绘制图表。</translation>
+    </message>
+</context>
+<context>
+    <name>ChartListening</name>
+    <message>
+        <source>physical high</source>
+        <translation>体力高峰</translation>
+    </message>
+    <message>
+        <source>physical low</source>
+        <translation>体力低谷</translation>
+    </message>
+    <message>
+        <source>physical critical day</source>
+        <translation>体力临界日</translation>
+    </message>
+    <message>
+        <source>emotional high</source>
+        <translation>情绪高峰</translation>
+    </message>
+    <message>
+        <source>emotional low</source>
+        <translation>情绪低谷</translation>
+    </message>
+    <message>
+        <source>emotional critical day</source>
+        <translation>情绪临界日</translation>
+    </message>
+    <message>
+        <source>cognitive high</source>
+        <translation>智力高峰</translation>
+    </message>
+    <message>
+        <source>cognitive low</source>
+        <translation>智力低谷</translation>
+    </message>
+    <message>
+        <source>cognitive critical day</source>
+        <translation>智力临界日</translation>
+    </message>
+    <message>
+        <source>Physical</source>
+        <translation>体力</translation>
+    </message>
+    <message>
+        <source>Emotional</source>
+        <translation>情绪</translation>
+    </message>
+    <message>
+        <source>Cognitive</source>
+        <translation>智力</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between two things that happen on one chart row</comment>
+        <translation>、</translation>
+    </message>
+    <message>
+        <source>N and Shift+N go to the next and the previous high, low or critical day of any cycle; Space plays the chart as sound from the readout row and pauses it, + and - change its speed.</source>
+        <translation>N 和 Shift+N 转到任一周期的下一个和上一个高峰、低谷或临界日；空格键从读数行起将图表作为声音播放并暂停，+ 和 - 改变速度。</translation>
+    </message>
+    <message>
+        <source>highs %1, the first on %2</source>
+        <translation>高峰 %1 次，首次在 %2</translation>
+    </message>
+    <message>
+        <source>no high</source>
+        <translation>无高峰</translation>
+    </message>
+    <message>
+        <source>lows %1, the first on %2</source>
+        <translation>低谷 %1 次，首次在 %2</translation>
+    </message>
+    <message>
+        <source>no low</source>
+        <translation>无低谷</translation>
+    </message>
+    <message>
+        <source>critical days %1, the first on %2</source>
+        <translation>临界日 %1 次，首次在 %2</translation>
+    </message>
+    <message>
+        <source>no critical day</source>
+        <translation>无临界日</translation>
+    </message>
+    <message>
+        <source>%1: %2; %3; %4.</source>
+        <comment>a cycle, then its highs, lows and critical days over the chart</comment>
+        <translation>%1：%2；%3；%4。</translation>
+    </message>
+    <message>
+        <source>No sound: there is no sound output to play it through.</source>
+        <translation>无声音：没有可用于播放的声音输出。</translation>
+    </message>
+    <message>
+        <source>Sound speed %1 times</source>
+        <translation>声音速度 %1 倍</translation>
+    </message>
+</context>
+<context>
+    <name>ChartPicture</name>
+    <message>
+        <source>Cycles from %1 to %2</source>
+        <translation>从%1到%2的周期</translation>
+    </message>
+</context>
+<context>
+    <name>ChartTable</name>
+    <message>
+        <source>Date</source>
+        <comment>a column&apos;s header</comment>
+        <translation>日期</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>The date of birth.</source>
+        <translation>出生日期。</translation>
+    </message>
+    <message>
+        <source>DATE</source>
+        <comment>the value of an option, in the usage text</comment>
+        <translation>日期</translation>
+    </message>
+    <message>
+        <source>The first day of the chart.</source>
+        <translation>图表的第一天。</translation>
+    </message>
+    <message>
+        <source>The last day of the chart.</source>
+        <translation>图表的最后一天。</translation>
+    </message>
+    <message>
+        <source>Write the chart to FILE and open no window: a PNG or SVG image, a PDF document or a CSV table of the days, by the name&apos;s extension.</source>
+        <translation>将图表写入文件，不打开窗口：按文件名的扩展名写成 PNG 或 SVG 图像、PDF 文档或按天排列的 CSV 表格。</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <comment>the value of an option, in the usage text</comment>
+        <translation>文件</translation>
+    </message>
+    <message>
+        <source>Charts the physical, emotional and cognitive cycles counted from a date of birth. Dates are read as the window&apos;s boxes read them: in the order of your locale, or as 1960-03-15.</source>
+        <translation>绘制从出生日期算起的体力、情绪和智力周期。日期的读法与窗口中的输入框相同：按您的区域设置的顺序，或写成 1960-03-15。</translation>
+    </message>
+    <message>
+        <source>--output: the name of a file is needed.</source>
+        <translation>--output：需要一个文件名。</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>an option of the command line, then what is wrong with it</comment>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>a date is needed.</source>
+        <translation>需要一个日期。</translation>
+    </message>
+    <message>
+        <source>the name must end in .png, .svg, .pdf or .csv.</source>
+        <translation>文件名必须以 .png、.svg、.pdf 或 .csv 结尾。</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <comment>a file&apos;s name, then the reason</comment>
+        <translation>无法写入 %1：%2</translation>
+    </message>
+</context>
+<context>
+    <name>DatePrompts</name>
+    <message>
+        <source>dd</source>
+        <comment>the day in the hint a date box opens with, as in mm/dd/yy</comment>
+        <translation>日</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <comment>the month in the hint a date box opens with, as in mm/dd/yy</comment>
+        <translation>月</translation>
+    </message>
+    <message>
+        <source>yy</source>
+        <comment>the year in the hint a date box opens with, as in mm/dd/yy</comment>
+        <translation>年</translation>
+    </message>
+    <message>
+        <source>day</source>
+        <comment>as in: Type month/day/year</comment>
+        <translation>日</translation>
+    </message>
+    <message>
+        <source>month</source>
+        <comment>as in: Type month/day/year</comment>
+        <translation>月</translation>
+    </message>
+    <message>
+        <source>year</source>
+        <comment>as in: Type month/day/year</comment>
+        <translation>年</translation>
+    </message>
+    <message>
+        <source>Not a date. Type %1, such as %2.</source>
+        <comment>%1 is the order of the parts, as month/day/year; %2 an example date</comment>
+        <translation>不是日期。请按 %1 的顺序输入，例如 %2。</translation>
+    </message>
+    <message>
+        <source>This is before the date of birth, %1.</source>
+        <comment>%1 is the date of birth as it was read</comment>
+        <translation>此日期早于出生日期（%1）。</translation>
+    </message>
+    <message>
+        <source>This is before the start date, %1.</source>
+        <comment>%1 is the start date as it was read</comment>
+        <translation>此日期早于开始日期（%1）。</translation>
+    </message>
+</context>
+<context>
+    <name>ExportModule</name>
+    <message>
+        <source>Print Chart</source>
+        <translation>打印图表</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another version.</source>
+        <translation>%1 属于另一个版本。</translation>
+    </message>
+</context>
+<context>
+    <name>Form1</name>
+    <message>
+        <source>Physical</source>
+        <translation>体力</translation>
+    </message>
+    <message>
+        <source>Emotional</source>
+        <translation>情绪</translation>
+    </message>
+    <message>
+        <source>Cognitive</source>
+        <translation>智力</translation>
+    </message>
+    <message>
+        <source>Chart</source>
+        <translation>图表</translation>
+    </message>
+    <message>
+        <source>Date of Birth:</source>
+        <translation>出生日期：</translation>
+    </message>
+    <message>
+        <source>Start Date:</source>
+        <translation>开始日期：</translation>
+    </message>
+    <message>
+        <source>End Date:</source>
+        <translation>结束日期：</translation>
+    </message>
+    <message>
+        <source>Chart date %1 of 12</source>
+        <translation>图表日期 %1/12</translation>
+    </message>
+    <message>
+        <source>The red curve: the 23-day physical cycle</source>
+        <translation>红色曲线：23 天的体力周期</translation>
+    </message>
+    <message>
+        <source>The green curve: the 28-day emotional cycle</source>
+        <translation>绿色曲线：28 天的情绪周期</translation>
+    </message>
+    <message>
+        <source>The blue curve: the 33-day cognitive cycle</source>
+        <translation>蓝色曲线：33 天的智力周期</translation>
+    </message>
+    <message>
+        <source>Calculate</source>
+        <translation>计算</translation>
+    </message>
+    <message>
+        <source>Status line</source>
+        <translation>状态栏</translation>
+    </message>
+    <message>
+        <source>: </source>
+        <comment>between a cycle&apos;s name and its score in the status line, as in Physical: 57</comment>
+        <translation>：</translation>
+    </message>
+    <message>
+        <source>Up and Down read the next row, Page Up and Page Down the next date label, Home and End the first and last row; Enter calculates again.</source>
+        <translation>上下方向键读取下一行，Page Up 和 Page Down 读取下一个日期标签，Home 和 End 读取第一行和最后一行；Enter 重新计算。</translation>
+    </message>
+    <message>
+        <source>Drawn from %1 to %2.</source>
+        <translation>已绘制 %1 至 %2。</translation>
+    </message>
+    <message>
+        <source>The physical (red), emotional (green) and cognitive (blue) cycles, from the start date at the top to the end date at the bottom; left is -100, the black centre line 0, right 100.</source>
+        <translation>体力（红）、情绪（绿）、智力（蓝）周期，从顶部的开始日期到底部的结束日期；左边为 -100，黑色中线为 0，右边为 100。</translation>
+    </message>
+    <message>
+        <source>PNG image</source>
+        <translation>PNG 图像</translation>
+    </message>
+    <message>
+        <source>SVG image</source>
+        <translation>SVG 图像</translation>
+    </message>
+    <message>
+        <source>PDF document</source>
+        <translation>PDF 文档</translation>
+    </message>
+    <message>
+        <source>CSV table of the days</source>
+        <translation>按天排列的 CSV 表格</translation>
+    </message>
+    <message>
+        <source>Save Chart As</source>
+        <translation>图表另存为</translation>
+    </message>
+    <message>
+        <source>chart</source>
+        <translation>图表</translation>
+    </message>
+    <message>
+        <source>Could Not Save the Chart</source>
+        <translation>无法保存图表</translation>
+    </message>
+    <message>
+        <source>The chart could not be saved as %1.</source>
+        <translation>无法将图表保存为 %1。</translation>
+    </message>
+    <message>
+        <source>Could Not Print the Chart</source>
+        <translation>无法打印图表</translation>
+    </message>
+    <message>
+        <source>Printing is not available.</source>
+        <translation>无法使用打印功能。</translation>
+    </message>
+    <message>
+        <source>A dashed line marks today, %1; T reads its row.</source>
+        <translation>虚线标出今天（%1）；按 T 读出该行。</translation>
+    </message>
+</context>
 </TS>
