@@ -12,7 +12,7 @@ import unittest
 
 import pyatspi
 
-from harness import Display, Trivane, end, main, poll, start
+from harness import Display, Trivane, end, main, poll, settle, start
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
@@ -80,8 +80,8 @@ class ScreenReader(unittest.TestCase):
                 env=env, stdout=output, stderr=subprocess.STDOUT)
             cls.processes.append(orca)
             # Ready when it says so; an Orca that ended instead will never be.
-            poll(lambda: None, lambda _: orca.poll() is not None
-                 or "Screen reader on." in cls.log.lines(), timeout=60)
+            settle(lambda: None, lambda _: orca.poll() is not None
+                   or "Screen reader on." in cls.log.lines(), timeout=60)
             if "Screen reader on." not in cls.log.lines():
                 output.seek(0)
                 raise RuntimeError(f"Orca did not start ({orca.poll()}): {output.read()[-2000:]}")
