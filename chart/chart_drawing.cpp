@@ -35,10 +35,33 @@ void drawCurve(const Cycle& cycle, DateValue birth, DateValue start, DateValue e
 
 } // namespace
 
-CalculateOutcome Calculate_Click(const DateBoxes& boxes, DrawingSurface& graph,
-                                 const DateText& dates, DateLabels& labels, ChartState& state) {
+void drawChart(DateValue birth, DateValue start, DateValue end, DrawingSurface& graph,
+               const DateText& dates, DateLabels& labels, ChartState& state) {
     graph.clear();
 
+    const double H = graph.height();
+    const double ppd = start == end ? H : (H - 1) / (end - start);
+    state.TPerPixel = 1 / ppd;
+    state.IsZero = start == end;
+
+    for (const Cycle& cycle : Cycles)
+        drawCurve(cycle, birth, start, end, ppd, state.TPerPixel, graph);
+
+    const DateValue interval = (end - start) / static_cast<double>(labels.size());
+    for (std::size_t i = 0; i < labels.size(); ++i)
+        labels[i] = dates.formatShortDate(start + interval * static_cast<double>(i));
+
+    const double centre = (static_cast<double>(graph.width()) - 1) / 2;
+    graph.line(toSurface(centre), 0.0f, toSurface(centre), toSurface(graph.height() - 1.0),
+               colours::Black);
+
+    state.Pixel0Day = start;
+    state.CurBDay = birth;
+    state.Drawn = true;
+}
+
+CalculateOutcome Calculate_Click(const DateBoxes& boxes, DrawingSurface& graph,
+                                 const DateText& dates, DateLabels& labels, ChartState& state) {
     // Every box is read, so that all that is wrong can be said at once.
     const auto birth = dates.parseDate(boxes.birth);
     const auto start = dates.parseDate(boxes.start);
@@ -58,29 +81,11 @@ CalculateOutcome Calculate_Click(const DateBoxes& boxes, DrawingSurface& graph,
         outcome.end = BoxProblem::BeforeBirth;
 
     if (!outcome.drawn()) {
+        graph.clear();
         state = ChartState{};
         labels.fill({});
         return outcome;
     }
-
-    const double H = graph.height();
-    const double ppd = *start == *end ? H : (H - 1) / (*end - *start);
-    state.TPerPixel = 1 / ppd;
-    state.IsZero = *start == *end;
-
-    for (const Cycle& cycle : Cycles)
-        drawCurve(cycle, *birth, *start, *end, ppd, state.TPerPixel, graph);
-
-    const DateValue interval = (*end - *start) / static_cast<double>(labels.size());
-    for (std::size_t i = 0; i < labels.size(); ++i)
-        labels[i] = dates.formatShortDate(*start + interval * static_cast<double>(i));
-
-    const double centre = (static_cast<double>(graph.width()) - 1) / 2;
-    graph.line(toSurface(centre), 0.0f, toSurface(centre), toSurface(graph.height() - 1.0),
-               colours::Black);
-
-    state.Pixel0Day = *start;
-    state.CurBDay = *birth;
-    state.Drawn = true;
+    drawChart(*birth, *start, *end, graph, dates, labels, state);
     return outcome;
 }

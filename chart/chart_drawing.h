@@ -38,6 +38,14 @@ struct CalculateOutcome {
     bool operator==(const CalculateOutcome&) const = default;
 };
 
+/// Draws the chart of birth, start and end, already read and in order (birth <= start <= end):
+/// clears the surface, draws the three cycles from the start date in row 0 to the end date in the
+/// last row and the centre line over them, fills the date labels, and records the chart in state.
+/// The window draws through it on Calculate, and anything that redraws a chart from its dates alone
+/// (onto an image, a file or a page) draws the very same chart.
+void drawChart(DateValue birth, DateValue start, DateValue end, DrawingSurface& graph,
+               const DateText& dates, DateLabels& labels, ChartState& state);
+
 /// The Calculate action: clears the chart, reads the three dates and, when they parse and stand
 /// in order (birth <= start <= end), draws the three cycles from the start date in row 0 to the
 /// end date in the last row, fills the date labels, draws the centre line and records the chart

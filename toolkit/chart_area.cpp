@@ -166,67 +166,20 @@ std::optional<QString> ChartArea::readout(int row) const {
     return m_readout(row);
 }
 
-ChartArea::Drawing::Drawing(ChartArea& area)
-    : m_area(area) {
-    m_area.ensureImage();
-    m_painter.begin(&m_area.m_image);
-    // A cosmetic pen is measured in device pixels: one logical pixel is round(ratio) of them,
-    // and at least one, so the line stays solid and sharp at 1.25 as at 2.
-    const qreal ratio = m_area.m_image.devicePixelRatio();
-    const int penWidth = std::max(1, static_cast<int>(std::lround(ratio)));
-    QPen pen(toQColor(m_penColour));
-    pen.setCosmetic(true);
-    pen.setWidth(penWidth);
-    pen.setCapStyle(Qt::SquareCap);
-    m_painter.setPen(pen);
-    // A wide aliased pen is centred on its coordinate; shift it so that it covers the device
-    // pixels of the logical pixel, not half of each neighbour.
-    const qreal shift = (penWidth / 2) / ratio;
-    m_offset = QPointF(shift, shift);
+ChartArea::ImagePainter::ImagePainter(ChartArea& area)
+    : m_drawnArea(area) {
+    m_drawnArea.ensureImage();
+    m_imagePainter.begin(&m_drawnArea.m_image);
 }
+
+ChartArea::Drawing::Drawing(ChartArea& area)
+    : ImagePainter(area)
+    , PainterSurface(m_imagePainter, QSizeF(area.insideSize()),
+                     PenGeometry::forRaster(area.m_image.devicePixelRatio())) {}
 
 ChartArea::Drawing::~Drawing() {
-    m_painter.end();
-    m_area.update();
-}
-
-float ChartArea::Drawing::width() const {
-    return static_cast<float>(m_area.insideSize().width());
-}
-
-float ChartArea::Drawing::height() const {
-    return static_cast<float>(m_area.insideSize().height());
-}
-
-void ChartArea::Drawing::clear() {
-    m_painter.fillRect(QRectF(QPointF(0, 0), m_area.m_image.deviceIndependentSize()), Qt::white);
-    m_current = QPointF(0, 0);
-}
-
-void ChartArea::Drawing::plot(float x, float y, Colour colour) {
-    segment(QPointF(x, y), QPointF(x, y), colour);
-}
-
-void ChartArea::Drawing::lineTo(float x, float y, Colour colour) {
-    segment(m_current, QPointF(x, y), colour);
-}
-
-void ChartArea::Drawing::line(float x1, float y1, float x2, float y2, Colour colour) {
-    segment(QPointF(x1, y1), QPointF(x2, y2), colour);
-}
-
-void ChartArea::Drawing::segment(QPointF from, QPointF to, Colour colour) {
-    if (colour != m_penColour) {
-        QPen pen = m_painter.pen();
-        pen.setColor(toQColor(colour));
-        m_painter.setPen(pen);
-        m_penColour = colour;
-    }
-    if (from == to)
-        m_painter.drawPoint(from + m_offset);
-    else
-        m_painter.drawLine(from + m_offset, to + m_offset);
-    m_current = to;
+    m_imagePainter.end();
+    m_drawnArea.update();
 }
 
 void ChartArea::paintEvent(QPaintEvent*) {

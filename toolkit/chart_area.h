@@ -1,22 +1,14 @@
 #pragma once
 
-#include "chart/drawing_surface.h"
+#include "toolkit/painter_surface.h"
 
-#include <QColor>
 #include <QImage>
 #include <QPainter>
-#include <QPointF>
 #include <QString>
 #include <QWidget>
 
 #include <functional>
 #include <optional>
-
-/// A colour of the chart (0x00BBGGRR) as Qt has it.
-inline QColor toQColor(Colour colour) {
-    return QColor(static_cast<int>(colour & 0xFF), static_cast<int>((colour >> 8) & 0xFF),
-                  static_cast<int>((colour >> 16) & 0xFF));
-}
 
 /// The chart area: a widget that keeps the chart in an image of its own and shows that image when
 /// painted, so a drawing survives every repaint (another window passing over it, say) until the
@@ -38,30 +30,24 @@ public:
     /// The status text for row y of the drawing, or nothing while there is no chart to read.
     using Readout = std::function<std::optional<QString>(double y)>;
 
+private:
+    // Holds the painter ahead of the surface that draws with it: a base class is built before the
+    // next one, and this one begins painting on the area's image for the surface.
+    class ImagePainter {
+    protected:
+        explicit ImagePainter(ChartArea& area);
+        ChartArea& m_drawnArea;
+        QPainter m_imagePainter;
+    };
+
+public:
     /// One drawing on the area's image, from its construction to its destruction: the chart
     /// draws through it, and the area shows the result when it ends. A whole chart is about a
     /// thousand segments, so it holds one painter and one pen for all of them.
-    class Drawing final : public DrawingSurface {
+    class Drawing final : private ImagePainter, public PainterSurface {
     public:
         explicit Drawing(ChartArea& area);
         ~Drawing() override;
-
-        /// The inside of the frame, in logical pixels (W and H of the chart).
-        float width() const override;
-        float height() const override;
-        void clear() override;
-        void plot(float x, float y, Colour colour) override;
-        void lineTo(float x, float y, Colour colour) override;
-        void line(float x1, float y1, float x2, float y2, Colour colour) override;
-
-    private:
-        void segment(QPointF from, QPointF to, Colour colour);
-
-        ChartArea& m_area;
-        QPainter m_painter;
-        Colour m_penColour = colours::Black;
-        QPointF m_offset;
-        QPointF m_current;
     };
 
     explicit ChartArea(QWidget* parent = nullptr);

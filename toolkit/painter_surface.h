@@ -1,0 +1,55 @@
+#pragma once
+
+#include "chart/drawing_surface.h"
+
+#include <QColor>
+#include <QPainter>
+#include <QPointF>
+#include <QSizeF>
+
+/// A colour of the chart (0x00BBGGRR) as Qt has it.
+inline QColor toQColor(Colour colour) {
+    return QColor(static_cast<int>(colour & 0xFF), static_cast<int>((colour >> 8) & 0xFF),
+                  static_cast<int>((colour >> 16) & 0xFF));
+}
+
+/// How a one-pixel line of the chart is laid on a device: the pen's width, and the shift that
+/// makes the pen cover the pixel at a coordinate rather than straddle its edge.
+struct PenGeometry {
+    qreal width = 1; ///< in device pixels when cosmetic, else in logical units
+    bool cosmetic = true;
+    QPointF offset; ///< added to every coordinate, in logical units
+
+    /// A raster image at a device pixel ratio, as the screen shows it: whole device pixels, so a
+    /// line stays solid and sharp at 1.25 as at 2.
+    static PenGeometry forRaster(qreal devicePixelRatio);
+    /// A scalable device (a vector file, a printer): one logical unit wide, laid over the logical
+    /// pixel's square, so it scales with the page rather than thinning to one printer dot.
+    static PenGeometry forScalable();
+};
+
+/// The chart's drawing on whatever a QPainter paints: the screen's image, an exported image, a
+/// vector file or a printed page all draw the chart through this one class, so they agree line for
+/// line. The painter is active on its device and mapped so that one logical unit is one pixel of
+/// the chart's area, (0, 0) its top-left corner; the surface leaves the painter's transform alone.
+class PainterSurface : public DrawingSurface {
+public:
+    /// inside: the area's size in logical units (W and H of the chart).
+    PainterSurface(QPainter& painter, QSizeF inside, PenGeometry pen);
+
+    float width() const override;
+    float height() const override;
+    void clear() override;
+    void plot(float x, float y, Colour colour) override;
+    void lineTo(float x, float y, Colour colour) override;
+    void line(float x1, float y1, float x2, float y2, Colour colour) override;
+
+private:
+    void segment(QPointF from, QPointF to, Colour colour);
+
+    QPainter& m_painter;
+    QSizeF m_inside;
+    Colour m_penColour = colours::Black;
+    QPointF m_offset;
+    QPointF m_current;
+};
