@@ -138,7 +138,8 @@ class ScreenReader(unittest.TestCase):
         t.key("shift+Tab", "shift+Tab")
         t.type("2/28/1998")
         t.key("Tab", "Tab", "Return")
-        poll(lambda: t.date_label(11), lambda text: text == "2/24/1998")
+        # The last label stands 11/12 of the way through the 58 days: 23 February.
+        poll(lambda: t.date_label(11), lambda text: text == "2/23/1998")
         before = t.status()
         t.key("End")
         status = t.wait_status(lambda text: text != before)
