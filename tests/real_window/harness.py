@@ -8,9 +8,12 @@ by side, and a test that ended processes by name would end the other test's too.
 
 import collections
 import ctypes
+import datetime
+import math
 import os
 import re
 import signal
+import struct
 import subprocess
 import tempfile
 import time
@@ -33,15 +36,30 @@ def plain_spaces(text):
     return re.sub(r"(?<=\d)\u202f(?=[^\W\d_])", " ", text)
 
 
-def poll(read, until, timeout=5.0, interval=0.05):
-    """Reads until the value satisfies `until`; returns the last value read. AT-SPI events are
-    asynchronous, so a read is polled rather than slept for."""
+class PollTimeout(AssertionError):
+    """A poll that ran out of time: a test failure, at the wait that failed."""
+
+
+def settle(read, until, timeout=5.0, interval=0.05):
+    """Reads until the value satisfies `until` or the time runs out, and returns the last value
+    read: for a wait whose running out is an answer in itself (that nothing changes, say). AT-SPI
+    events are asynchronous, so a read is polled rather than slept for."""
     deadline = time.monotonic() + timeout
     while True:
         value = read()
         if until(value) or time.monotonic() > deadline:
             return value
         time.sleep(interval)
+
+
+def poll(read, until, timeout=5.0, interval=0.05, what=None):
+    """Reads until the value satisfies `until` and returns it; fails the test right there when
+    the time runs out, showing the last value read, as QTRY_COMPARE does."""
+    value = settle(read, until, timeout, interval)
+    if not until(value):
+        raise PollTimeout(f"waited {timeout:g} s{f' for {what}' if what else ''}; "
+                          f"last read {value!r}")
+    return value
 
 
 def _end_with_harness():
@@ -84,8 +102,37 @@ def end_pids(pids, timeout=5.0):
                 pass
 
     signal_all(signal.SIGTERM)
-    if poll(lambda: [pid for pid in pids if running(pid)], lambda left: not left, timeout):
+    if settle(lambda: [pid for pid in pids if running(pid)], lambda left: not left, timeout):
         signal_all(signal.SIGKILL)
+
+
+class Clipboard:
+    """The X clipboard holding `data` (bytes) while the with block lasts, served by an xclip of
+    the test's own that ends with the block, or with the harness."""
+
+    def __init__(self, data):
+        self.data = data
+        self.process = None
+
+    def __enter__(self):
+        self.process = start(["xclip", "-quiet", "-selection", "clipboard", "-i"],
+                             stdin=subprocess.PIPE, stdout=subprocess.DEVNULL,
+                             stderr=subprocess.DEVNULL)
+        try:
+            self.process.stdin.write(self.data)
+            self.process.stdin.close()
+            # xclip takes the clipboard some time after it starts; a paste before that pastes
+            # nothing, or what was there before.
+            poll(lambda: subprocess.run(["xclip", "-o", "-selection", "clipboard"],
+                                        capture_output=True, timeout=10).stdout,
+                 lambda held: held == self.data, what="xclip to hold the clipboard")
+        except BaseException:
+            end(self.process)
+            raise
+        return self
+
+    def __exit__(self, *exc):
+        end(self.process)
 
 
 class Display:
@@ -133,7 +180,7 @@ class Weston:
                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         try:
             path = os.path.join(runtime, self.socket)
-            if not poll(lambda: os.path.exists(path), lambda ready: ready, timeout=30):
+            if not settle(lambda: os.path.exists(path), lambda ready: ready, timeout=30):
                 raise RuntimeError(f"Weston did not start (exit status {self.process.poll()})")
         except BaseException:
             self.close()
@@ -210,11 +257,11 @@ class Trivane:
         self.width, self.height = int(geometry["WIDTH"]), int(geometry["HEIGHT"])
 
     def _wait_for_accessibility(self):
-        self.app = poll(self._find_app, lambda app: app is not None, timeout=30)
+        self.app = settle(self._find_app, lambda app: app is not None, timeout=30)
         if self.app is None:
             raise RuntimeError(f"Trivane did not appear on the accessibility bus; the program "
                                f"exited with {self.process.poll()}: {self.stderr_text()}")
-        self.frame = poll(self._find_window, lambda frame: frame is not None)
+        self.frame = settle(self._find_window, lambda frame: frame is not None)
         if self.frame is None:
             raise RuntimeError("no window on the accessibility bus")
 
@@ -307,12 +354,18 @@ class Trivane:
         return self.find(pyatspi.ROLE_LABEL, description=f"Chart date {i + 1} of 12").name
 
     def wait_status(self, until, timeout=5.0):
-        return poll(self.status, until, timeout)
+        return poll(self.status, until, timeout, what="the status line")
+
+    def status_stays(self, text, timeout):
+        """The status line as it first reads other than `text`, or `text` when it keeps it for
+        `timeout` seconds: for a test that nothing changes it."""
+        return settle(self.status, lambda t: t != text, timeout)
 
     def wait_readout(self, expected, timeout=5.0):
         """Waits for the status line to read `expected`, written with plain spaces; returns what
         it last read, in plain spaces (see plain_spaces)."""
-        return plain_spaces(self.wait_status(lambda t: plain_spaces(t) == expected, timeout))
+        return plain_spaces(poll(self.status, lambda t: plain_spaces(t) == expected, timeout,
+                                 what=repr(expected)))
 
     # Places, in the window's logical pixels, as the accessibility bus gives them: the tests
     # read where a widget stands rather than repeat the window's layout.
@@ -406,6 +459,36 @@ class Image:
     def save(self, path):
         subprocess.run(["convert", "-size", f"{self.width}x{self.height}", "-depth", "8",
                         "rgb:-", path], input=self.data, check=True)
+
+
+# The reference arithmetic of the three cycles, written apart from the program's: days counted
+# from 30 December 1899, and each rate rounded to a float, as the program keeps it.
+RATES = [struct.unpack("f", struct.pack("f", 2 * math.pi / period))[0] for period in (23, 28, 33)]
+EPOCH = datetime.date(1899, 12, 30)
+
+
+def day(text):
+    """The day number of a date written month/day/year."""
+    month, d, year = map(int, text.split("/"))
+    return (datetime.date(year, month, d) - EPOCH).days
+
+
+def us_date(value):
+    """A date, or the day a day number falls on, written month/day/year as en_US writes it."""
+    date = value if isinstance(value, datetime.date) else \
+        EPOCH + datetime.timedelta(days=math.floor(value))
+    return f"{date.month}/{date.day}/{date.year}"
+
+
+def scores(a):
+    """The physical, emotional and cognitive scores a days after birth."""
+    return [math.floor(math.sin(rate * a) * 100) for rate in RATES]
+
+
+def readout(date, a):
+    """The status line for a date as the locale writes it, a days after birth."""
+    p, e, c = scores(a)
+    return f"{date}  Physical: {p}  Emotional: {e}  Cognitive: {c}"
 
 
 def luminance(rgb):
@@ -503,6 +586,21 @@ class WindowTest(unittest.TestCase):
         """A logical point of the window as the screen's device pixels, for xdotool and XTEST."""
         dx, dy = self.device(x, y)
         return self.trivane.x + dx, self.trivane.y + dy
+
+    def select_box(self, caption):
+        """Gives a box the focus with a click, from another box, so that it selects its text."""
+        other = "Start Date:" if caption == "Date of Birth:" else "Date of Birth:"
+        self.click_logical(*self.trivane.box_place(other).centre())
+        self.click_logical(*self.trivane.box_place(caption).centre())
+
+    def paste(self, caption, data):
+        """Pastes `data` (bytes) over a box's text with Ctrl+V, as a person would; returns the
+        box's text once the paste changed it, or as it stayed (a paste may change nothing)."""
+        self.select_box(caption)
+        with Clipboard(data):
+            before = self.trivane.box_text(caption)
+            self.trivane.key("ctrl+v")
+            return settle(lambda: self.trivane.box_text(caption), lambda t: t != before)
 
     def enter_dates(self, birth, start, end, key="Return"):
         """Types into the three boxes as a person would: a click in the first, Tab between."""

@@ -2,37 +2,20 @@
 them, the labels and the status line as a screen reader reads them, and a drawing that survives
 another window passing over it. Run at scale 1, at 1.25 (a 120-dpi desktop) and at 2."""
 
-import datetime
 import math
-import struct
 import subprocess
 
 import pyatspi
 
-from harness import WindowTest, contrast, main, poll
+from harness import (RATES, WindowTest, contrast, day, end, main, poll, readout, start,
+                     us_date)
 
-RATES = [struct.unpack("f", struct.pack("f", 2 * math.pi / period))[0] for period in (23, 28, 33)]
 COLOURS = [(255, 0, 0), (0, 255, 0), (0, 0, 255)]
 WHITE, BLACK = (255, 255, 255), (0, 0, 0)
-EPOCH = datetime.date(1899, 12, 30)
-
-
-def day(text):
-    month, d, year = map(int, text.split("/"))
-    return (datetime.date(year, month, d) - EPOCH).days
-
-
-def us_date(value):
-    date = EPOCH + datetime.timedelta(days=math.floor(value))
-    return f"{date.month}/{date.day}/{date.year}"
 
 
 def column(rate, a, width):
     return (width - 1) / 2 + math.sin(rate * a) * ((width - 1) / 2)
-
-
-def scores(a):
-    return [math.floor(math.sin(rate * a) * 100) for rate in RATES]
 
 
 class ChartInRealWindow(WindowTest):
@@ -97,8 +80,7 @@ class ChartInRealWindow(WindowTest):
         h = self.chart.height
         for row, time in ((0, ""), ((h - 1) // 2, " 12:00:00 PM")):
             self.move_logical(*self.chart.row(row, 0.4))
-            p, e, c = scores(a0 + row / (h - 1))
-            expected = f"1/1/1998{time}  Physical: {p}  Emotional: {e}  Cognitive: {c}"
+            expected = readout(f"1/1/1998{time}", a0 + row / (h - 1))
             self.assertEqual(self.trivane.wait_readout(expected), expected)
 
         self.draw("3/15/1960", "1/1/1998", "1/1/1998")
@@ -111,14 +93,14 @@ class ChartInRealWindow(WindowTest):
         self.draw("3/15/1960", "1/1/1998", "3/31/1998")
         before = self.trivane.screenshot()
         left, top = self.screen_point(*self.chart.at(0.2, 0.15))
-        cover = subprocess.Popen(["xmessage", "-geometry", f"200x200+{left}+{top}", "covering"])
+        cover = start(["xmessage", "-geometry", f"200x200+{left}+{top}", "covering"])
         try:
             subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "xmessage"],
                            check=True, capture_output=True, timeout=10)
         finally:
-            cover.terminate()
-            cover.wait()
-        after = poll(self.trivane.screenshot, lambda shot: shot.data == before.data)
+            end(cover)
+        after = poll(self.trivane.screenshot, lambda shot: shot.data == before.data,
+                     what="the chart to come back after a repaint")
         self.assertTrue(after.data == before.data, "the chart did not come back after a repaint")
 
     def test_every_pixel_of_the_frame_is_painted(self):

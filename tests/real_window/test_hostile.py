@@ -12,40 +12,15 @@ BOXES = ("Date of Birth:", "Start Date:", "End Date:")
 
 class HostileInput(WindowTest):
 
-    def fill(self, caption, text=None, paste=None):
-        """Replaces a box's text as a person would: a click that gives it the focus selects it
-        all, then typing or a paste from the clipboard replaces it."""
-        other = "Start Date:" if caption == "Date of Birth:" else "Date of Birth:"
-        self.click_logical(*self.trivane.box_place(other).centre())
-        self.click_logical(*self.trivane.box_place(caption).centre())
-        if text is not None:
-            self.trivane.type(text)
-            return
-        clip = subprocess.Popen(["xclip", "-quiet", "-selection", "clipboard", "-i"],
-                                stdin=subprocess.PIPE, stdout=subprocess.DEVNULL,
-                                stderr=subprocess.DEVNULL)
-        clip.stdin.write(paste)
-        clip.stdin.close()
-        try:
-            # xclip takes the clipboard some time after it starts; a paste before that pastes
-            # nothing, or what was there before.
-            poll(lambda: subprocess.run(["xclip", "-o", "-selection", "clipboard"],
-                                        capture_output=True, timeout=10).stdout,
-                 lambda held: held == paste)
-            before = self.trivane.box_text(caption)
-            self.trivane.key("ctrl+v")
-            poll(lambda: self.trivane.box_text(caption), lambda t: t != before)
-        finally:
-            clip.terminate()
-            clip.wait()
-
     def chart(self, birth, start, end):
         """Fills the boxes and presses Enter; returns the first date label once it settles."""
         for caption, value in zip(BOXES, (birth, start, end)):
+            # A click that gives a box the focus selects its text; a paste or typing replaces it.
             if isinstance(value, bytes):
-                self.fill(caption, paste=value)
+                self.paste(caption, value)
             else:
-                self.fill(caption, text=value)
+                self.select_box(caption)
+                self.trivane.type(value)
         self.trivane.key("Return")
 
     def assert_answers(self):

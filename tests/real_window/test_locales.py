@@ -2,18 +2,9 @@
 order, dates typed in the locale's conventions give the right chart, the labels show its short
 dates with four-digit years, and the readout its date and its 12- or 24-hour time."""
 
-import math
-import struct
+from harness import WindowTest, main, poll, readout
 
-from harness import WindowTest, main, poll
-
-RATES = [struct.unpack("f", struct.pack("f", 2 * math.pi / period))[0] for period in (23, 28, 33)]
 A0 = 13806  # days from 15 March 1960 to 1 January 1998
-
-
-def readout(date, a):
-    p, e, c = (math.floor(math.sin(rate * a) * 100) for rate in RATES)
-    return f"{date}  Physical: {p}  Emotional: {e}  Cognitive: {c}"
 
 
 class InLocale:

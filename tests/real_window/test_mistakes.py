@@ -57,7 +57,7 @@ class Mistakes(WindowTest):
                 self.draw_a_chart()
                 self.enter(*dates)
 
-                self.assertTrue(poll(lambda: self.focused(marked), lambda f: f), marked)
+                self.assertTrue(poll(lambda: self.focused(marked), bool, what=f"focus in {marked}"))
                 text = self.trivane.box_text(marked)
                 self.assertEqual(tuple(self.trivane.box_selection(marked)), (0, len(text)))
                 self.assertEqual(poll(lambda: self.description(marked), lambda d: d == reason),
@@ -78,8 +78,7 @@ class Mistakes(WindowTest):
                 self.assertEqual(self.trivane.wait_status(lambda t: t == reason), reason)
                 chart = self.trivane.chart_place()
                 self.move_logical(*chart.at(0.3, 0.4))
-                self.assertEqual(self.trivane.wait_status(lambda t: t != reason, timeout=0.5),
-                                 reason)
+                self.assertEqual(self.trivane.status_stays(reason, 0.5), reason)
                 shot = self.trivane.screenshot()
                 self.assertEqual(shot.pixel(*self.device(*chart.centre())), (255, 255, 255))
 

@@ -3,11 +3,9 @@ date label's text and the status line's date and time, copied and pasted into a 
 would (with the locale's digits and direction marks), draw the chart from that date."""
 
 import re
-import subprocess
 
-from harness import WindowTest, end, main, poll, start
+from harness import WindowTest, main, poll
 
-BOXES = ("Date of Birth:", "Start Date:", "End Date:")
 RED = (255, 0, 0)
 ASCII_DIGIT = re.compile("[0-9]")
 ISOLATES = "\u2066\u2067\u2068\u2069"
@@ -19,28 +17,11 @@ class ReadsWhatItWrites:
     LOCALE = None
     BIRTH = START = END = None  # as typed, in ASCII digits and the locale's order
 
-    def paste(self, caption, text):
-        """Puts the text on the clipboard, gives the box the focus (which selects its text) and
-        pastes over it with ctrl+v."""
-        other = BOXES[1] if caption == BOXES[0] else BOXES[0]
-        self.click_logical(*self.trivane.box_place(other).centre())
-        self.click_logical(*self.trivane.box_place(caption).centre())
-        data = text.encode()
-        clip = start(["xclip", "-quiet", "-selection", "clipboard", "-i"],
-                     stdin=subprocess.PIPE, stdout=subprocess.DEVNULL,
-                     stderr=subprocess.DEVNULL)
-        clip.stdin.write(data)
-        clip.stdin.close()
-        try:
-            # xclip takes the clipboard some time after it starts.
-            poll(lambda: subprocess.run(["xclip", "-o", "-selection", "clipboard"],
-                                        capture_output=True, timeout=10).stdout,
-                 lambda held: held == data)
-            self.trivane.key("ctrl+v")
-            self.assertEqual(poll(lambda: self.trivane.box_text(caption), lambda t: t == text),
-                             text)
-        finally:
-            end(clip)
+    def paste_text(self, caption, text):
+        """Pastes the text over a box's text, as a person would."""
+        self.paste(caption, text.encode())
+        self.assertEqual(poll(lambda: self.trivane.box_text(caption), lambda t: t == text),
+                         text)
 
     def first_label_becomes(self, text):
         self.assertEqual(poll(lambda: self.trivane.date_label(0), lambda t: t == text), text)
@@ -61,8 +42,8 @@ class ReadsWhatItWrites:
             self.assertIsNone(ASCII_DIGIT.search(label), label)
 
         # Two labels as the start and the end: the chart now starts at the first of them.
-        self.paste("Start Date:", labels[3])
-        self.paste("End Date:", labels[9])
+        self.paste_text("Start Date:", labels[3])
+        self.paste_text("End Date:", labels[9])
         self.trivane.key("Return")
         self.first_label_becomes(labels[3])
         self.assert_curves_drawn()
@@ -74,7 +55,7 @@ class ReadsWhatItWrites:
         written = self.trivane.wait_status(lambda t: "  " in t).split("  ")[0]
         day = written.strip(ISOLATES).split(" ")[0]
         self.assertIsNone(ASCII_DIGIT.search(written), written)
-        self.paste("Start Date:", written)
+        self.paste_text("Start Date:", written)
         self.trivane.key("Return")
         self.first_label_becomes(day)
         self.assert_curves_drawn()

@@ -13,7 +13,7 @@ import unittest
 import pyatspi
 
 from days_that_matter import day, row_events, row_name
-from harness import Display, Trivane, end, main, poll, start
+from harness import Display, Trivane, end, main, poll, settle, start
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
@@ -81,8 +81,8 @@ class ScreenReader(unittest.TestCase):
                 env=env, stdout=output, stderr=subprocess.STDOUT)
             cls.processes.append(orca)
             # Ready when it says so; an Orca that ended instead will never be.
-            poll(lambda: None, lambda _: orca.poll() is not None
-                 or "Screen reader on." in cls.log.lines(), timeout=60)
+            settle(lambda: None, lambda _: orca.poll() is not None
+                   or "Screen reader on." in cls.log.lines(), timeout=60)
             if "Screen reader on." not in cls.log.lines():
                 output.seek(0)
                 raise RuntimeError(f"Orca did not start ({orca.poll()}): {output.read()[-2000:]}")
@@ -151,7 +151,8 @@ class ScreenReader(unittest.TestCase):
         t.key("shift+Tab", "shift+Tab")
         t.type("2/28/1998")
         t.key("Tab", "Tab", "Return")
-        poll(lambda: t.date_label(11), lambda text: text == "2/24/1998")
+        # The last label stands 11/12 of the way through the 58 days: 23 February.
+        poll(lambda: t.date_label(11), lambda text: text == "2/23/1998")
         before = t.status()
         t.key("End")
         status = t.wait_status(lambda text: text != before)

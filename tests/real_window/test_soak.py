@@ -17,7 +17,7 @@ from Xlib import display as xdisplay
 from Xlib.ext import xtest
 from Xlib.protocol import event
 
-from harness import WindowTest, main, poll
+from harness import WindowTest, main, poll, us_date
 
 CALCULATES = int(os.environ.get("SOAK_CALCULATES", "10000"))
 MOVES_PER_CALCULATE = 10
@@ -25,10 +25,6 @@ WARM_UP = 100
 SYNC_EVERY = 50
 START = datetime.date(1998, 1, 1)
 SANITIZED = "ASAN_OPTIONS" in os.environ
-
-
-def us_date(date):
-    return f"{date.month}/{date.day}/{date.year}"
 
 
 class LongSession(WindowTest):

@@ -80,8 +80,7 @@ class WindowBehaviour(WindowTest):
                 self.assertTrue(reading.startswith("1/"), reading)
                 self.move_logical(*place.centre())
                 self.move_logical(*place.at(0.6, 0.5))
-                self.assertEqual(self.trivane.wait_status(lambda t: t != reading, timeout=0.5),
-                                 reading)
+                self.assertEqual(self.trivane.status_stays(reading, 0.5), reading)
         self.move_logical(*chart)
         self.trivane.wait_status(lambda t: t != "")
         # Bare window: right of the boxes and left of the date labels, below the button.
