@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QHash>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMimeData>
@@ -23,6 +24,7 @@
 #include <QTimer>
 #include <QXmlStreamReader>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -185,6 +187,8 @@ void ExportTest::svgIsWellFormedWithCurvesAsPaths() {
     QVERIFY(file.open(QIODevice::ReadOnly));
     QXmlStreamReader xml(&file);
     QStringList pathStrokes;
+    // The most line segments in one path, for each stroke colour.
+    QHash<QString, qsizetype> longestPath;
     QStringList texts;
     QString stroke;
     while (!xml.atEnd()) {
@@ -192,16 +196,23 @@ void ExportTest::svgIsWellFormedWithCurvesAsPaths() {
             continue;
         if (xml.attributes().hasAttribute(QStringLiteral("stroke")))
             stroke = xml.attributes().value(QStringLiteral("stroke")).toString();
-        if (xml.name() == QStringLiteral("path"))
+        if (xml.name() == QStringLiteral("path")) {
             pathStrokes.append(stroke);
+            const qsizetype segments =
+                xml.attributes().value(QStringLiteral("d")).count(QLatin1Char('L'));
+            longestPath[stroke] = std::max(longestPath.value(stroke), segments);
+        }
         else if (xml.name() == QStringLiteral("text"))
             texts.append(xml.readElementText());
     }
     QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
-    // Each curve one path, in its colour, and the centre line.
-    for (const char* colour : {"#ff0000", "#00ff00", "#0000ff", "#000000"})
-        QVERIFY2(pathStrokes.contains(QLatin1String(colour)), qPrintable(pathStrokes.join(' ')));
-    QVERIFY(pathStrokes.size() <= 8);
+    // Each curve runs as a path in its colour, a row a segment, not as a line a row: the chart
+    // holds about 360 rows, broken only where a peak or low reaches to the edge. And the centre line.
+    for (const char* colour : {"#ff0000", "#00ff00", "#0000ff"})
+        QVERIFY2(longestPath.value(QLatin1String(colour)) >= 20,
+                 qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(colour))
+                                .arg(longestPath.value(QLatin1String(colour)))));
+    QVERIFY2(pathStrokes.contains(QStringLiteral("#000000")), qPrintable(pathStrokes.join(' ')));
     // Self-explaining: the dates, the labels and the legend are text.
     for (const char* words : {"3/15/1960", "1/1/1998", "3/23/1998", "Cognitive"})
         QVERIFY2(texts.join(' ').contains(QLatin1String(words)), qPrintable(texts.join('|')));

@@ -1,19 +1,12 @@
 """The days that matter worked out apart from the program: each cycle's highs, lows and critical
 days between the first and the last row of a chart, as the phrases a row's name ends with."""
 
-import datetime
 import math
-import struct
 
-# 2 pi / period in single precision, as the program stores the rates.
-RATES = [struct.unpack("f", struct.pack("f", 2 * math.pi / period))[0] for period in (23, 28, 33)]
+from harness import RATES
+
 NAMES = ("physical", "emotional", "cognitive")
 KINDS = ("critical day", "high", "critical day", "low")  # by quarter turn of the phase
-
-
-def day(year, month, date):
-    """Days since 30 December 1899."""
-    return (datetime.date(year, month, date) - datetime.date(1899, 12, 30)).days
 
 
 def row_events(birth, start, end, rows):

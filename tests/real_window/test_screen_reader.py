@@ -12,8 +12,8 @@ import unittest
 
 import pyatspi
 
-from days_that_matter import day, row_events, row_name
-from harness import Display, Trivane, end, main, poll, settle, start
+from days_that_matter import row_events, row_name
+from harness import Display, Trivane, day, end, main, poll, settle, start
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
@@ -136,7 +136,7 @@ class ScreenReader(unittest.TestCase):
 
         # N goes on to the next row where a cycle peaks, bottoms out or crosses zero, and Orca
         # speaks what happens there after the readout.
-        events = row_events(day(1960, 3, 15), day(1998, 1, 1), day(1998, 3, 31),
+        events = row_events(day("3/15/1960"), day("1/1/1998"), day("3/31/1998"),
                             t.chart_place().height)
         first = min(row for row in events if row > 0)
         before = t.status()

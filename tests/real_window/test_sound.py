@@ -14,10 +14,10 @@ import time
 
 import pyatspi
 
-from days_that_matter import day, row_events, row_name
-from harness import WindowTest, end, main, poll, start
+from days_that_matter import row_events, row_name
+from harness import WindowTest, day, end, main, poll, start
 
-BIRTH, START, END = day(1960, 3, 15), day(1998, 1, 1), day(1998, 3, 31)
+BIRTH, START, END = day("3/15/1960"), day("1/1/1998"), day("3/31/1998")
 
 
 class ChartTest(WindowTest):
