@@ -177,6 +177,8 @@ class ScreenReader(unittest.TestCase):
             t.click(*t.box_place(caption).centre())
             t.key("ctrl+a")
             t.type(text)
+            # Orca takes its time over each key; the next click waits until the box holds all.
+            poll(lambda: t.box_text(caption), lambda typed: typed == text, what=caption)
         time.sleep(0.5)
         self.log.new_phrases()
         t.key("Return")
