@@ -11,7 +11,7 @@ import unittest
 
 import pyatspi
 
-from harness import Display, Trivane, main, poll, run
+from harness import Display, Trivane, main, poll, run, settle
 
 TODAY_COLOUR = (0xB3, 0x5C, 0x00)
 
@@ -49,8 +49,8 @@ class Window:
     def focus_chart(self):
         """Shift+Tab back to the chart, which stands first in the focus order."""
         for _ in range(5):
-            if poll(lambda: self.chart().getState().contains(pyatspi.STATE_FOCUSED), bool,
-                    timeout=0.5):
+            if settle(lambda: self.chart().getState().contains(pyatspi.STATE_FOCUSED), bool,
+                      timeout=0.5):
                 return True
             self.t.key("shift+Tab")
         return False

@@ -15,7 +15,7 @@ import time
 import pyatspi
 
 from days_that_matter import row_events, row_name
-from harness import WindowTest, day, end, main, poll, start
+from harness import WindowTest, day, end, main, poll, settle, start
 
 BIRTH, START, END = day("3/15/1960"), day("1/1/1998"), day("3/31/1998")
 
@@ -119,7 +119,7 @@ class PulseAudio:
              "-L", f"module-native-protocol-unix socket={self.folder}/native auth-anonymous=1",
              "-L", "module-null-sink sink_name=rec"],
             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        if not poll(lambda: os.path.exists(f"{self.folder}/native"), bool, timeout=20):
+        if not settle(lambda: os.path.exists(f"{self.folder}/native"), bool, timeout=20):
             self.close()
             raise RuntimeError(f"pulseaudio did not start ({self.process.poll()})")
 
