@@ -1,6 +1,7 @@
 // The toolkit's own cost: a bare Qt Widgets window of Trivane's size, with nothing in it; with
 // --controls, the same kinds and number of controls as Trivane's window and none of its logic,
-// which tells the toolkit's text machinery apart from Trivane's own start-up work.
+// which tells the toolkit's text machinery apart from Trivane's own start-up work; with --caption,
+// the window showing one caption, the floor any window with text starts from (fonts, text layout).
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,6 +16,8 @@ int main(int argc, char* argv[]) {
     window.setWindowTitle(QStringLiteral("Bare Qt"));
     window.setGeometry(119, 118, 481, 391);
     window.setFixedSize(481, 391);
+    if (argc > 1 && std::strcmp(argv[1], "--caption") == 0)
+        (new QLabel(QStringLiteral("Trivane"), &window))->setGeometry(10, 10, 81, 21);
     if (argc > 1 && std::strcmp(argv[1], "--controls") == 0) {
         for (int i = 0; i < 19; ++i)
             (new QLabel(QStringLiteral("Date of Birth:"), &window))
