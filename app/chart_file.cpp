@@ -2,6 +2,7 @@
 
 #include "app/chart_table.h"
 #include "app/export_module.h"
+#include "chart/chart_sound.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -35,7 +36,7 @@ bool writePdf(QIODevice& device, const ChartPicture& picture) {
 std::optional<ChartFormat> chartFormatOf(const QString& fileName) {
     const QString extension = QFileInfo(fileName).suffix().toLower();
     for (const ChartFormat format :
-         {ChartFormat::Png, ChartFormat::Svg, ChartFormat::Pdf, ChartFormat::Csv}) {
+         {ChartFormat::Png, ChartFormat::Svg, ChartFormat::Pdf, ChartFormat::Csv, ChartFormat::Wav}) {
         if (extension == extensionOf(format))
             return format;
     }
@@ -52,6 +53,8 @@ QString extensionOf(ChartFormat format) {
         return QStringLiteral("pdf");
     case ChartFormat::Csv:
         return QStringLiteral("csv");
+    case ChartFormat::Wav:
+        return QStringLiteral("wav");
     }
     return {};
 }
@@ -85,6 +88,13 @@ std::optional<QString> writeChartFile(const QString& fileName, ChartFormat forma
     case ChartFormat::Csv: {
         const QByteArray table = csvTable(dates);
         written = file.write(table) == table.size();
+        break;
+    }
+    case ChartFormat::Wav: {
+        // The sound Space plays, from the first row to the last, at its own pace.
+        const std::string sound = wavBytes(renderChartSound(dates.birth, dates.start, dates.end));
+        const auto size = static_cast<qint64>(sound.size());
+        written = file.write(sound.data(), size) == size;
         break;
     }
     }

@@ -7,7 +7,7 @@
 #include <optional>
 
 /// The kinds of file a chart is saved as.
-enum class ChartFormat { Png, Svg, Pdf, Csv };
+enum class ChartFormat { Png, Svg, Pdf, Csv, Wav };
 
 /// The format a file's name asks for by its extension, in any case; nothing for another one.
 std::optional<ChartFormat> chartFormatOf(const QString& fileName);

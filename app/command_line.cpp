@@ -38,8 +38,8 @@ struct Options {
         QStringLiteral("output"),
         QCoreApplication::translate(
             "CommandLine",
-            "Write the chart to FILE and open no window: a PNG or SVG image, a PDF document or "
-            "a CSV table of the days, by the name's extension."),
+            "Write the chart to FILE and open no window: a PNG or SVG image, a PDF document, "
+            "a CSV table of the days or a WAV sound of the chart, by the name's extension."),
         QCoreApplication::translate("CommandLine", "FILE",
                                     "the value of an option, in the usage text")};
 };
@@ -168,7 +168,7 @@ int CommandLine::writeChart(const Request& request, const QLocale& locale, QStri
     if (!format) {
         message = optionLine("--output",
                              QCoreApplication::translate(
-                                 "CommandLine", "the name must end in .png, .svg, .pdf or .csv."));
+                                 "CommandLine", "the name must end in .png, .svg, .pdf, .csv or .wav."));
         return 2;
     }
 

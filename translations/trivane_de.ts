@@ -164,8 +164,8 @@
         <translation>Der letzte Tag des Diagramms.</translation>
     </message>
     <message>
-        <source>Write the chart to FILE and open no window: a PNG or SVG image, a PDF document or a CSV table of the days, by the name&apos;s extension.</source>
-        <translation>Schreibt das Diagramm in DATEI und öffnet kein Fenster: ein PNG- oder SVG-Bild, ein PDF-Dokument oder eine CSV-Tabelle der Tage, je nach Endung des Namens.</translation>
+        <source>Write the chart to FILE and open no window: a PNG or SVG image, a PDF document, a CSV table of the days or a WAV sound of the chart, by the name&apos;s extension.</source>
+        <translation>Schreibt das Diagramm in DATEI und öffnet kein Fenster: ein PNG- oder SVG-Bild, ein PDF-Dokument, eine CSV-Tabelle der Tage oder ein WAV-Klang des Diagramms, je nach Endung des Namens.</translation>
     </message>
     <message>
         <source>FILE</source>
@@ -190,8 +190,8 @@
         <translation>Ein Datum wird benötigt.</translation>
     </message>
     <message>
-        <source>the name must end in .png, .svg, .pdf or .csv.</source>
-        <translation>Der Name muss auf .png, .svg, .pdf oder .csv enden.</translation>
+        <source>the name must end in .png, .svg, .pdf, .csv or .wav.</source>
+        <translation>Der Name muss auf .png, .svg, .pdf, .csv oder .wav enden.</translation>
     </message>
     <message>
         <source>%1 could not be written: %2</source>

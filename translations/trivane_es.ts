@@ -164,8 +164,8 @@
         <translation>El último día del gráfico.</translation>
     </message>
     <message>
-        <source>Write the chart to FILE and open no window: a PNG or SVG image, a PDF document or a CSV table of the days, by the name&apos;s extension.</source>
-        <translation>Escribe el gráfico en ARCHIVO sin abrir ninguna ventana: una imagen PNG o SVG, un documento PDF o una tabla CSV de los días, según la extensión del nombre.</translation>
+        <source>Write the chart to FILE and open no window: a PNG or SVG image, a PDF document, a CSV table of the days or a WAV sound of the chart, by the name&apos;s extension.</source>
+        <translation>Escribe el gráfico en ARCHIVO sin abrir ninguna ventana: una imagen PNG o SVG, un documento PDF, una tabla CSV de los días o un sonido WAV del gráfico, según la extensión del nombre.</translation>
     </message>
     <message>
         <source>FILE</source>
@@ -190,8 +190,8 @@
         <translation>se necesita una fecha.</translation>
     </message>
     <message>
-        <source>the name must end in .png, .svg, .pdf or .csv.</source>
-        <translation>el nombre debe terminar en .png, .svg, .pdf o .csv.</translation>
+        <source>the name must end in .png, .svg, .pdf, .csv or .wav.</source>
+        <translation>el nombre debe terminar en .png, .svg, .pdf, .csv o .wav.</translation>
     </message>
     <message>
         <source>%1 could not be written: %2</source>

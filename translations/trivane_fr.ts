@@ -164,8 +164,8 @@
         <translation>Le dernier jour du graphique.</translation>
     </message>
     <message>
-        <source>Write the chart to FILE and open no window: a PNG or SVG image, a PDF document or a CSV table of the days, by the name&apos;s extension.</source>
-        <translation>Écrit le graphique dans FICHIER sans ouvrir de fenêtre : une image PNG ou SVG, un document PDF ou un tableau CSV des jours, selon l’extension du nom.</translation>
+        <source>Write the chart to FILE and open no window: a PNG or SVG image, a PDF document, a CSV table of the days or a WAV sound of the chart, by the name&apos;s extension.</source>
+        <translation>Écrit le graphique dans FICHIER sans ouvrir de fenêtre : une image PNG ou SVG, un document PDF, un tableau CSV des jours ou un son WAV du graphique, selon l’extension du nom.</translation>
     </message>
     <message>
         <source>FILE</source>
@@ -190,8 +190,8 @@
         <translation>il faut une date.</translation>
     </message>
     <message>
-        <source>the name must end in .png, .svg, .pdf or .csv.</source>
-        <translation>le nom doit finir par .png, .svg, .pdf ou .csv.</translation>
+        <source>the name must end in .png, .svg, .pdf, .csv or .wav.</source>
+        <translation>le nom doit finir par .png, .svg, .pdf, .csv ou .wav.</translation>
     </message>
     <message>
         <source>%1 could not be written: %2</source>

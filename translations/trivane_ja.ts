@@ -164,8 +164,8 @@
         <translation>グラフの最後の日。</translation>
     </message>
     <message>
-        <source>Write the chart to FILE and open no window: a PNG or SVG image, a PDF document or a CSV table of the days, by the name&apos;s extension.</source>
-        <translation>グラフをファイルに書き出し、ウィンドウは開きません。名前の拡張子により、PNG または SVG の画像、PDF 文書、日ごとの CSV 表になります。</translation>
+        <source>Write the chart to FILE and open no window: a PNG or SVG image, a PDF document, a CSV table of the days or a WAV sound of the chart, by the name&apos;s extension.</source>
+        <translation>グラフをファイルに書き出し、ウィンドウは開きません。名前の拡張子により、PNG または SVG の画像、PDF 文書、日ごとの CSV 表、グラフの WAV 音声になります。</translation>
     </message>
     <message>
         <source>FILE</source>
@@ -190,8 +190,8 @@
         <translation>日付が必要です。</translation>
     </message>
     <message>
-        <source>the name must end in .png, .svg, .pdf or .csv.</source>
-        <translation>名前は .png、.svg、.pdf、.csv のいずれかで終わる必要があります。</translation>
+        <source>the name must end in .png, .svg, .pdf, .csv or .wav.</source>
+        <translation>名前は .png、.svg、.pdf、.csv、.wav のいずれかで終わる必要があります。</translation>
     </message>
     <message>
         <source>%1 could not be written: %2</source>

@@ -164,8 +164,8 @@
         <translation>图表的最后一天。</translation>
     </message>
     <message>
-        <source>Write the chart to FILE and open no window: a PNG or SVG image, a PDF document or a CSV table of the days, by the name&apos;s extension.</source>
-        <translation>将图表写入文件，不打开窗口：按文件名的扩展名写成 PNG 或 SVG 图像、PDF 文档或按天排列的 CSV 表格。</translation>
+        <source>Write the chart to FILE and open no window: a PNG or SVG image, a PDF document, a CSV table of the days or a WAV sound of the chart, by the name&apos;s extension.</source>
+        <translation>将图表写入文件，不打开窗口：按文件名的扩展名写成 PNG 或 SVG 图像、PDF 文档、按天排列的 CSV 表格或图表的 WAV 声音。</translation>
     </message>
     <message>
         <source>FILE</source>
@@ -190,8 +190,8 @@
         <translation>需要一个日期。</translation>
     </message>
     <message>
-        <source>the name must end in .png, .svg, .pdf or .csv.</source>
-        <translation>文件名必须以 .png、.svg、.pdf 或 .csv 结尾。</translation>
+        <source>the name must end in .png, .svg, .pdf, .csv or .wav.</source>
+        <translation>文件名必须以 .png、.svg、.pdf、.csv 或 .wav 结尾。</translation>
     </message>
     <message>
         <source>%1 could not be written: %2</source>
