@@ -654,7 +654,7 @@ void ChartAreaTest::menuOpens() {
         QCOMPARE(opened.x(), expected.x());
     menu->close();
     // Opened once: no second menu stands behind the first.
-    QTRY_VERIFY(!QApplication::activePopupWidget());
+    QVERIFY(QTest::qWaitFor([] { return !QApplication::activePopupWidget(); }));
 }
 
 void ChartAreaTest::menuAndShortcutsAskTheWindow_data() {
@@ -696,7 +696,7 @@ void ChartAreaTest::menuAndShortcutsAskTheWindow() {
         for (int i = 0; i <= item; ++i)
             QTest::keyClick(menu, Qt::Key_Down);
         QTest::keyClick(menu, Qt::Key_Return);
-        QTRY_VERIFY(!QApplication::activePopupWidget());
+        QVERIFY(QTest::qWaitFor([] { return !QApplication::activePopupWidget(); }));
     }
     for (const auto& spy : spies)
         QCOMPARE(spy->count(), spy->signal() == request.mid(1) ? 1 : 0);

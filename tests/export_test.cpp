@@ -39,8 +39,10 @@ constexpr ChartDates Spring1998{21990, 35796, 35885};
 template <typename T> void onDialog(std::function<void(T*)> act, bool* seen) {
     QTimer::singleShot(0, [act, seen] {
         T* dialog = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT(
-            (dialog = qobject_cast<T*>(QApplication::activeModalWidget())) != nullptr, 5000);
+        QVERIFY(QTest::qWaitFor([&dialog] {
+            dialog = qobject_cast<T*>(QApplication::activeModalWidget());
+            return dialog != nullptr;
+        }));
         *seen = true;
         act(dialog);
     });

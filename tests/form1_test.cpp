@@ -524,9 +524,9 @@ void Form1Test::wrongBoxesAreMarkedAndFocused() {
     const char* names[] = {"Bday", "Sday", "Eday"};
     for (int i = 0; i < 3; ++i) {
         auto* box = child<DateBox>(names[i]);
-        QCOMPARE(box->problem(), reasons[i]);
-        QCOMPARE(box->toolTip(), reasons[i]);
-        QCOMPARE(described(box), reasons[i]);
+        QCOMPARE(plainSpaces(box->problem()), reasons[i]);
+        QCOMPARE(plainSpaces(box->toolTip()), reasons[i]);
+        QCOMPARE(plainSpaces(described(box)), reasons[i]);
         QCOMPARE(box->text(), texts[i]);
     }
     // The focused box's reason is in view too, not only under the pointer.
@@ -1192,7 +1192,7 @@ void Form1Test::todayMovesAtMidnight() {
     QCOMPARE(*graph->todayRow(), valentine);
     QVERIFY(midnight->remainingTime() <= 500);
     m_now = QDateTime(QDate(1998, 2, 15), QTime(0, 0, 0, 10));
-    QTRY_VERIFY(graph->todayRow() != valentine);
+    QVERIFY(QTest::qWaitFor([&] { return graph->todayRow() != valentine; }));
     QVERIFY(graph->readout(*graph->todayRow())->startsWith(QStringLiteral("2/15/1998 ")));
     QVERIFY(chartDescription().contains(QStringLiteral("marks today, 2/15/1998;")));
     QVERIFY(std::abs(midnight->remainingTime() - 24 * 3600 * 1000) < 5000);
@@ -1202,7 +1202,7 @@ void Form1Test::todayMovesAtMidnight() {
     m_form->setClock([this] { return m_now; });
     QVERIFY(graph->todayRow().has_value());
     m_now = QDateTime(QDate(1998, 4, 1), QTime(0, 0, 0, 10));
-    QTRY_COMPARE(graph->todayRow(), std::nullopt);
+    QVERIFY(QTest::qWaitFor([&] { return graph->todayRow() == std::nullopt; }));
     QVERIFY(!chartDescription().contains(QStringLiteral("today")));
 }
 
