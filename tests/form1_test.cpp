@@ -538,7 +538,7 @@ void Form1Test::wrongBoxesAreMarkedAndFocused() {
     if (announcer->isVisible()) {
         QAccessibleInterface* notification = QAccessible::queryAccessibleInterface(announcer);
         QCOMPARE(notification->role(), QAccessible::Notification);
-        QCOMPARE(notification->text(QAccessible::Name), reasons[2]);
+        QCOMPARE(plainSpaces(notification->text(QAccessible::Name)), reasons[2]);
     }
 }
 
