@@ -1,6 +1,7 @@
 #include "app/chart_picture.h"
 
 #include "app/no_surface.h"
+#include "app/window_layout.h"
 #include "chart/chart_state.h"
 #include "chart/cycle.h"
 #include "toolkit/painter_surface.h"
@@ -19,10 +20,6 @@ namespace {
 
 constexpr int Margin = 12;
 constexpr int Gap = 6;
-// As in the window: the date labels stand 30 pixels apart from the top of the chart's frame, each
-// as high as a label there.
-constexpr int LabelPitch = 30;
-constexpr int LabelHeight = 21;
 // The legend's stroke, as the window's legend draws it.
 constexpr int StrokeLength = 16;
 constexpr int StrokeHeight = 7;
@@ -37,6 +34,17 @@ QString windowText(const char* source) {
 
 QString fromUtf8(const std::string& text) {
     return QString::fromStdString(text);
+}
+
+// As in the window: the date labels stand as far apart from the top of the chart's frame, each as
+// high as a label there.
+int labelPitch() {
+    const auto& labels = windowLayout().dateLabels;
+    return labels[1].rect.top() - labels[0].rect.top();
+}
+
+int labelHeight() {
+    return windowLayout().dateLabels[0].rect.height();
 }
 
 QColor frameColour() {
@@ -113,9 +121,10 @@ void ChartPicture::paint(QPainter& painter, Device device) const {
                          Qt::AlignLeft | Qt::AlignVCenter, m_captions[i]);
 
     const QRect frame = m_chart.adjusted(-1, -1, 1, 1);
+    const int pitch = labelPitch();
     for (std::size_t i = 0; i < m_labels.size(); ++i) {
-        const QRect place(m_labelsLeft, frame.top() + LabelPitch * static_cast<int>(i),
-                          frame.left() - Gap - m_labelsLeft, LabelHeight);
+        const QRect place(m_labelsLeft, frame.top() + pitch * static_cast<int>(i),
+                          frame.left() - Gap - m_labelsLeft, labelHeight());
         painter.drawText(place, Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter,
                          fromUtf8(m_labels[i]));
     }

@@ -9,6 +9,7 @@
 #include "app/legend_label.h"
 #include "app/remembered_dates.h"
 #include "app/status_line.h"
+#include "app/window_layout.h"
 #include "chart/cycle.h"
 #include "chart/pointer_readout.h"
 #include "toolkit/chart_area.h"
@@ -32,15 +33,6 @@
 
 namespace {
 
-// Places and sizes are laid out in twips on a grid of 12, one pixel at 120 dpi; here they become
-// logical pixels, which Qt scales to the screen.
-constexpr int TwipsPerPixel = 12;
-
-constexpr QRect twips(int left, int top, int width, int height) {
-    return QRect(left / TwipsPerPixel, top / TwipsPerPixel, width / TwipsPerPixel,
-                 height / TwipsPerPixel);
-}
-
 QString fromUtf8(const std::string& text) {
     return QString::fromStdString(text);
 }
@@ -62,7 +54,7 @@ bool isEnter(const QEvent* event) {
 } // namespace
 
 QSize Form1::chartInsideSize() {
-    return twips(2520, 0, 3252, 4332).size() - QSize(2 * ChartArea::Border, 2 * ChartArea::Border);
+    return windowLayout().chart.rect.size() - QSize(2 * ChartArea::Border, 2 * ChartArea::Border);
 }
 
 Form1::Form1(const QLocale& locale, QWidget* parent)
@@ -78,6 +70,22 @@ Form1::Form1(const QLocale& locale, QWidget* parent)
     , m_statusWords{{m_cycleNames[0], m_cycleNames[1], m_cycleNames[2]}, m_nameEnd}
     , m_dateOrder(locale)
     , m_clock([] { return QDateTime::currentDateTime(); }) {
+    const WindowLayout& layout = windowLayout();
+    setUpWindow(layout.window);
+    addChart(layout.chart);
+    m_bday = addDateBox(layout.birthCaption, tr("Date of Birth:"), layout.birth);
+    m_sday = addDateBox(layout.startCaption, tr("Start Date:"), layout.start);
+    m_eday = addDateBox(layout.endCaption, tr("End Date:"), layout.end);
+    addDateLabels(layout.dateLabels);
+    addLegend(layout.legends);
+    addCalculate(layout.calculate);
+    addStatusLine(layout.status);
+    m_announcer = new Announcer(this);
+    setUpFocus(layout.tabOrder);
+    fitFont();
+}
+
+void Form1::setUpWindow(const QRect& client) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Trivane"));
     // From the images compiled in: loading them through the image plugins would first scan
@@ -86,16 +94,17 @@ Form1::Form1(const QLocale& locale, QWidget* parent)
     icon.addPixmap(QPixmap(trivane_16));
     icon.addPixmap(QPixmap(trivane_32));
     setWindowIcon(icon);
-    const QRect client = twips(1428, 1416, 5772, 4692);
     setGeometry(client);
     setFixedSize(client.size());
     // Moves over the bare window empty the status line; those over a label or a box arrive here
     // too, passed up from the child, and are told apart by childAt.
     setMouseTracking(true);
+}
 
+void Form1::addChart(const WindowLayout::Place& place) {
     m_graph = new ChartArea(this);
-    m_graph->setObjectName(QStringLiteral("Graph"));
-    m_graph->setGeometry(twips(2520, 0, 3252, 4332));
+    m_graph->setObjectName(place.name);
+    m_graph->setGeometry(place.rect);
     m_graph->setAccessibleName(tr("Chart"));
     m_graph->setReadout([this](double y) { return readout(y); });
     connect(m_graph, &ChartArea::readoutMoved, this, &Form1::Graph_MouseMove);
@@ -115,62 +124,61 @@ Form1::Form1(const QLocale& locale, QWidget* parent)
     m_midnight->setSingleShot(true);
     m_midnight->setTimerType(Qt::PreciseTimer);
     connect(m_midnight, &QTimer::timeout, this, &Form1::refreshToday);
+}
 
-    m_bday = addDateBox("Label1", tr("Date of Birth:"), twips(120, 120, 972, 252), "Bday",
-                        twips(120, 360, 1212, 288));
-    m_sday = addDateBox("Label2", tr("Start Date:"), twips(120, 840, 972, 252), "Sday",
-                        twips(120, 1080, 1212, 288));
-    m_eday = addDateBox("Label3", tr("End Date:"), twips(120, 1560, 972, 252), "Eday",
-                        twips(120, 1800, 1212, 288));
-
+void Form1::addDateLabels(const std::array<WindowLayout::Place, 12>& places) {
     const std::vector<int> rows = labelRows();
-    for (int i = 0; i < static_cast<int>(m_dateLabels.size()); ++i) {
+    for (std::size_t i = 0; i < m_dateLabels.size(); ++i) {
         auto* label = new DateLabel(this);
-        label->setObjectName(QStringLiteral("Label(%1)").arg(i));
-        label->setGeometry(twips(1440, 360 * i, 972, 252));
+        label->setObjectName(places[i].name);
+        label->setGeometry(places[i].rect);
         // The middle of the row's pixel, where its tick stands.
-        const std::size_t index = static_cast<std::size_t>(i);
-        label->setRow(m_graph->y() + ChartArea::Border + rows[index] + 0.5 - label->y());
+        label->setRow(m_graph->y() + ChartArea::Border + rows[i] + 0.5 - label->y());
         label->setAccessibleDescription(tr("Chart date %1 of 12").arg(i + 1));
-        m_dateLabels[index] = label;
+        m_dateLabels[i] = label;
     }
+}
 
+void Form1::addLegend(const std::array<WindowLayout::Place, 3>& places) {
     // The legend's colour is one cue; its description says the same in words, for those who
     // cannot tell the colours apart or do not see them.
-    const struct {
-        const char* name;
-        const char* description;
-    } legends[] = {{"Label4", QT_TR_NOOP("The red curve: the 23-day physical cycle")},
-                   {"Label5", QT_TR_NOOP("The green curve: the 28-day emotional cycle")},
-                   {"Label6", QT_TR_NOOP("The blue curve: the 33-day cognitive cycle")}};
+    const char* const descriptions[] = {QT_TR_NOOP("The red curve: the 23-day physical cycle"),
+                                        QT_TR_NOOP("The green curve: the 28-day emotional cycle"),
+                                        QT_TR_NOOP("The blue curve: the 33-day cognitive cycle")};
+    static_assert(std::size(descriptions) == Cycles.size());
     for (std::size_t i = 0; i < Cycles.size(); ++i) {
-        const Cycle& cycle = Cycles[i];
-        auto* legend = new LegendLabel(fromUtf8(m_cycleNames[i]), cycle, this);
-        legend->setObjectName(QLatin1String(legends[i].name));
-        legend->setGeometry(twips(120, 3240 + 360 * static_cast<int>(i), 1092, 252));
-        legend->setAccessibleDescription(tr(legends[i].description));
+        auto* legend = new LegendLabel(fromUtf8(m_cycleNames[i]), Cycles[i], this);
+        legend->setObjectName(places[i].name);
+        legend->setGeometry(places[i].rect);
+        legend->setAccessibleDescription(tr(descriptions[i]));
     }
+}
 
+void Form1::addCalculate(const WindowLayout::Place& place) {
     m_calculate = new QPushButton(tr("Calculate"), this);
-    m_calculate->setObjectName(QStringLiteral("Calculate"));
-    m_calculate->setGeometry(twips(120, 2280, 1092, 372));
+    m_calculate->setObjectName(place.name);
+    m_calculate->setGeometry(place.rect);
     m_calculate->setDefault(true);
     m_calculate->installEventFilter(this);
     connect(m_calculate, &QPushButton::clicked, this, &Form1::Calculate_Click);
+}
 
+void Form1::addStatusLine(const WindowLayout::Place& place) {
     m_where = new StatusLine(this);
-    m_where->setObjectName(QStringLiteral("Where"));
-    m_where->setGeometry(twips(0, 4440, 5772, 252));
+    m_where->setObjectName(place.name);
+    m_where->setGeometry(place.rect);
     m_where->setAccessibleDescription(tr("Status line"));
+}
 
-    m_announcer = new Announcer(this);
-
+void Form1::setUpFocus(const std::vector<QString>& tabOrder) {
     FocusStyle::apply(this, {m_bday, m_sday, m_eday, m_calculate});
-    setTabOrder(m_graph, m_bday);
-    setTabOrder(m_bday, m_sday);
-    setTabOrder(m_sday, m_eday);
-    setTabOrder(m_eday, m_calculate);
-    fitFont();
+    QWidget* previous = nullptr;
+    for (const QString& name : tabOrder) {
+        auto* next = findChild<QWidget*>(name, Qt::FindDirectChildrenOnly);
+        if (previous)
+            setTabOrder(previous, next);
+        previous = next;
+    }
 
     // The reason of a marked box shows in the status line while the box has the focus: a
     // tooltip shows only under the pointer, and the frame and sign say only that something is
@@ -316,21 +324,21 @@ void Form1::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
 }
 
-QLabel* Form1::addLabel(const char* name, const QString& text, const QRect& place) {
+QLabel* Form1::addLabel(const WindowLayout::Place& place, const QString& text) {
     auto* label = new QLabel(text, this);
-    label->setObjectName(QLatin1String(name));
-    label->setGeometry(place);
+    label->setObjectName(place.name);
+    label->setGeometry(place.rect);
     label->setIndent(0);
     return label;
 }
 
 // A box under its caption, which is also the box's name for a screen reader.
-DateBox* Form1::addDateBox(const char* captionName, const QString& caption,
-                           const QRect& captionPlace, const char* name, const QRect& place) {
-    addLabel(captionName, caption, captionPlace);
+DateBox* Form1::addDateBox(const WindowLayout::Place& captionPlace, const QString& caption,
+                           const WindowLayout::Place& place) {
+    addLabel(captionPlace, caption);
     auto* box = new DateBox(dateHint(m_dateOrder), this);
-    box->setObjectName(QLatin1String(name));
-    box->setGeometry(place);
+    box->setObjectName(place.name);
+    box->setGeometry(place.rect);
     box->setAccessibleName(caption);
     box->installEventFilter(this);
     return box;
@@ -341,18 +349,10 @@ DateBox* Form1::addDateBox(const char* captionName, const QString& caption,
 // font until they do.
 void Form1::fitFont() {
     QStringList dates;
-    QStringList statusLines;
-    for (int month = 1; month <= 12; ++month) {
-        const DateValue day = LocaleDateText::dayOf(QDate(2000, month, 28));
-        dates.append(fromUtf8(m_dates.formatShortDate(day)));
-        CycleScores widest;
-        widest.fill(m_dates.formatNumber(-100));
-        const std::string lateInTheDay = m_dates.formatGeneral(day + 86399.0 / 86400);
-        statusLines.append(fromUtf8(statusLine(lateInTheDay, widest, m_statusWords)));
-        for (const BoxProblem problem :
-             {BoxProblem::NotADate, BoxProblem::BeforeBirth, BoxProblem::BeforeStart})
-            statusLines.append(problemText(problem, m_dateOrder, fromUtf8(lateInTheDay)));
-    }
+    for (int month = 1; month <= 12; ++month)
+        dates.append(
+            fromUtf8(m_dates.formatShortDate(LocaleDateText::dayOf(QDate(2000, month, 28)))));
+    const QStringList statusLines = widestStatusLines(m_dates, m_dateOrder, m_statusWords);
 
     const auto fits = [&](const QFont& font) {
         const QFontMetrics metrics(font);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/chart_picture.h"
+#include "app/window_layout.h"
 #include "chart/chart_drawing.h"
 #include "chart/chart_state.h"
 #include "chart/pointer_readout.h"
@@ -88,9 +89,17 @@ private slots:
     void refreshToday();
 
 private:
-    QLabel* addLabel(const char* name, const QString& text, const QRect& place);
-    DateBox* addDateBox(const char* captionName, const QString& caption, const QRect& captionPlace,
-                        const char* name, const QRect& place);
+    void setUpWindow(const QRect& client);
+    void addChart(const WindowLayout::Place& place);
+    QLabel* addLabel(const WindowLayout::Place& place, const QString& text);
+    DateBox* addDateBox(const WindowLayout::Place& captionPlace, const QString& caption,
+                        const WindowLayout::Place& place);
+    void addDateLabels(const std::array<WindowLayout::Place, 12>& places);
+    void addLegend(const std::array<WindowLayout::Place, 3>& places);
+    void addCalculate(const WindowLayout::Place& place);
+    void addStatusLine(const WindowLayout::Place& place);
+    /// Tab order, the focus style, the reasons that follow the focus, and the first focus.
+    void setUpFocus(const std::vector<QString>& tabOrder);
     void fitFont();
     std::optional<QString> readout(double y) const;
     void describeChart();

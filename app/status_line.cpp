@@ -1,7 +1,13 @@
 #include "app/status_line.h"
 
+#include "app/date_prompts.h"
+#include "chart/pointer_readout.h"
+#include "toolkit/locale_date_text.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QDate>
+#include <QTime>
 
 namespace {
 
@@ -38,4 +44,23 @@ StatusLine::StatusLine(QWidget* parent)
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setLineWidth(1);
     setIndent(2);
+}
+
+QStringList widestStatusLines(const LocaleDateText& dates, const DateOrder& order,
+                              const StatusWords& words) {
+    CycleScores widest;
+    widest.fill(dates.formatNumber(-100));
+    QStringList lines;
+    for (int month = 1; month <= 12; ++month) {
+        for (const QTime time : {QTime(11, 59, 59), QTime(23, 59, 59)}) {
+            const DateValue when = LocaleDateText::dayOf(QDate(2000, month, 28)) +
+                                   time.msecsSinceStartOfDay() / 86400000.0;
+            const std::string date = dates.formatGeneral(when);
+            lines.append(QString::fromStdString(statusLine(date, widest, words)));
+            for (const BoxProblem problem :
+                 {BoxProblem::NotADate, BoxProblem::BeforeBirth, BoxProblem::BeforeStart})
+                lines.append(problemText(problem, order, QString::fromStdString(date)));
+        }
+    }
+    return lines;
 }

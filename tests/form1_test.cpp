@@ -2,6 +2,7 @@
 #include "app/date_box.h"
 #include "app/form1.h"
 #include "app/legend_label.h"
+#include "app/window_layout.h"
 #include "toolkit/chart_area.h"
 #include "toolkit/contrast.h"
 #include "toolkit/locale_date_text.h"
@@ -21,6 +22,8 @@
 #include <QTimeZone>
 #include <QTimer>
 
+#include <algorithm>
+#include <cmath>
 #include <ctime>
 
 namespace {
@@ -34,13 +37,8 @@ QString described(QWidget* widget) {
 // writes, where older writes a plain space) as a plain space, so that one expected text holds
 // under both Qt versions; a narrow space anywhere else stays and fails the comparison.
 QString plainSpaces(QString text) {
-    static const QRegularExpression beforeDayPeriod(
-        QStringLiteral("(?<=\\d)\\x{202F}(?=\\p{L})"));
+    static const QRegularExpression beforeDayPeriod(QStringLiteral("(?<=\\d)\\x{202F}(?=\\p{L})"));
     return text.replace(beforeDayPeriod, QStringLiteral(" "));
-}
-
-QRect twips(int left, int top, int width, int height) {
-    return QRect(left / 12, top / 12, width / 12, height / 12);
 }
 
 // The rows of an image, top to bottom, that hold a pixel unlike `ground` between columns x0 and
@@ -91,8 +89,9 @@ class Form1Test : public QObject {
 private slots:
     void init();
     void cleanup();
-    void controlsStandWhereTheLayoutPutsThem_data();
     void controlsStandWhereTheLayoutPutsThem();
+    void layoutKeepsEveryPlaceInsideAndApart();
+    void dateLabelsStandAtTheirRows();
     void windowIsFixedAndNamed();
     void applicationCarriesItsVersion();
     void startsInItsInitialState();
@@ -169,37 +168,74 @@ void Form1Test::cleanup() {
     m_form = nullptr;
 }
 
-void Form1Test::controlsStandWhereTheLayoutPutsThem_data() {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QRect>("place");
-
-    QTest::newRow("Label1") << "Label1" << twips(120, 120, 972, 252);
-    QTest::newRow("Bday") << "Bday" << twips(120, 360, 1212, 288);
-    QTest::newRow("Label2") << "Label2" << twips(120, 840, 972, 252);
-    QTest::newRow("Sday") << "Sday" << twips(120, 1080, 1212, 288);
-    QTest::newRow("Label3") << "Label3" << twips(120, 1560, 972, 252);
-    QTest::newRow("Eday") << "Eday" << twips(120, 1800, 1212, 288);
-    for (int i = 0; i < 12; ++i) {
-        const QString name = QStringLiteral("Label(%1)").arg(i);
-        QTest::newRow(qPrintable(name)) << name << twips(1440, 360 * i, 972, 252);
+// The window places every control from its layout table, and the table holds every control the
+// window shows.
+void Form1Test::controlsStandWhereTheLayoutPutsThem() {
+    const WindowLayout& layout = windowLayout();
+    QCOMPARE(m_form->geometry(), layout.window);
+    QStringList placed;
+    for (const WindowLayout::Place& place : layout.places()) {
+        QCOMPARE(child<QWidget>(qPrintable(place.name))->geometry(), place.rect);
+        placed << place.name;
     }
-    QTest::newRow("Label4") << "Label4" << twips(120, 3240, 1092, 252);
-    QTest::newRow("Label5") << "Label5" << twips(120, 3600, 1092, 252);
-    QTest::newRow("Label6") << "Label6" << twips(120, 3960, 1092, 252);
-    QTest::newRow("Calculate") << "Calculate" << twips(120, 2280, 1092, 372);
-    QTest::newRow("Graph") << "Graph" << twips(2520, 0, 3252, 4332);
-    QTest::newRow("Where") << "Where" << twips(0, 4440, 5772, 252);
+    for (const QWidget* widget : m_form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (widget->isVisible())
+            QVERIFY2(placed.contains(widget->objectName()), qPrintable(widget->objectName()));
+    }
 }
 
-void Form1Test::controlsStandWhereTheLayoutPutsThem() {
-    QFETCH(QString, name);
-    QFETCH(QRect, place);
-    QCOMPARE(child<QWidget>(qPrintable(name))->geometry(), place);
+// The table's own rules: every place inside the window and apart from every other, but for the
+// one pixel row each caption shares with the top of its box below it.
+void Form1Test::layoutKeepsEveryPlaceInsideAndApart() {
+    const WindowLayout& layout = windowLayout();
+    const QRect client(QPoint(0, 0), layout.window.size());
+    const std::vector<WindowLayout::Place> places = layout.places();
+    const std::pair<WindowLayout::Place, WindowLayout::Place> captioned[] = {
+        {layout.birthCaption, layout.birth},
+        {layout.startCaption, layout.start},
+        {layout.endCaption, layout.end}};
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        const auto& [name, rect] = places[i];
+        QVERIFY2(rect.isValid() && client.contains(rect), qPrintable(name));
+        for (std::size_t j = i + 1; j < places.size(); ++j) {
+            const QRect shared = rect & places[j].rect;
+            const bool captionOnBox =
+                std::any_of(std::begin(captioned), std::end(captioned), [&](const auto& pair) {
+                    return pair.first.name == name && pair.second.name == places[j].name &&
+                           shared == QRect(pair.second.rect.left(), pair.second.rect.top(),
+                                           shared.width(), 1);
+                });
+            QVERIFY2(shared.isEmpty() || captionOnBox,
+                     qPrintable(QStringLiteral("%1 and %2").arg(name, places[j].name)));
+        }
+    }
+    // The chart reaches the right edge, the status line the right and bottom edges.
+    QCOMPARE(layout.chart.rect.right(), client.right());
+    QCOMPARE(layout.status.rect.bottomRight(), client.bottomRight());
+}
+
+// Label i names the date of chart row i(H - 1)/12; the label's top edge stands within a pixel of
+// that row, where DateLabel sets the text's ink, and the labels stand in a column against the
+// chart's left edge.
+void Form1Test::dateLabelsStandAtTheirRows() {
+    const WindowLayout& layout = windowLayout();
+    const QRect inside = layout.chart.rect.adjusted(ChartArea::Border, ChartArea::Border,
+                                                    -ChartArea::Border, -ChartArea::Border);
+    const int lastRow = inside.height() - 1;
+    const int count = static_cast<int>(layout.dateLabels.size());
+    for (int i = 0; i < count; ++i) {
+        const QRect label = layout.dateLabels[static_cast<std::size_t>(i)].rect;
+        const int row = inside.top() + qRound(i * lastRow / static_cast<double>(count));
+        QVERIFY2(std::abs(row - label.top()) <= 1,
+                 qPrintable(
+                     QStringLiteral("label %1: top %2, row %3").arg(i).arg(label.top()).arg(row)));
+        QCOMPARE(label.right(), layout.dateLabels[0].rect.right());
+        QVERIFY(label.right() < layout.chart.rect.left());
+    }
 }
 
 void Form1Test::windowIsFixedAndNamed() {
     QCOMPARE(m_form->windowTitle(), QStringLiteral("Trivane"));
-    QCOMPARE(m_form->geometry(), twips(1428, 1416, 5772, 4692));
     QCOMPARE(m_form->size(), QSize(481, 391));
     QCOMPARE(m_form->minimumSize(), m_form->maximumSize());
     QVERIFY(!(m_form->windowFlags() & Qt::WindowMaximizeButtonHint));
@@ -294,6 +330,7 @@ void Form1Test::everyTextFitsItsControl() {
                 where->contentsRect().width());
 }
 
+// Tab goes down the boxes to the button and on to the chart it draws, Shift+Tab back.
 void Form1Test::focusCyclesThroughTheBoxesAndButton() {
     QCOMPARE(QApplication::focusWidget(), child<QWidget>("Bday"));
     const QStringList forward{"Sday", "Eday", "Calculate", "Graph", "Bday", "Sday"};
@@ -306,6 +343,20 @@ void Form1Test::focusCyclesThroughTheBoxesAndButton() {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
         QCOMPARE(QApplication::focusWidget()->objectName(), name);
     }
+    // The layout's tab order is the one Tab follows, round and round, and it holds every control
+    // that Tab can reach.
+    const std::vector<QString>& order = windowLayout().tabOrder;
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        child<QWidget>(qPrintable(order[i]))->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), order[(i + 1) % order.size()]);
+    }
+    for (const QWidget* widget : m_form->findChildren<QWidget*>()) {
+        if (widget->isVisible() && (widget->focusPolicy() & Qt::TabFocus))
+            QVERIFY2(std::find(order.begin(), order.end(), widget->objectName()) != order.end(),
+                     qPrintable(widget->objectName()));
+    }
+
     // A click in the chart gives it the focus too.
     auto* graph = child<QWidget>("Graph");
     QTest::mouseClick(graph, Qt::LeftButton, {}, QPoint(100, 100));

@@ -2,6 +2,7 @@
 // language with LC_ALL set: it picks the language, the dates, and the font Qt takes for them.
 
 #include "app/form1.h"
+#include "app/status_line.h"
 #include "app/translations.h"
 #include "toolkit/chart_area.h"
 
@@ -200,22 +201,14 @@ void TranslationsTest::everyTextFitsAtTheDefaultFont() {
          button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button),
          button->objectName());
 
-    // The widest status lines: late in a month with two-digit days, late in the day (a two-digit
-    // hour, and PM where there is one), the widest score in all three places.
+    // The widest status lines, readouts and reasons, as the window sizes its font on them.
     const auto* where = form.findChild<QLabel*>("Where");
-    const LocaleDateText dates(QLocale::system());
-    CycleScores widest;
-    widest.fill(dates.formatNumber(-100));
-    for (int month = 1; month <= 12; ++month) {
-        for (const QTime time : {QTime(11, 59, 59), QTime(23, 59, 59)}) {
-            const DateValue when = LocaleDateText::dayOf(QDate(1998, month, 28)) +
-                                   time.msecsSinceStartOfDay() / 86400000.0;
-            const QString text = QString::fromStdString(
-                statusLine(dates.formatGeneral(when), widest, form.statusWords()));
-            fits(text, where->contentsRect().adjusted(where->indent(), 0, 0, 0), "Where");
-        }
-    }
-    // The reasons stand in the status line too, while their box has the focus.
+    const QLocale locale = QLocale::system();
+    for (const QString& text :
+         widestStatusLines(LocaleDateText(locale), DateOrder(locale), form.statusWords()))
+        fits(text, where->contentsRect().adjusted(where->indent(), 0, 0, 0), "Where");
+    // The reasons as the boxes give them, which stand in the status line while their box has
+    // the focus.
     for (const auto& [box, reason] : reasonsOf(form))
         fits(reason, where->contentsRect().adjusted(where->indent(), 0, 0, 0), "Where, " + box);
     QCOMPARE(form.font().pointSizeF(), QApplication::font().pointSizeF());
