@@ -126,7 +126,7 @@ void Form1::addChart(const WindowLayout::Place& place) {
     connect(m_midnight, &QTimer::timeout, this, &Form1::refreshToday);
 }
 
-void Form1::addDateLabels(const std::array<WindowLayout::Place, 12>& places) {
+void Form1::addDateLabels(const std::array<WindowLayout::Place, DateLabelCount>& places) {
     const std::vector<int> rows = labelRows();
     for (std::size_t i = 0; i < m_dateLabels.size(); ++i) {
         auto* label = new DateLabel(this);
@@ -134,7 +134,7 @@ void Form1::addDateLabels(const std::array<WindowLayout::Place, 12>& places) {
         label->setGeometry(places[i].rect);
         // The middle of the row's pixel, where its tick stands.
         label->setRow(m_graph->y() + ChartArea::Border + rows[i] + 0.5 - label->y());
-        label->setAccessibleDescription(tr("Chart date %1 of 12").arg(i + 1));
+        label->setAccessibleDescription(tr("Chart date %1 of %2").arg(i + 1).arg(DateLabelCount));
         m_dateLabels[i] = label;
     }
 }
@@ -197,7 +197,7 @@ Form1::~Form1() {
     disconnect(qApp, nullptr, this, nullptr);
 }
 
-// Label i names the date i twelfths of the span on, which the chart draws at row i(H - 1)/12
+// Label i of n names the date i/n of the span on, which the chart draws at row i(H - 1)/n
 // (rounded to its pixel row).
 std::vector<int> Form1::labelRows() const {
     std::vector<int> rows;

@@ -94,7 +94,7 @@ private:
     QLabel* addLabel(const WindowLayout::Place& place, const QString& text);
     DateBox* addDateBox(const WindowLayout::Place& captionPlace, const QString& caption,
                         const WindowLayout::Place& place);
-    void addDateLabels(const std::array<WindowLayout::Place, 12>& places);
+    void addDateLabels(const std::array<WindowLayout::Place, DateLabelCount>& places);
     void addLegend(const std::array<WindowLayout::Place, 3>& places);
     void addCalculate(const WindowLayout::Place& place);
     void addStatusLine(const WindowLayout::Place& place);
@@ -130,7 +130,7 @@ private:
     ChartListening* m_listening = nullptr;
     QLabel* m_where = nullptr;
     Announcer* m_announcer = nullptr;
-    std::array<DateLabel*, 12> m_dateLabels{};
+    std::array<DateLabel*, DateLabelCount> m_dateLabels{};
     bool m_reasonShown = false; ///< the status line shows a box's reason, not a readout
 
     std::unique_ptr<RememberedDates> m_memory;

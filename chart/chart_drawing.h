@@ -6,6 +6,7 @@
 #include "chart/drawing_surface.h"
 
 #include <array>
+#include <cstddef>
 #include <string>
 
 /// The texts of the three date boxes, as typed.
@@ -15,8 +16,10 @@ struct DateBoxes {
     std::string end;
 };
 
-/// The captions of the twelve date labels beside the chart, top to bottom.
-using DateLabels = std::array<std::string, 12>;
+/// How many date labels stand beside the chart: label i names the date i twelfths of the span on.
+inline constexpr std::size_t DateLabelCount = 12;
+/// The captions of the date labels beside the chart, top to bottom.
+using DateLabels = std::array<std::string, DateLabelCount>;
 
 /// What Calculate found wrong with one box.
 enum class BoxProblem {

@@ -28,6 +28,8 @@
 
 namespace {
 
+constexpr int LabelCount = static_cast<int>(DateLabelCount);
+
 // What a screen reader reads as the widget's description.
 QString described(QWidget* widget) {
     return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Description);
@@ -222,10 +224,9 @@ void Form1Test::dateLabelsStandAtTheirRows() {
     const QRect inside = layout.chart.rect.adjusted(ChartArea::Border, ChartArea::Border,
                                                     -ChartArea::Border, -ChartArea::Border);
     const int lastRow = inside.height() - 1;
-    const int count = static_cast<int>(layout.dateLabels.size());
-    for (int i = 0; i < count; ++i) {
+    for (int i = 0; i < LabelCount; ++i) {
         const QRect label = layout.dateLabels[static_cast<std::size_t>(i)].rect;
-        const int row = inside.top() + qRound(i * lastRow / static_cast<double>(count));
+        const int row = inside.top() + qRound(i * lastRow / static_cast<double>(LabelCount));
         QVERIFY2(std::abs(row - label.top()) <= 1,
                  qPrintable(
                      QStringLiteral("label %1: top %2, row %3").arg(i).arg(label.top()).arg(row)));
@@ -258,7 +259,7 @@ void Form1Test::applicationCarriesItsVersion() {
 void Form1Test::startsInItsInitialState() {
     for (const char* box : {"Bday", "Sday", "Eday"})
         QCOMPARE(child<QLineEdit>(box)->text(), QStringLiteral("mm/dd/yy"));
-    for (int i = 0; i < 12; ++i)
+    for (int i = 0; i < LabelCount; ++i)
         QVERIFY(child<QLabel>(qPrintable(QStringLiteral("Label(%1)").arg(i)))->text().isEmpty());
     QVERIFY(child<QLabel>("Where")->text().isEmpty());
     QCOMPARE(child<QLabel>("Label1")->text(), QStringLiteral("Date of Birth:"));
@@ -284,7 +285,7 @@ void Form1Test::startsInItsInitialState() {
         const QPoint middle = label->strokeRect().center() * shown.devicePixelRatio();
         QCOMPARE(shown.pixelColor(middle), entry.colour);
     }
-    for (int i = 0; i < 12; ++i)
+    for (int i = 0; i < LabelCount; ++i)
         QVERIFY(child<QLabel>(qPrintable(QStringLiteral("Label(%1)").arg(i)))->alignment() &
                 Qt::AlignRight);
 
@@ -638,7 +639,7 @@ void Form1Test::rejectedCalculateForgetsTheChart() {
 
     typeDates("3/15/1960", "4/1/1998", "3/31/1998");
     QTest::mouseClick(child<QPushButton>("Calculate"), Qt::LeftButton);
-    for (int i = 0; i < 12; ++i)
+    for (int i = 0; i < LabelCount; ++i)
         QCOMPARE(labelText(i), QString());
     QVERIFY(!m_form->chartState().Drawn);
     auto* graph = child<ChartArea>("Graph");
@@ -760,15 +761,15 @@ void Form1Test::labelRowsAreTickedAndTheirDatesStandBesideThem() {
     QVERIFY(m_form->chartState().Drawn);
     const int lastRow = graph->rowCount() - 1;
     QList<int> rows;
-    for (int i = 0; i < 12; ++i)
-        rows.append(qRound(i * lastRow / 12.0));
+    for (int i = 0; i < LabelCount; ++i)
+        rows.append(qRound(i * lastRow / static_cast<double>(LabelCount)));
     QCOMPARE(tickedRows(), oneRow ? QList<int>{0} : rows);
     QCOMPARE(graph->tickColour(), QColor(Qt::black)); // the window's text colour
     // Only the overlay holds the ticks: the chart's own image does not.
     for (const int row : rows)
         QVERIFY(graph->image().pixelColor(2, row) != graph->tickColour());
 
-    for (int i = 0; i < 12; ++i) {
+    for (int i = 0; i < LabelCount; ++i) {
         auto* label = child<QLabel>(qPrintable(QStringLiteral("Label(%1)").arg(i)));
         const QImage shown = label->grab().toImage();
         const QList<int> ink = inkedRows(shown, 0, shown.width(), shown.pixelColor(0, 0));

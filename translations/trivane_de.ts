@@ -289,10 +289,6 @@
         <translation>Enddatum:</translation>
     </message>
     <message>
-        <source>Chart date %1 of 12</source>
-        <translation>Diagrammdatum %1 von 12</translation>
-    </message>
-    <message>
         <source>The red curve: the 23-day physical cycle</source>
         <translation>Die rote Kurve: der körperliche Zyklus von 23 Tagen</translation>
     </message>
@@ -372,6 +368,10 @@
     <message>
         <source>A dashed line marks today, %1; T reads its row.</source>
         <translation>Eine gestrichelte Linie markiert heute, den %1; T liest ihre Zeile.</translation>
+    </message>
+    <message>
+        <source>Chart date %1 of %2</source>
+        <translation>Diagrammdatum %1 von %2</translation>
     </message>
 </context>
 </TS>

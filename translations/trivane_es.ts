@@ -289,10 +289,6 @@
         <translation>Fin:</translation>
     </message>
     <message>
-        <source>Chart date %1 of 12</source>
-        <translation>Fecha del gráfico %1 de 12</translation>
-    </message>
-    <message>
         <source>The red curve: the 23-day physical cycle</source>
         <translation>La curva roja: el ciclo físico de 23 días</translation>
     </message>
@@ -372,6 +368,10 @@
     <message>
         <source>A dashed line marks today, %1; T reads its row.</source>
         <translation>Una línea discontinua marca hoy, %1; T lee su fila.</translation>
+    </message>
+    <message>
+        <source>Chart date %1 of %2</source>
+        <translation>Fecha del gráfico %1 de %2</translation>
     </message>
 </context>
 </TS>

@@ -289,10 +289,6 @@
         <translation>Fin&#xa0;:</translation>
     </message>
     <message>
-        <source>Chart date %1 of 12</source>
-        <translation>Date du graphique %1 sur 12</translation>
-    </message>
-    <message>
         <source>The red curve: the 23-day physical cycle</source>
         <translation>La courbe rouge&#xa0;: le cycle physique de 23 jours</translation>
     </message>
@@ -372,6 +368,10 @@
     <message>
         <source>A dashed line marks today, %1; T reads its row.</source>
         <translation>Une ligne en tirets marque aujourd’hui, le %1&#xa0;; T lit sa ligne.</translation>
+    </message>
+    <message>
+        <source>Chart date %1 of %2</source>
+        <translation>Date du graphique %1 sur %2</translation>
     </message>
 </context>
 </TS>

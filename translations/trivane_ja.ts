@@ -289,10 +289,6 @@
         <translation>終了日：</translation>
     </message>
     <message>
-        <source>Chart date %1 of 12</source>
-        <translation>グラフの日付 %1/12</translation>
-    </message>
-    <message>
         <source>The red curve: the 23-day physical cycle</source>
         <translation>赤の曲線：23 日周期の身体リズム</translation>
     </message>
@@ -372,6 +368,10 @@
     <message>
         <source>A dashed line marks today, %1; T reads its row.</source>
         <translation>破線は今日 (%1) を示します。T でその行を読み上げます。</translation>
+    </message>
+    <message>
+        <source>Chart date %1 of %2</source>
+        <translation>グラフの日付 %1/%2</translation>
     </message>
 </context>
 </TS>

@@ -289,10 +289,6 @@
         <translation>结束日期：</translation>
     </message>
     <message>
-        <source>Chart date %1 of 12</source>
-        <translation>图表日期 %1/12</translation>
-    </message>
-    <message>
         <source>The red curve: the 23-day physical cycle</source>
         <translation>红色曲线：23 天的体力周期</translation>
     </message>
@@ -372,6 +368,10 @@
     <message>
         <source>A dashed line marks today, %1; T reads its row.</source>
         <translation>虚线标出今天（%1）；按 T 读出该行。</translation>
+    </message>
+    <message>
+        <source>Chart date %1 of %2</source>
+        <translation>图表日期 %1/%2</translation>
     </message>
 </context>
 </TS>
