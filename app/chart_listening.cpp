@@ -62,7 +62,7 @@ void ChartListening::chartChanged(const ChartState& state) {
 }
 
 int ChartListening::lastRow() const {
-    return m_state.IsZero ? 0 : std::max(0, m_area.rowCount() - 1);
+    return m_state.lastRow(m_area.rowCount());
 }
 
 int ChartListening::rowOf(DateValue date) const {
@@ -70,10 +70,6 @@ int ChartListening::rowOf(DateValue date) const {
         return 0;
     const double row = std::round((date - m_state.Pixel0Day) / m_state.TPerPixel);
     return static_cast<int>(std::clamp(row, 0.0, static_cast<double>(lastRow())));
-}
-
-DateValue ChartListening::dateOf(int row) const {
-    return m_state.Pixel0Day + m_state.TPerPixel * row;
 }
 
 QString ChartListening::rowNote(int row) const {
@@ -171,7 +167,8 @@ void ChartListening::togglePlay() {
         return;
     // From the readout row; from the top once the readout stands on the last row.
     const int row = m_area.readoutRow() >= lastRow() ? 0 : m_area.readoutRow();
-    if (m_player->play(m_state.CurBDay, dateOf(0), dateOf(lastRow()), dateOf(row)))
+    if (m_player->play(m_state.CurBDay, m_state.dateAt(0), m_state.dateAt(lastRow()),
+                       m_state.dateAt(row)))
         return;
     if (!m_silent) {
         m_silent = true;

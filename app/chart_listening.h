@@ -45,7 +45,6 @@ private:
     void goToEvent(bool forward);
     int lastRow() const;
     int rowOf(DateValue date) const;
-    DateValue dateOf(int row) const;
 
     ChartArea& m_area;
     const DateText& m_dates;

@@ -13,13 +13,6 @@
 
 class QPainter;
 
-/// The three dates a chart is drawn for, read and in order (birth <= start <= end).
-struct ChartDates {
-    DateValue birth = 0;
-    DateValue start = 0;
-    DateValue end = 0;
-};
-
 /// The chart as a picture that explains itself away from the window: the three dates it is drawn
 /// for, the chart with its twelve date labels beside it, and the legend. The chart inside is drawn
 /// by drawChart through a PainterSurface, as the window draws it, so the copied, exported and

@@ -189,8 +189,7 @@ int CommandLine::writeChart(const Request& request, const QLocale& locale, QStri
         }
     }
 
-    const ChartDates chart{*dates.parse(request.birth), *dates.parse(request.start),
-                           *dates.parse(request.end)};
+    const ChartDates chart = *outcome.dates;
     const ChartPicture picture(chart, dates, Form1::chartInsideSize(), QGuiApplication::font());
     if (const auto error = writeChartFile(request.output, *format, picture, chart)) {
         message = QCoreApplication::translate("CommandLine", "%1 could not be written: %2",

@@ -277,6 +277,7 @@ void Form1::forgetDates() {
         drawing.clear();
     }
     m_chartState = ChartState{};
+    m_graph->setChartDrawn(false);
     m_drawnDates.reset();
     m_dateLabelTexts.fill({});
     for (QLabel* label : m_dateLabels)
@@ -384,10 +385,8 @@ void Form1::Calculate_Click() {
         ChartArea::Drawing drawing(*m_graph);
         outcome = ::Calculate_Click(boxes, drawing, m_dates, m_dateLabelTexts, m_chartState);
     }
-    m_drawnDates.reset();
-    if (outcome.drawn())
-        m_drawnDates = ChartDates{*m_dates.parseDate(boxes.birth), *m_dates.parseDate(boxes.start),
-                                  *m_dates.parseDate(boxes.end)};
+    m_graph->setChartDrawn(m_chartState.Drawn);
+    m_drawnDates = outcome.dates;
     m_listening->chartChanged(m_chartState);
     describeChart();
     rememberChart();
@@ -464,12 +463,11 @@ void Form1::describeChart() {
                    tr("Up and Down read the next row, Page Up and Page Down the next date label, "
                       "Home and End the first and last row; Enter calculates again.");
     if (const ChartState& state = m_chartState; state.Drawn) {
-        const double lastRow = state.IsZero ? 0 : m_graph->rowCount() - 1;
         description +=
             QLatin1Char(' ') + tr("Drawn from %1 to %2.")
                                    .arg(fromUtf8(m_dates.formatShortDate(state.Pixel0Day)),
                                         fromUtf8(m_dates.formatShortDate(
-                                            state.Pixel0Day + state.TPerPixel * lastRow)));
+                                            state.dateAt(state.lastRow(m_graph->rowCount())))));
     }
     if (m_graph->todayRow())
         description += QLatin1Char(' ') +

@@ -231,5 +231,6 @@ CalculateOutcome Calculate_Click(const DateBoxes& boxes, DrawingSurface& graph,
         return outcome;
     }
     drawChart(*birth, *start, *end, graph, dates, labels, state);
+    outcome.dates = ChartDates{*birth, *start, *end};
     return outcome;
 }

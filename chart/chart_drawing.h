@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <string>
 
 /// The texts of the three date boxes, as typed.
@@ -20,6 +21,15 @@ struct DateBoxes {
 inline constexpr std::size_t DateLabelCount = 12;
 /// The captions of the date labels beside the chart, top to bottom.
 using DateLabels = std::array<std::string, DateLabelCount>;
+
+/// The three dates a chart is drawn for, read and in order (birth <= start <= end).
+struct ChartDates {
+    DateValue birth = 0;
+    DateValue start = 0;
+    DateValue end = 0;
+
+    bool operator==(const ChartDates&) const = default;
+};
 
 /// What Calculate found wrong with one box.
 enum class BoxProblem {
@@ -35,6 +45,8 @@ struct CalculateOutcome {
     BoxProblem birth = BoxProblem::None;
     BoxProblem start = BoxProblem::None;
     BoxProblem end = BoxProblem::None;
+    /// The dates as read, where they drew a chart: what the window keeps, saves and exports.
+    std::optional<ChartDates> dates;
 
     bool drawn() const {
         return birth == BoxProblem::None && start == BoxProblem::None && end == BoxProblem::None;

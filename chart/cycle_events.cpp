@@ -43,9 +43,9 @@ std::vector<CycleEvent> chartEvents(const ChartState& state, int rows) {
     std::vector<CycleEvent> events;
     if (!state.Drawn || rows <= 0)
         return events;
-    const int lastRow = state.IsZero ? 0 : rows - 1;
+    const int lastRow = state.lastRow(rows);
     const DateValue start = state.Pixel0Day;
-    const DateValue end = state.Pixel0Day + state.TPerPixel * lastRow;
+    const DateValue end = state.dateAt(lastRow);
     for (std::size_t i = 0; i < Cycles.size(); ++i) {
         for (const auto& [age, kind] :
              eventsBetween(Cycles[i], start - state.CurBDay, end - state.CurBDay)) {

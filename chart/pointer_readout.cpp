@@ -20,10 +20,7 @@ std::optional<std::string> Graph_MouseMove(double y, const ChartState& state, co
                                            const StatusWords& words) {
     if (!state.Drawn)
         return std::nullopt;
-    if (state.IsZero)
-        y = 0;
-
-    const DateValue d = state.Pixel0Day + state.TPerPixel * y;
+    const DateValue d = state.dateAt(y);
     const double a = d - state.CurBDay;
 
     CycleScores scores;
@@ -41,7 +38,7 @@ std::optional<int> rowOfDay(DateValue day, const ChartState& state, int rows) {
             return 0;
         return std::nullopt;
     }
-    const DateValue last = state.Pixel0Day + state.TPerPixel * (rows - 1);
+    const DateValue last = state.dateAt(rows - 1);
     if (dayEnd <= state.Pixel0Day || day > last)
         return std::nullopt;
     // A row a hair past a whole number is that row: (day - start) / TPerPixel of two dates a
@@ -49,7 +46,7 @@ std::optional<int> rowOfDay(DateValue day, const ChartState& state, int rows) {
     constexpr double Slack = 1e-9;
     const double first = std::ceil((day - state.Pixel0Day) / state.TPerPixel - Slack);
     double row = std::clamp(first, 0.0, static_cast<double>(rows - 1));
-    if (row > 0 && state.Pixel0Day + state.TPerPixel * row >= dayEnd)
+    if (row > 0 && state.dateAt(row) >= dayEnd)
         row -= 1;
     return static_cast<int>(row);
 }

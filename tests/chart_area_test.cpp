@@ -274,6 +274,7 @@ void ChartAreaTest::keysMoveTheReadoutRow() {
     QFETCH(int, key);
     QFETCH(int, to);
     m_area->setReadout([](double y) { return QString::number(y); });
+    m_area->setChartDrawn(true);
     m_area->setFocus();
     // Two moves: a move to where the pointer already is sends nothing.
     QTest::mouseMove(m_area->windowHandle(), QPoint(10, 10));
@@ -286,14 +287,27 @@ void ChartAreaTest::keysMoveTheReadoutRow() {
     QCOMPARE(read.first().first().toDouble(), double(to));
 }
 
+// Before a chart is drawn and once it is cleared, whatever a row would read.
 void ChartAreaTest::keysDoNothingWithoutAChart() {
-    m_area->setReadout([](double) { return std::optional<QString>(); });
+    m_area->setReadout([](double y) { return QString::number(y); });
     m_area->setFocus();
     QSignalSpy read(m_area, &ChartArea::readoutMoved);
-    for (const Qt::Key key : {Qt::Key_Down, Qt::Key_PageDown, Qt::Key_End, Qt::Key_Home})
-        QTest::keyClick(m_area, key);
+    const auto pressKeys = [&] {
+        for (const Qt::Key key : {Qt::Key_Down, Qt::Key_PageDown, Qt::Key_End, Qt::Key_Home})
+            QTest::keyClick(m_area, key);
+    };
+    pressKeys();
     QCOMPARE(read.count(), 0);
     QCOMPARE(m_area->readoutRow(), 0);
+
+    m_area->setChartDrawn(true);
+    QTest::keyClick(m_area, Qt::Key_Down);
+    QCOMPARE(read.count(), 1);
+    m_area->setChartDrawn(false);
+    read.clear();
+    pressKeys();
+    QCOMPARE(read.count(), 0);
+    QCOMPARE(m_area->readoutRow(), 1);
 }
 
 void ChartAreaTest::pointerReadsTheRowUnderItWithinTheDrawing_data() {
@@ -506,6 +520,7 @@ void ChartAreaTest::legendShowsEachCurvesMarker() {
 void ChartAreaTest::focusIsPaintedOverTheDrawingNotIntoIt() {
     drawIdes();
     m_area->setReadout([](double y) { return QString::number(y); });
+    m_area->setChartDrawn(true);
     // Alone in its window, the area took the focus when the window was shown.
     m_area->clearFocus();
     const QImage drawing = m_area->image();
@@ -600,6 +615,7 @@ void ChartAreaTest::todayIsMarkedOverTheDrawing() {
 
 void ChartAreaTest::tReadsTodaysRow() {
     m_area->setReadout([](double y) { return QString::number(y); });
+    m_area->setChartDrawn(true);
     m_area->setFocus();
     QSignalSpy read(m_area, &ChartArea::readoutMoved);
     QTest::keyClick(m_area, Qt::Key_T);
@@ -628,6 +644,7 @@ void ChartAreaTest::menuOpens() {
     QFETCH(QString, how);
     drawIdes();
     m_area->setReadout([](double y) { return QString::number(y); });
+    m_area->setChartDrawn(true);
     m_area->setChartActionsEnabled(true);
     m_area->setForgetEnabled(true);
     m_area->setFocus();
@@ -680,6 +697,7 @@ void ChartAreaTest::menuAndShortcutsAskTheWindow() {
     QFETCH(QByteArray, request);
     drawIdes();
     m_area->setReadout([](double y) { return QString::number(y); });
+    m_area->setChartDrawn(true);
     m_area->setChartActionsEnabled(true);
     m_area->setForgetEnabled(true);
     std::vector<std::unique_ptr<QSignalSpy>> spies;

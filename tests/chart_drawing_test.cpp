@@ -62,7 +62,10 @@ protected:
 };
 
 TEST_F(ChartDrawing, DrawsThreeCurvesRowByRowThenTheCentreLine) {
-    EXPECT_TRUE(calculate(ides).drawn());
+    const CalculateOutcome outcome = calculate(ides);
+    EXPECT_TRUE(outcome.drawn());
+    // The dates as read come with the outcome, for whatever keeps or redraws the chart.
+    EXPECT_EQ(outcome.dates, (ChartDates{iso(1960, 3, 15), iso(1998, 1, 1), iso(1998, 3, 31)}));
 
     ASSERT_FALSE(surface.calls.empty());
     EXPECT_EQ(surface.calls.front(), Call{Call::Clear});
@@ -116,19 +119,19 @@ TEST_F(ChartDrawing, RejectedDatesLeaveNothingOfThePreviousChart) {
         DateBoxes boxes;
         CalculateOutcome outcome;
     } rejected[] = {
-        {{"mm/dd/yy", "mm/dd/yy", "mm/dd/yy"}, {NotADate, NotADate, NotADate}}, // untouched
-        {{"", "1998-01-01", "1998-03-31"}, {NotADate, None, None}},
-        {{"1960-03-15", "1998-01-01", "nonsense"}, {None, None, NotADate}},
-        {{"1998-01-02", "1998-01-01", "1998-03-31"}, {None, BeforeBirth, None}},
-        {{"1960-03-15", "1998-04-01", "1998-03-31"}, {None, None, BeforeStart}},
-        {{"1960-03-15", "1998-01-01 12:00", "1998-01-01 11:59"}, {None, None, BeforeStart}},
+        {{"mm/dd/yy", "mm/dd/yy", "mm/dd/yy"}, {NotADate, NotADate, NotADate, {}}}, // untouched
+        {{"", "1998-01-01", "1998-03-31"}, {NotADate, None, None, {}}},
+        {{"1960-03-15", "1998-01-01", "nonsense"}, {None, None, NotADate, {}}},
+        {{"1998-01-02", "1998-01-01", "1998-03-31"}, {None, BeforeBirth, None, {}}},
+        {{"1960-03-15", "1998-04-01", "1998-03-31"}, {None, None, BeforeStart, {}}},
+        {{"1960-03-15", "1998-01-01 12:00", "1998-01-01 11:59"}, {None, None, BeforeStart, {}}},
         // Every pair in the wrong order marks its later box.
-        {{"2000-01-01", "1999-01-01", "1998-01-01"}, {None, BeforeBirth, BeforeStart}},
-        {{"2000-01-01", "1998-01-01", "1999-01-01"}, {None, BeforeBirth, BeforeBirth}},
+        {{"2000-01-01", "1999-01-01", "1998-01-01"}, {None, BeforeBirth, BeforeStart, {}}},
+        {{"2000-01-01", "1998-01-01", "1999-01-01"}, {None, BeforeBirth, BeforeBirth, {}}},
         // Boxes that read are still held against each other when another does not.
-        {{"1998-01-01", "x", "1997-01-01"}, {None, NotADate, BeforeBirth}},
-        {{"x", "1998-02-01", "1998-01-01"}, {NotADate, None, BeforeStart}},
-        {{"1998-01-01", "1997-01-01", "x"}, {None, BeforeBirth, NotADate}},
+        {{"1998-01-01", "x", "1997-01-01"}, {None, NotADate, BeforeBirth, {}}},
+        {{"x", "1998-02-01", "1998-01-01"}, {NotADate, None, BeforeStart, {}}},
+        {{"1998-01-01", "1997-01-01", "x"}, {None, BeforeBirth, NotADate, {}}},
     };
     for (const auto& row : rejected) {
         const std::string name = row.boxes.birth + " " + row.boxes.start + " " + row.boxes.end;
@@ -379,6 +382,32 @@ TEST_F(PointerReadout, ChartOfOneDayReadsTheStartEverywhere) {
         EXPECT_EQ(Graph_MouseMove(y, state, dates),
                   "1998-01-01  Physical: 99  Emotional: 43  Cognitive: 75")
             << y;
+}
+
+// The one arithmetic of a row's date, which the readout, the events, the sound and the chart's
+// description share: the start plus the row's share of the span, the same moment on every row of
+// a chart that starts and ends at one moment.
+TEST_F(ChartDrawing, DateAtARowAndTheLastRow) {
+    const struct {
+        DateBoxes boxes;
+        double row;
+        DateValue date;
+        int lastRow;
+    } cases[] = {
+        {ides, 0, iso(1998, 1, 1), static_cast<int>(H) - 1},
+        {ides, (H - 1) / 2, iso(1998, 1, 1) + 44.5, static_cast<int>(H) - 1},
+        {ides, H - 1, iso(1998, 3, 31), static_cast<int>(H) - 1},
+        {ides, -(H - 1), iso(1998, 1, 1) - 89, static_cast<int>(H) - 1},
+        {{"1960-03-15", "1998-01-01 12:00", "1998-01-01 12:00"}, 0, iso(1998, 1, 1) + 0.5, 0},
+        {{"1960-03-15", "1998-01-01 12:00", "1998-01-01 12:00"}, H - 1, iso(1998, 1, 1) + 0.5, 0},
+        {{"1960-03-15", "1998-01-01 12:00", "1998-01-01 12:00"}, -7, iso(1998, 1, 1) + 0.5, 0},
+    };
+    for (const auto& row : cases) {
+        ASSERT_TRUE(calculate(row.boxes).drawn());
+        EXPECT_NEAR(state.dateAt(row.row), row.date, 1e-9) << row.boxes.end << " row " << row.row;
+        EXPECT_EQ(state.lastRow(static_cast<int>(H)), row.lastRow) << row.boxes.end;
+    }
+    EXPECT_EQ(state.lastRow(0), 0);
 }
 
 TEST_F(PointerReadout, RowsStepByTPerPixel) {

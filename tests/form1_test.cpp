@@ -1127,6 +1127,17 @@ void Form1Test::screenReaderFindsTheChartRowsAndTheStatusBar() {
     QAccessibleInterface* where = QAccessible::queryAccessibleInterface(child<QLabel>("Where"));
     QCOMPARE(where->role(), QAccessible::StatusBar);
     QCOMPARE(where->text(QAccessible::Name), child<QLabel>("Where")->text());
+
+    // A Calculate that draws nothing takes the rows with the chart, and so does forgetting it.
+    auto* eday = child<QLineEdit>("Eday");
+    eday->setText("x");
+    QTest::keyClick(eday, Qt::Key_Return);
+    QCOMPARE(chart->childCount(), 0);
+    eday->setText("3/31/1998");
+    QTest::keyClick(eday, Qt::Key_Return);
+    QCOMPARE(chart->childCount(), graph->rowCount());
+    m_form->forgetDates();
+    QCOMPARE(chart->childCount(), 0);
 }
 
 // Without a chart there is nothing to copy, save or print; a window that remembers nothing has

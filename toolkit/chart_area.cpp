@@ -2,6 +2,8 @@
 
 #include "toolkit/contrast.h"
 
+#include "chart/chart_drawing.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QAction>
@@ -91,7 +93,7 @@ public:
             QAccessible::deleteAccessibleInterface(id);
     }
 
-    int childCount() const override { return m_area.readout(0) ? m_area.rowCount() : 0; }
+    int childCount() const override { return m_area.chartDrawn() ? m_area.rowCount() : 0; }
 
     QAccessibleInterface* child(int index) const override {
         if (index < 0 || index >= childCount())
@@ -185,7 +187,7 @@ void ChartArea::setTodayRow(std::optional<int> row) {
 // From the keyboard, the menu opens at the readout row, where the keys have been reading.
 void ChartArea::openMenu(std::optional<QPoint> globalPlace) {
     if (!globalPlace) {
-        const int row = readout(m_row) ? m_row : 0;
+        const int row = m_chartDrawn ? m_row : 0;
         globalPlace = mapToGlobal(QPoint(Border + MarkerLength, Border + row));
     }
     if (!m_menu) {
@@ -219,6 +221,13 @@ void ChartArea::ensureImage() {
     m_image = QImage(size.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
     m_image.setDevicePixelRatio(ratio);
     m_image.fill(Qt::white);
+}
+
+void ChartArea::setChartDrawn(bool drawn) {
+    if (drawn == m_chartDrawn)
+        return;
+    m_chartDrawn = drawn;
+    update();
 }
 
 void ChartArea::setReadout(Readout readout) {
@@ -283,7 +292,7 @@ void ChartArea::paintEvent(QPaintEvent*) {
     painter.fillRect(QRect(inside.bottomLeft(), QSize(inside.width(), 1)), focus);
     painter.fillRect(QRect(inside.topLeft(), QSize(1, inside.height())), focus);
     painter.fillRect(QRect(inside.topRight(), QSize(1, inside.height())), focus);
-    if (readout(m_row)) {
+    if (m_chartDrawn) {
         const int y = inside.top() + m_row;
         painter.fillRect(QRect(inside.left(), y, MarkerLength, 1), focus);
         painter.fillRect(QRect(inside.right() + 1 - MarkerLength, y, MarkerLength, 1), focus);
@@ -333,8 +342,9 @@ void ChartArea::keyPressEvent(QKeyEvent* event) {
             openMenu(std::nullopt);
         return;
     }
-    // A page is one date label's interval, a twelfth of the rows.
-    const int page = std::max(1, static_cast<int>(std::lround(rowCount() / 12.0)));
+    // A page is one date label's interval.
+    const int page = std::max(
+        1, static_cast<int>(std::lround(rowCount() / static_cast<double>(DateLabelCount))));
     int row = m_row;
     switch (event->key()) {
     case Qt::Key_Up:
@@ -377,7 +387,7 @@ QString ChartArea::rowName(int row) const {
 
 void ChartArea::moveReadout(int row, bool announce) {
     // Before the first chart there is nothing to read, and the keys do nothing.
-    if (!readout(row))
+    if (!m_chartDrawn)
         return;
     m_row = row;
     update();

@@ -68,6 +68,10 @@ public:
     QSize insideSize() const;
     int rowCount() const { return insideSize().height(); }
 
+    /// Whether a chart stands on the area to be read: without one the keys do nothing, no row
+    /// is marked and a screen reader finds no rows. Set with each chart drawn, cleared with it.
+    void setChartDrawn(bool drawn);
+    bool chartDrawn() const { return m_chartDrawn; }
     /// What a row reads; the keys and a screen reader ask it, the pointer's signal carries y.
     void setReadout(Readout readout);
     std::optional<QString> readout(int row) const;
@@ -131,6 +135,7 @@ private:
     RowNote m_rowNote;
     std::vector<int> m_labelRows;
     int m_row = 0;
+    bool m_chartDrawn = false;
     std::optional<int> m_todayRow;
     QAction* m_copy = nullptr;
     QAction* m_save = nullptr;
