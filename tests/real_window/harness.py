@@ -322,6 +322,15 @@ class Trivane:
     def key(self, *names):
         run("xdotool", "key", "--delay", "15", *names)
 
+    def type_dates(self, *texts):
+        """Types each text into a box in turn from the focused one, Tab between them, and presses
+        Enter, as a person fills the form from the keyboard."""
+        for i, text in enumerate(texts):
+            if i:
+                self.key("Tab")
+            self.type(text)
+        self.key("Return")
+
     def screenshot(self):
         return Image(self.window, self.width, self.height)
 
