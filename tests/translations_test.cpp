@@ -15,6 +15,12 @@
 #include <map>
 #include <memory>
 
+using chart::CycleScores;
+using chart::DateValue;
+using chart::statusLine;
+using toolkit::ChartArea;
+using toolkit::LocaleDateText;
+
 namespace {
 
 // What each session (LC_ALL, and LANGUAGE after a bar) must bring; English and C bring nothing
