@@ -13,6 +13,9 @@
 
 class QPainter;
 
+/// The three dates a chart is drawn for; Calculate's outcome carries them.
+using ChartDates = chart::ChartDates;
+
 /// The chart as a picture that explains itself away from the window: the three dates it is drawn
 /// for, the chart with its twelve date labels beside it, and the legend. The chart inside is drawn
 /// by drawChart through a PainterSurface, as the window draws it, so the copied, exported and
@@ -25,7 +28,7 @@ public:
 
     /// chartInside: the chart's drawing size in logical pixels, as in the window. dateText
     /// writes the dates and must outlive the picture.
-    ChartPicture(const ChartDates& dates, const DateText& dateText, QSize chartInside,
+    ChartPicture(const ChartDates& dates, const chart::DateText& dateText, QSize chartInside,
                  const QFont& font);
 
     /// In logical pixels.
@@ -46,11 +49,11 @@ private:
     void paintChart(QPainter& painter, Device device) const;
 
     ChartDates m_dates;
-    const DateText& m_dateText; ///< outlives the picture
+    const chart::DateText& m_dateText; ///< outlives the picture
     QSize m_chartInside;
     QFont m_font;
     std::array<QString, 3> m_captions; ///< "Date of Birth: ...", and so on
-    DateLabels m_labels;
+    chart::DateLabels m_labels;
     std::array<QString, 3> m_cycleNames;
     QString m_startText;
     QString m_endText;

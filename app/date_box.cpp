@@ -11,6 +11,9 @@
 #include <QSignalBlocker>
 #include <QtMath>
 
+using toolkit::inkOn;
+using toolkit::standingOut;
+
 namespace {
 
 // Dark enough to stand out from white and from the window's light grey (5.9 : 1 against white).

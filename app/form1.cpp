@@ -31,6 +31,20 @@
 #include "app/icons/trivane-16.xpm"
 #include "app/icons/trivane-32.xpm"
 
+using chart::BoxProblem;
+using chart::CalculateOutcome;
+using chart::ChartState;
+using chart::Cycle;
+using chart::Cycles;
+using chart::DateBoxes;
+using chart::DateLabelCount;
+using chart::DateValue;
+using chart::drawChartFromBoxes;
+using chart::readoutAt;
+using chart::rowOfDay;
+using toolkit::ChartArea;
+using toolkit::LocaleDateText;
+
 namespace {
 
 QString fromUtf8(const std::string& text) {
@@ -383,7 +397,7 @@ void Form1::Calculate_Click() {
     {
         // The chart is drawn on the area's image in this block and shown when the block ends.
         ChartArea::Drawing drawing(*m_graph);
-        outcome = ::Calculate_Click(boxes, drawing, m_dates, m_dateLabelTexts, m_chartState);
+        outcome = drawChartFromBoxes(boxes, drawing, m_dates, m_dateLabelTexts, m_chartState);
     }
     m_graph->setChartDrawn(m_chartState.Drawn);
     m_drawnDates = outcome.dates;
@@ -440,7 +454,7 @@ void Form1::showProblems(const CalculateOutcome& outcome) {
 }
 
 std::optional<QString> Form1::readout(double y) const {
-    if (const auto text = ::Graph_MouseMove(y, m_chartState, m_dates, m_statusWords))
+    if (const auto text = readoutAt(y, m_chartState, m_dates, m_statusWords))
         return fromUtf8(*text);
     return std::nullopt;
 }

@@ -46,17 +46,18 @@ StatusLine::StatusLine(QWidget* parent)
     setIndent(2);
 }
 
-QStringList widestStatusLines(const LocaleDateText& dates, const DateOrder& order,
-                              const StatusWords& words) {
-    CycleScores widest;
+QStringList widestStatusLines(const toolkit::LocaleDateText& dates, const toolkit::DateOrder& order,
+                              const chart::StatusWords& words) {
+    using chart::BoxProblem;
+    chart::CycleScores widest;
     widest.fill(dates.formatNumber(-100));
     QStringList lines;
     for (int month = 1; month <= 12; ++month) {
         for (const QTime time : {QTime(11, 59, 59), QTime(23, 59, 59)}) {
-            const DateValue when = LocaleDateText::dayOf(QDate(2000, month, 28)) +
-                                   time.msecsSinceStartOfDay() / 86400000.0;
+            const chart::DateValue when = toolkit::LocaleDateText::dayOf(QDate(2000, month, 28)) +
+                                          time.msecsSinceStartOfDay() / 86400000.0;
             const std::string date = dates.formatGeneral(when);
-            lines.append(QString::fromStdString(statusLine(date, widest, words)));
+            lines.append(QString::fromStdString(chart::statusLine(date, widest, words)));
             for (const BoxProblem problem :
                  {BoxProblem::NotADate, BoxProblem::BeforeBirth, BoxProblem::BeforeStart})
                 lines.append(problemText(problem, order, QString::fromStdString(date)));

@@ -3,9 +3,13 @@
 #include <QLabel>
 #include <QStringList>
 
+namespace chart {
+struct StatusWords;
+}
+namespace toolkit {
 class DateOrder;
 class LocaleDateText;
-struct StatusWords;
+} // namespace toolkit
 
 /// The status line at the foot of the window: a label that a screen reader knows as a status bar,
 /// the role it reads on request ("where am I") and watches for changes.
@@ -21,5 +25,5 @@ public:
 /// days, every month's name or number) with the widest score in all three places, and each box's
 /// reason naming such a moment. The window sizes its font on them; the tests hold every language
 /// to them.
-QStringList widestStatusLines(const LocaleDateText& dates, const DateOrder& order,
-                              const StatusWords& words);
+QStringList widestStatusLines(const toolkit::LocaleDateText& dates, const toolkit::DateOrder& order,
+                              const chart::StatusWords& words);

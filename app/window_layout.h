@@ -30,7 +30,7 @@ struct WindowLayout {
     Place calculate;
     std::array<Place, 3> legends; ///< one a cycle, in the order of Cycles
     Place chart;                  ///< the chart area, its frame included
-    std::array<Place, DateLabelCount> dateLabels;
+    std::array<Place, chart::DateLabelCount> dateLabels;
     Place status;
     /// The object names of the controls that take the focus, in the order Tab visits them.
     std::vector<QString> tabOrder;

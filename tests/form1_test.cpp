@@ -26,6 +26,13 @@
 #include <cmath>
 #include <ctime>
 
+using chart::ChartState;
+using chart::DateLabelCount;
+using chart::DateValue;
+using toolkit::ChartArea;
+using toolkit::contrastRatio;
+using toolkit::LocaleDateText;
+
 namespace {
 
 constexpr int LabelCount = static_cast<int>(DateLabelCount);

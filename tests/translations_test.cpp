@@ -6,6 +6,7 @@
 #include "app/translations.h"
 #include "toolkit/chart_area.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -15,6 +16,9 @@
 
 #include <map>
 #include <memory>
+
+using toolkit::ChartArea;
+using toolkit::LocaleDateText;
 
 namespace {
 
@@ -45,6 +49,11 @@ std::map<QString, QString> textsOf(const QWidget& form) {
             texts[name + " accessible description"] = widget->accessibleDescription();
         if (!widget->toolTip().isEmpty())
             texts[name + " tool tip"] = widget->toolTip();
+        // A menu's entries are looked up under their class's name, namespace and all: a class
+        // moved into a namespace loses them unless its translations move with it.
+        const QList<QAction*> actions = widget->actions();
+        for (qsizetype i = 0; i < actions.size(); ++i)
+            texts[name + " action " + QString::number(i)] = actions[i]->text();
     }
     return texts;
 }
@@ -205,7 +214,7 @@ void TranslationsTest::everyTextFitsAtTheDefaultFont() {
     const auto* where = form.findChild<QLabel*>("Where");
     const QLocale locale = QLocale::system();
     for (const QString& text :
-         widestStatusLines(LocaleDateText(locale), DateOrder(locale), form.statusWords()))
+         widestStatusLines(LocaleDateText(locale), toolkit::DateOrder(locale), form.statusWords()))
         fits(text, where->contentsRect().adjusted(where->indent(), 0, 0, 0), "Where");
     // The reasons as the boxes give them, which stand in the status line while their box has
     // the focus.

@@ -18,6 +18,8 @@
 #include <cmath>
 #include <map>
 
+namespace toolkit {
+
 namespace {
 
 // The readout row's marker: a tick this long at each end of the row, so that it shows where the
@@ -132,7 +134,7 @@ private:
 };
 
 QAccessibleInterface* chartAreaAccessible(const QString& className, QObject* object) {
-    if (className == QLatin1String("ChartArea"))
+    if (className == QLatin1String(ChartArea::staticMetaObject.className()))
         return new ChartAreaAccessible(*static_cast<ChartArea*>(object));
     return nullptr;
 }
@@ -344,7 +346,7 @@ void ChartArea::keyPressEvent(QKeyEvent* event) {
     }
     // A page is one date label's interval.
     const int page = std::max(
-        1, static_cast<int>(std::lround(rowCount() / static_cast<double>(DateLabelCount))));
+        1, static_cast<int>(std::lround(rowCount() / static_cast<double>(chart::DateLabelCount))));
     int row = m_row;
     switch (event->key()) {
     case Qt::Key_Up:
@@ -403,3 +405,5 @@ void ChartArea::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     ensureImage();
 }
+
+} // namespace toolkit
