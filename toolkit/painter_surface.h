@@ -56,6 +56,7 @@ private:
     void segment(QPointF from, QPointF to, Colour colour);
     QPointF pointToDraw(QPointF at) const;
     void drawRun();
+    void drawLines();
 
     QPainter& m_painter;
     QSizeF m_inside;
