@@ -110,12 +110,7 @@ class ScreenReader(unittest.TestCase):
         t = self.trivane
         subprocess.run(["xdotool", "windowfocus", "--sync", t.window], check=True)
         self.log.wait_for("Date of Birth")
-        t.type("3/15/1960")
-        t.key("Tab")
-        t.type("1/1/1998")
-        t.key("Tab")
-        t.type("3/31/1998")
-        t.key("Return")
+        t.type_dates("3/15/1960", "1/1/1998", "3/31/1998")
         poll(lambda: t.date_label(0), lambda text: text == "1/1/1998")
 
         # Tab from Calculate, the last control, reaches the chart.
