@@ -7,7 +7,9 @@
 
 #include <algorithm>
 
-namespace dates {
+using chart::DateValue;
+
+namespace toolkit::dates {
 
 namespace {
 
@@ -336,4 +338,4 @@ std::optional<DateValue> readIsoDateTime(const QString& s) {
     return *day + static_cast<double>(hour * 3600 + minute * 60 + second) / SecondsPerDay;
 }
 
-} // namespace dates
+} // namespace toolkit::dates
