@@ -275,10 +275,10 @@ void ChartAreaTest::everyDevicePixelIsPainted() {
 // bare painter with the area's pen, in the same order.
 void ChartAreaTest::linesAreThePixelsQtDrawsForThem() {
     RecordingSurface recorded(269, 359);
-    Calculate_Click({"1/1/100", "1/1/100", "12/31/9999 23:59:59"}, recorded, m_dates, m_labels,
+    drawChartFromBoxes({"1/1/100", "1/1/100", "12/31/9999 23:59:59"}, recorded, m_dates, m_labels,
                     m_state);
     QPointF current;
-    std::vector<std::pair<QLineF, Colour>> lines;
+    std::vector<std::pair<QLineF, chart::Colour>> lines;
     for (const Call& call : recorded.calls) {
         if (call.kind == Call::LineTo)
             lines.push_back({QLineF(current, QPointF(call.x2, call.y2)), call.colour});
@@ -302,7 +302,7 @@ void ChartAreaTest::linesAreThePixelsQtDrawsForThem() {
     expected.setDevicePixelRatio(drawn.devicePixelRatio());
     expected.fill(Qt::white);
     {
-        const PenGeometry geometry = PenGeometry::forRaster(drawn.devicePixelRatio());
+        const auto geometry = toolkit::PenGeometry::forRaster(drawn.devicePixelRatio());
         QPainter painter(&expected);
         QPen pen;
         pen.setCosmetic(geometry.cosmetic);
