@@ -59,7 +59,8 @@ void addRow(const Cycle& cycle, double p0, double p1, double aStart, double ppd,
         const double extremum = Pi / 2 + k * Pi;
         if (!(extremum > p0 && extremum < p1))
             break;
-        const bool peak = std::fmod(k, 2.0) == 0;
+        // k is whole: halving and flooring are exact, and far cheaper than fmod on every row.
+        const bool peak = std::floor(k / 2) * 2 == k;
         const Point edge{toSurface(peak ? W - 1 : 0.0),
                          toSurface(ppd * (extremum / rate - aStart))};
         const bool startIsNearer = peak ? rowStart.x > rowEnd.x : rowStart.x < rowEnd.x;

@@ -9,12 +9,16 @@
 #include <QMouseEvent>
 #include <QAction>
 #include <QMenu>
+#include <QPainter>
+#include <QPen>
 #include <QSignalSpy>
 #include <QTest>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 using chart::ChartState;
 using chart::column;
@@ -104,6 +108,7 @@ private slots:
     void drawingSurvivesRepaintsUntilTheNextClear();
     void linesAreOnePixelWideAndNotAntialiased();
     void everyDevicePixelIsPainted();
+    void linesAreThePixelsQtDrawsForThem();
     void keysMoveTheReadoutRow_data();
     void keysMoveTheReadoutRow();
     void keysDoNothingWithoutAChart();
@@ -262,6 +267,54 @@ void ChartAreaTest::everyDevicePixelIsPainted() {
             missed += shown.pixelColor(x, y) == unpainted;
     }
     QCOMPARE(missed, 0);
+}
+
+// The area hands its lines to Qt under a clip of its own, which makes Qt's raster engine faster;
+// that clip must change no pixel. Every line of the longest span's chart (rims, reaches, full-width
+// strokes, some running off the image) drawn through the area against the same lines drawn by a
+// bare painter with the area's pen, in the same order.
+void ChartAreaTest::linesAreThePixelsQtDrawsForThem() {
+    RecordingSurface recorded(269, 359);
+    drawChartFromBoxes({"1/1/100", "1/1/100", "12/31/9999 23:59:59"}, recorded, m_dates, m_labels,
+                    m_state);
+    QPointF current;
+    std::vector<std::pair<QLineF, chart::Colour>> lines;
+    for (const Call& call : recorded.calls) {
+        if (call.kind == Call::LineTo)
+            lines.push_back({QLineF(current, QPointF(call.x2, call.y2)), call.colour});
+        else if (call.kind == Call::Line)
+            lines.push_back({QLineF(call.x1, call.y1, call.x2, call.y2), call.colour});
+        current = QPointF(call.x2, call.y2);
+    }
+    QVERIFY(lines.size() > 3000);
+
+    {
+        ChartArea::Drawing drawing(*m_area);
+        drawing.clear();
+        for (const auto& [line, colour] : lines) {
+            drawing.line(static_cast<float>(line.x1()), static_cast<float>(line.y1()),
+                         static_cast<float>(line.x2()), static_cast<float>(line.y2()), colour);
+        }
+    }
+    const QImage& drawn = m_area->image();
+
+    QImage expected(drawn.size(), drawn.format());
+    expected.setDevicePixelRatio(drawn.devicePixelRatio());
+    expected.fill(Qt::white);
+    {
+        const auto geometry = toolkit::PenGeometry::forRaster(drawn.devicePixelRatio());
+        QPainter painter(&expected);
+        QPen pen;
+        pen.setCosmetic(geometry.cosmetic);
+        pen.setWidthF(geometry.width);
+        pen.setCapStyle(Qt::SquareCap);
+        for (const auto& [line, colour] : lines) {
+            pen.setColor(toQColor(colour));
+            painter.setPen(pen);
+            painter.drawLine(line.translated(geometry.offset));
+        }
+    }
+    QVERIFY(drawn == expected);
 }
 
 void ChartAreaTest::keysMoveTheReadoutRow_data() {

@@ -50,9 +50,26 @@ PainterSurface::~PainterSurface() {
 
 void PainterSurface::flush() {
     if (!m_lines.isEmpty())
-        m_painter.drawLines(m_lines);
+        drawLines();
     m_lines.clear();
     drawRun();
+}
+
+void PainterSurface::drawLines() {
+    // Qt's raster engine writes a one-pixel line straight into an image only while the painter has
+    // a rectangular clip of its own; without one it hands every pixel to its span filler, which is
+    // several times slower on a chart of the longest span. The engine cuts any clip to the image,
+    // so one far larger than the image changes no pixel. A widget's painter carries the region
+    // being repainted, and a caller's own clip stays as it is.
+    if (m_painter.hasClipping() || m_painter.device()->devType() != QInternal::Image) {
+        m_painter.drawLines(m_lines);
+        return;
+    }
+    constexpr qreal Far = 1 << 20;
+    m_painter.save();
+    m_painter.setClipRect(QRectF(-Far, -Far, 2 * Far, 2 * Far));
+    m_painter.drawLines(m_lines);
+    m_painter.restore();
 }
 
 float PainterSurface::width() const {

@@ -59,6 +59,7 @@ private:
     void segment(QPointF from, QPointF to, chart::Colour colour);
     QPointF pointToDraw(QPointF at) const;
     void drawRun();
+    void drawLines();
 
     QPainter& m_painter;
     QSizeF m_inside;
