@@ -11,6 +11,9 @@
 #include <QPdfWriter>
 #include <QSaveFile>
 
+using chart::renderChartSound;
+using chart::wavBytes;
+
 namespace {
 
 // A PDF page of the picture's size, a logical pixel taken as a pixel of a 96 dpi screen.

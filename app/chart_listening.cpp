@@ -9,6 +9,16 @@
 #include <algorithm>
 #include <cmath>
 
+using chart::chartEvents;
+using chart::ChartState;
+using chart::CycleEvent;
+using chart::DateText;
+using chart::DateValue;
+using chart::EventSummary;
+using chart::nextEventRow;
+using chart::summarise;
+using toolkit::ChartArea;
+
 namespace {
 
 // What happens to each cycle (in the order of Cycles) on a row, by kind (in the order of

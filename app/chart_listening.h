@@ -9,7 +9,10 @@
 
 #include <vector>
 
+namespace toolkit {
 class ChartArea;
+}
+
 class ChartPlayer;
 
 /// The chart for the ear and for getting around it quickly: the days that matter (each cycle's
@@ -20,10 +23,11 @@ class ChartListening final : public QObject {
     Q_OBJECT
 
 public:
-    ChartListening(ChartArea& area, const DateText& dates, QObject* parent = nullptr);
+    ChartListening(toolkit::ChartArea& area, const chart::DateText& dates,
+                   QObject* parent = nullptr);
 
     /// After every Calculate, with the chart it left (drawn or not).
-    void chartChanged(const ChartState& state);
+    void chartChanged(const chart::ChartState& state);
     /// What happens on a row, or nothing: "emotional critical day", "physical high, ...".
     QString rowNote(int row) const;
     /// The chart description's part: the keys, each cycle's days that matter over the span and,
@@ -44,14 +48,14 @@ private:
     void changeSpeed(int steps);
     void goToEvent(bool forward);
     int lastRow() const;
-    int rowOf(DateValue date) const;
-    DateValue dateOf(int row) const;
+    int rowOf(chart::DateValue date) const;
+    chart::DateValue dateOf(int row) const;
 
-    ChartArea& m_area;
-    const DateText& m_dates;
+    toolkit::ChartArea& m_area;
+    const chart::DateText& m_dates;
     ChartPlayer* m_player;
-    ChartState m_state;
-    std::vector<CycleEvent> m_events;
+    chart::ChartState m_state;
+    std::vector<chart::CycleEvent> m_events;
     int m_speedStep = 0;
     bool m_silent = false;
 };

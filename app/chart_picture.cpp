@@ -15,6 +15,16 @@
 #include <algorithm>
 #include <cmath>
 
+using chart::ChartState;
+using chart::Cycles;
+using chart::DateLabels;
+using chart::DateText;
+using chart::DateValue;
+using chart::drawChart;
+using toolkit::PainterSurface;
+using toolkit::PenGeometry;
+using toolkit::toQColor;
+
 namespace {
 
 constexpr int Margin = 12;

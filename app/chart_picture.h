@@ -15,9 +15,9 @@ class QPainter;
 
 /// The three dates a chart is drawn for, read and in order (birth <= start <= end).
 struct ChartDates {
-    DateValue birth = 0;
-    DateValue start = 0;
-    DateValue end = 0;
+    chart::DateValue birth = 0;
+    chart::DateValue start = 0;
+    chart::DateValue end = 0;
 };
 
 /// The chart as a picture that explains itself away from the window: the three dates it is drawn
@@ -32,7 +32,7 @@ public:
 
     /// chartInside: the chart's drawing size in logical pixels, as in the window. dateText
     /// writes the dates and must outlive the picture.
-    ChartPicture(const ChartDates& dates, const DateText& dateText, QSize chartInside,
+    ChartPicture(const ChartDates& dates, const chart::DateText& dateText, QSize chartInside,
                  const QFont& font);
 
     /// In logical pixels.
@@ -53,11 +53,11 @@ private:
     void paintChart(QPainter& painter, Device device) const;
 
     ChartDates m_dates;
-    const DateText& m_dateText; ///< outlives the picture
+    const chart::DateText& m_dateText; ///< outlives the picture
     QSize m_chartInside;
     QFont m_font;
     std::array<QString, 3> m_captions; ///< "Date of Birth: ...", and so on
-    DateLabels m_labels;
+    chart::DateLabels m_labels;
     std::array<QString, 3> m_cycleNames;
     QString m_startText;
     QString m_endText;

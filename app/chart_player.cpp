@@ -7,6 +7,11 @@
 
 #include <algorithm>
 
+using chart::ChartSound;
+using chart::DateValue;
+using toolkit::CreateSoundOutput;
+using toolkit::SoundOutputFactory;
+
 namespace {
 
 constexpr int FollowMilliseconds = 50;

@@ -9,7 +9,9 @@
 #include <memory>
 #include <vector>
 
+namespace toolkit {
 class SoundOutput;
+}
 
 /// Plays the chart's sound through the desktop's sound server and tells which date is being
 /// heard as it goes. The sound output is a module of its own that loads at the first play; with
@@ -23,7 +25,8 @@ public:
 
     /// Plays the chart drawn for `birth` over its span, from `from` to the end; false when
     /// nothing can play it.
-    bool play(DateValue birth, DateValue spanStart, DateValue spanEnd, DateValue from);
+    bool play(chart::DateValue birth, chart::DateValue spanStart, chart::DateValue spanEnd,
+              chart::DateValue from);
     /// Stops where it is; `stopped` tells the date last heard.
     void pause();
     bool isPlaying() const { return m_sound != nullptr; }
@@ -34,30 +37,30 @@ public:
 
 signals:
     /// The date being heard, some twenty times a second while it plays.
-    void heard(DateValue date);
+    void heard(chart::DateValue date);
     /// Paused, or played to the end: the date last heard.
-    void stopped(DateValue date);
+    void stopped(chart::DateValue date);
 
 private:
     bool loadOutput();
     std::size_t render(std::int16_t* out, std::size_t frames);
-    DateValue heardDate() const;
+    chart::DateValue heardDate() const;
     void follow();
 
     // Where each rendered piece began, so that the frames played tell the date heard even
     // across a change of speed.
     struct Mark {
         long long frame;
-        DateValue date;
+        chart::DateValue date;
         double daysPerFrame;
     };
 
     QLibrary m_module;
-    std::unique_ptr<SoundOutput> m_output;
-    std::unique_ptr<ChartSound> m_sound;
+    std::unique_ptr<toolkit::SoundOutput> m_output;
+    std::unique_ptr<chart::ChartSound> m_sound;
     std::vector<Mark> m_marks;
     long long m_rendered = 0;
-    DateValue m_end = 0;
+    chart::DateValue m_end = 0;
     double m_speed = 1;
     QTimer m_follow;
 };

@@ -8,6 +8,11 @@
 
 #include <cmath>
 
+using chart::Cycles;
+using chart::DateText;
+using chart::DateValue;
+using chart::score;
+
 namespace {
 
 // Day 0 of DateValue, 30 December 1899, as a Julian day.

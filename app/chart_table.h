@@ -15,4 +15,4 @@ QByteArray csvTable(const ChartDates& dates);
 
 /// For a spreadsheet in the user's language, as the clipboard's text: tab-separated, a header in
 /// the window's words, the locale's short dates with a four-digit year and its numbers.
-QString tabTable(const ChartDates& dates, const DateText& dateText);
+QString tabTable(const ChartDates& dates, const chart::DateText& dateText);

@@ -18,6 +18,14 @@
 
 #include <array>
 
+using chart::BoxProblem;
+using chart::CalculateOutcome;
+using chart::ChartState;
+using chart::DateLabels;
+using chart::drawChartFromBoxes;
+using toolkit::DateOrder;
+using toolkit::LocaleDateText;
+
 namespace {
 
 struct Options {
@@ -178,7 +186,7 @@ int CommandLine::writeChart(const Request& request, const QLocale& locale, QStri
     NoSurface nowhere;
     DateLabels labels;
     ChartState state;
-    const CalculateOutcome outcome = Calculate_Click(
+    const CalculateOutcome outcome = drawChartFromBoxes(
         {request.birth.toStdString(), request.start.toStdString(), request.end.toStdString()},
         nowhere, dates, labels, state);
     const BoxProblem problems[] = {outcome.birth, outcome.start, outcome.end};

@@ -2,6 +2,7 @@
 
 #include "toolkit/contrast.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QFocusEvent>
@@ -10,6 +11,9 @@
 #include <QSignalBlocker>
 #include <QtMath>
 
+using toolkit::inkOn;
+using toolkit::standingOut;
+
 namespace {
 
 // Dark enough to stand out from white and from the window's light grey (5.9 : 1 against white).
@@ -17,6 +21,28 @@ const QColor ProblemColour(0xC0, 0x00, 0x00);
 
 template <typename Snapshot> std::size_t charactersIn(const Snapshot& shot) {
     return static_cast<std::size_t>(shot.text.size());
+}
+
+// While a box sets its own text again, the accessibility updates that say its text changed go
+// nowhere; every other update goes on as before.
+const QObject* s_unchangedText = nullptr;
+QAccessible::UpdateHandler s_passOn = nullptr;
+
+void skipTextOfUnchangedBox(QAccessibleEvent* event) {
+    switch (event->type()) {
+    case QAccessible::TextUpdated:
+    case QAccessible::TextInserted:
+    case QAccessible::TextRemoved:
+        if (event->object() == s_unchangedText)
+            return;
+        break;
+    default:
+        break;
+    }
+    // What was installed before, or with none, the platform's own bridge.
+    const QAccessible::UpdateHandler mine = QAccessible::installUpdateHandler(s_passOn);
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(mine);
 }
 
 } // namespace
@@ -174,7 +200,15 @@ void DateBox::forgetUndoHistory() {
         return;
     const Snapshot shot = snapshot();
     const QSignalBlocker quiet(this);
+    // Setting the same text is QLineEdit's one way to empty its undo stack, and it tells a
+    // screen reader that the whole text was deleted and typed anew. A screen reader that handles
+    // the focus first (Orca 47 does) then reads that as the focused box's "selection deleted"
+    // and speaks it over the box's reason, so a text that stays the same is not told at all.
+    s_unchangedText = this;
+    s_passOn = QAccessible::installUpdateHandler(&skipTextOfUnchangedBox);
     setText(text());
+    QAccessible::installUpdateHandler(s_passOn);
+    s_unchangedText = nullptr;
     bringBack(shot);
 }
 

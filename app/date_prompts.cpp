@@ -5,6 +5,9 @@
 #include <QCoreApplication>
 #include <QDate>
 
+using chart::BoxProblem;
+using toolkit::DateOrder;
+
 namespace {
 
 /// How the texts below name day, month and year; in one place, so that a language can give its

@@ -4,13 +4,16 @@
 
 #include <QString>
 
+namespace toolkit {
 class DateOrder;
+}
 
 /// The text each date box opens with: the locale's order and separators in the letters of the
 /// user's language, "mm/dd/yy" in en_US, "dd.mm.yy" in de_DE.
-QString dateHint(const DateOrder& order);
+QString dateHint(const toolkit::DateOrder& order);
 
 /// What is wrong with a box and what is expected instead, in words; empty for no problem. A box
 /// before another names the other's date as it was read (`other`), which may not be the date the
 /// user meant: "3/15/29" read as 2029.
-QString problemText(BoxProblem problem, const DateOrder& order, const QString& other = {});
+QString problemText(chart::BoxProblem problem, const toolkit::DateOrder& order,
+                    const QString& other = {});

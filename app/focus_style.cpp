@@ -7,6 +7,8 @@
 #include <QStyleFactory>
 #include <QStyleOption>
 
+using toolkit::standingOut;
+
 namespace {
 
 // A frame one logical pixel wide, filled rather than stroked so that it stays whole and sharp

@@ -30,6 +30,21 @@
 #include "app/icons/trivane-16.xpm"
 #include "app/icons/trivane-32.xpm"
 
+using chart::BoxProblem;
+using chart::CalculateOutcome;
+using chart::ChartState;
+using chart::Cycle;
+using chart::Cycles;
+using chart::CycleScores;
+using chart::DateBoxes;
+using chart::DateValue;
+using chart::drawChartFromBoxes;
+using chart::readoutAt;
+using chart::rowOfDay;
+using chart::statusLine;
+using toolkit::ChartArea;
+using toolkit::LocaleDateText;
+
 namespace {
 
 // Places and sizes are laid out in twips on a grid of 12, one pixel at 120 dpi; here they become
@@ -382,7 +397,7 @@ void Form1::Calculate_Click() {
     {
         // The chart is drawn on the area's image in this block and shown when the block ends.
         ChartArea::Drawing drawing(*m_graph);
-        outcome = ::Calculate_Click(boxes, drawing, m_dates, m_dateLabelTexts, m_chartState);
+        outcome = drawChartFromBoxes(boxes, drawing, m_dates, m_dateLabelTexts, m_chartState);
     }
     m_drawnDates.reset();
     if (outcome.drawn())
@@ -441,7 +456,7 @@ void Form1::showProblems(const CalculateOutcome& outcome) {
 }
 
 std::optional<QString> Form1::readout(double y) const {
-    if (const auto text = ::Graph_MouseMove(y, m_chartState, m_dates, m_statusWords))
+    if (const auto text = readoutAt(y, m_chartState, m_dates, m_statusWords))
         return fromUtf8(*text);
     return std::nullopt;
 }

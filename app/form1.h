@@ -18,8 +18,11 @@
 #include <string>
 #include <vector>
 
-class Announcer;
+namespace toolkit {
 class ChartArea;
+}
+
+class Announcer;
 class ChartListening;
 class DateBox;
 class DateLabel;
@@ -50,7 +53,7 @@ public:
     void rememberDatesIn(std::unique_ptr<RememberedDates> memory);
     void setClock(Clock clock);
 
-    const ChartState& chartState() const { return m_chartState; }
+    const chart::ChartState& chartState() const { return m_chartState; }
     /// The dates of the chart on the area; nothing while there is none.
     const std::optional<ChartDates>& drawnDates() const { return m_drawnDates; }
     /// The chart as it would be copied, saved or printed; nothing while there is no chart.
@@ -60,7 +63,7 @@ public:
     /// three are given, draws their chart.
     void showDates(const QString& birth, const QString& start, const QString& end);
     /// The status line's words in the window's language.
-    const StatusWords& statusWords() const { return m_statusWords; }
+    const chart::StatusWords& statusWords() const { return m_statusWords; }
 
 public slots:
     /// Puts the chart on the clipboard as an image at the screen's pixels and as a table.
@@ -94,30 +97,30 @@ private:
     void fitFont();
     std::optional<QString> readout(double y) const;
     void describeChart();
-    void showProblems(const CalculateOutcome& outcome);
+    void showProblems(const chart::CalculateOutcome& outcome);
     std::vector<int> labelRows() const;
     QString focusedReason() const;
     void showRemembered();
     void rememberChart();
     void updateActions();
 
-    LocaleDateText m_dates;
+    toolkit::LocaleDateText m_dates;
     // The status line's words in the window's language; m_statusWords looks into the strings.
     std::array<std::string, 3> m_cycleNames;
     std::string m_nameEnd;
-    StatusWords m_statusWords;
-    DateOrder m_dateOrder;
-    ChartState m_chartState;
+    chart::StatusWords m_statusWords;
+    toolkit::DateOrder m_dateOrder;
+    chart::ChartState m_chartState;
     std::optional<ChartDates> m_drawnDates;
     /// Where Save As opens: the folder of the last chart saved.
     QString m_saveFolder;
-    DateLabels m_dateLabelTexts;
+    chart::DateLabels m_dateLabelTexts;
 
     DateBox* m_bday = nullptr;
     DateBox* m_sday = nullptr;
     DateBox* m_eday = nullptr;
     QPushButton* m_calculate = nullptr;
-    ChartArea* m_graph = nullptr;
+    toolkit::ChartArea* m_graph = nullptr;
     ChartListening* m_listening = nullptr;
     QLabel* m_where = nullptr;
     Announcer* m_announcer = nullptr;

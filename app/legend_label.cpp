@@ -4,6 +4,11 @@
 
 #include <QPainter>
 
+using chart::Cycle;
+using chart::drawLegendSample;
+using toolkit::PainterSurface;
+using toolkit::PenGeometry;
+
 namespace {
 
 constexpr int StrokeLength = 17;

@@ -15,9 +15,9 @@ class LegendLabel final : public QLabel {
     Q_OBJECT
 
 public:
-    LegendLabel(const QString& text, const Cycle& cycle, QWidget* parent);
+    LegendLabel(const QString& text, const chart::Cycle& cycle, QWidget* parent);
 
-    QColor curveColour() const { return toQColor(m_cycle.colour); }
+    QColor curveColour() const { return toolkit::toQColor(m_cycle.colour); }
     /// Where the piece of curve stands, in the label's logical pixels.
     QRect strokeRect() const;
 
@@ -25,5 +25,5 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    const Cycle& m_cycle;
+    const chart::Cycle& m_cycle;
 };

@@ -4,7 +4,7 @@
 
 /// A chart area that keeps nothing: for what a chart's drawing yields besides its pixels (the
 /// date labels, the verdict on the dates) where no pixels are wanted.
-class NoSurface final : public DrawingSurface {
+class NoSurface final : public chart::DrawingSurface {
 public:
     explicit NoSurface(float width = 1, float height = 1)
         : m_width(width)
@@ -13,10 +13,10 @@ public:
     float width() const override { return m_width; }
     float height() const override { return m_height; }
     void clear() override {}
-    void plot(float, float, Colour) override {}
-    void lineTo(float, float, Colour) override {}
-    void line(float, float, float, float, Colour) override {}
-    void marker(float, float, MarkerShape, Colour, Colour) override {}
+    void plot(float, float, chart::Colour) override {}
+    void lineTo(float, float, chart::Colour) override {}
+    void line(float, float, float, float, chart::Colour) override {}
+    void marker(float, float, chart::MarkerShape, chart::Colour, chart::Colour) override {}
 
 private:
     float m_width;

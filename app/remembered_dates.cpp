@@ -14,6 +14,9 @@
 #include <array>
 #include <cmath>
 
+using chart::DateValue;
+using toolkit::LocaleDateText;
+
 namespace {
 
 const QString Group = QStringLiteral("LastChart");

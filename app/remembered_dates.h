@@ -20,9 +20,9 @@ class QSettings;
 class RememberedDates {
 public:
     struct Dates {
-        DateValue birth = 0;
-        DateValue start = 0;
-        DateValue end = 0;
+        chart::DateValue birth = 0;
+        chart::DateValue start = 0;
+        chart::DateValue end = 0;
         bool operator==(const Dates&) const = default;
     };
 
@@ -52,9 +52,9 @@ public:
     bool onDisk() const;
 
     /// A date as ISO 8601: 1960-03-15, with the time of day to the second when it has one.
-    static QString toIso(DateValue value);
+    static QString toIso(chart::DateValue value);
     /// The date of a text toIso writes; nothing for any other text.
-    static std::optional<DateValue> fromIso(const QString& text);
+    static std::optional<chart::DateValue> fromIso(const QString& text);
 
 private:
     /// The settings in the file, or null when the file is there but is no settings file to

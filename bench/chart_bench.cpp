@@ -17,6 +17,17 @@
 #include <map>
 #include <string>
 
+using chart::ChartState;
+using chart::column;
+using chart::Cycle;
+using chart::Cycles;
+using chart::DateBoxes;
+using chart::DateLabels;
+using chart::drawChartFromBoxes;
+using chart::readoutAt;
+using toolkit::ChartArea;
+using toolkit::LocaleDateText;
+
 namespace {
 
 const DateBoxes Boxes{"3/15/1960", "1/1/1998", "3/31/1998"};
@@ -36,7 +47,7 @@ void CalculateOnImageSurface(benchmark::State& state) {
     for (auto _ : state) {
         {
             ChartArea::Drawing drawing(area);
-            Calculate_Click(Boxes, drawing, dates(), labels, chart);
+            drawChartFromBoxes(Boxes, drawing, dates(), labels, chart);
         }
         benchmark::DoNotOptimize(area.image().constBits());
     }
@@ -47,7 +58,7 @@ void CalculateOnRecordingSurface(benchmark::State& state) {
     ChartState chart;
     for (auto _ : state) {
         RecordingSurface surface(AreaWidth - 2, AreaHeight - 2);
-        Calculate_Click(Boxes, surface, dates(), labels, chart);
+        drawChartFromBoxes(Boxes, surface, dates(), labels, chart);
         benchmark::DoNotOptimize(surface.calls.data());
     }
 }
@@ -62,7 +73,7 @@ void CalculateWithLongPaste(benchmark::State& state) {
     const DateBoxes boxes{std::string(32767, '1'), "1/1/1998", "3/31/1998"};
     for (auto _ : state) {
         ChartArea::Drawing drawing(area);
-        Calculate_Click(boxes, drawing, dates(), labels, chart);
+        drawChartFromBoxes(boxes, drawing, dates(), labels, chart);
     }
 }
 
@@ -75,7 +86,7 @@ void CalculateOverTheWholeRange(benchmark::State& state) {
     for (auto _ : state) {
         {
             ChartArea::Drawing drawing(area);
-            Calculate_Click(boxes, drawing, dates(), labels, chart);
+            drawChartFromBoxes(boxes, drawing, dates(), labels, chart);
         }
         benchmark::DoNotOptimize(area.image().constBits());
     }
@@ -106,10 +117,10 @@ void Readout(benchmark::State& state) {
     ChartState chart;
     DateLabels labels;
     RecordingSurface surface(AreaWidth - 2, AreaHeight - 2);
-    Calculate_Click(Boxes, surface, dates(), labels, chart);
+    drawChartFromBoxes(Boxes, surface, dates(), labels, chart);
     double y = 0;
     for (auto _ : state) {
-        auto text = Graph_MouseMove(y, chart, dates());
+        auto text = readoutAt(y, chart, dates());
         benchmark::DoNotOptimize(text);
         y = y < 358 ? y + 1 : 0;
     }

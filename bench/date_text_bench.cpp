@@ -15,6 +15,8 @@
 #include <memory>
 #include <string>
 
+using toolkit::LocaleDateText;
+
 namespace {
 
 const LocaleDateText& service(const char* name) {

@@ -1,5 +1,7 @@
 #include "chart/bidi.h"
 
+namespace chart {
+
 namespace {
 
 // Code points of the right-to-left scripts, Arabic-Indic digits and the marks that start a
@@ -51,3 +53,5 @@ std::string isolateRightToLeft(std::string_view text) {
     isolated += "\u2069";
     return isolated;
 }
+
+} // namespace chart

@@ -9,6 +9,8 @@
 #include <numbers>
 #include <vector>
 
+namespace chart {
+
 namespace {
 
 float toSurface(double coordinate) {
@@ -205,8 +207,8 @@ void drawChart(DateValue birth, DateValue start, DateValue end, DrawingSurface& 
     state.Drawn = true;
 }
 
-CalculateOutcome Calculate_Click(const DateBoxes& boxes, DrawingSurface& graph,
-                                 const DateText& dates, DateLabels& labels, ChartState& state) {
+CalculateOutcome drawChartFromBoxes(const DateBoxes& boxes, DrawingSurface& graph,
+                                    const DateText& dates, DateLabels& labels, ChartState& state) {
     // Every box is read, so that all that is wrong can be said at once.
     const auto birth = dates.parseDate(boxes.birth);
     const auto start = dates.parseDate(boxes.start);
@@ -235,3 +237,5 @@ CalculateOutcome Calculate_Click(const DateBoxes& boxes, DrawingSurface& graph,
     drawChart(*birth, *start, *end, graph, dates, labels, state);
     return outcome;
 }
+
+} // namespace chart

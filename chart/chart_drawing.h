@@ -8,6 +8,8 @@
 #include <array>
 #include <string>
 
+namespace chart {
+
 /// The texts of the three date boxes, as typed.
 struct DateBoxes {
     std::string birth;
@@ -58,5 +60,7 @@ void drawLegendSample(const Cycle& cycle, DrawingSurface& surface);
 /// for the pointer readout. Otherwise the area stays cleared, the labels empty and the state as
 /// before any chart, so nothing goes on describing a chart that is gone; the outcome names every
 /// box whose text is no date and the later box of each pair that stands in the wrong order.
-CalculateOutcome Calculate_Click(const DateBoxes& boxes, DrawingSurface& graph,
-                                 const DateText& dates, DateLabels& labels, ChartState& state);
+CalculateOutcome drawChartFromBoxes(const DateBoxes& boxes, DrawingSurface& graph,
+                                    const DateText& dates, DateLabels& labels, ChartState& state);
+
+} // namespace chart

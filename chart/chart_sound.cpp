@@ -8,6 +8,8 @@
 #include <fstream>
 #include <numbers>
 
+namespace chart {
+
 namespace {
 
 constexpr double Pi = std::numbers::pi;
@@ -103,7 +105,7 @@ std::size_t ChartSound::render(std::int16_t* out, std::size_t frames) {
         double right = 0;
         for (std::size_t i = 0; i < Cycles.size(); ++i) {
             Voice& voice = m_voices[i];
-            const double value = ::value(Cycles[i], age);
+            const double value = chart::value(Cycles[i], age);
             voice.phase = std::fmod(voice.phase + pitch(value) / SampleRate, 1.0);
             double level = 0;
             if ((m_parts & (1u << i)) != 0)
@@ -199,3 +201,5 @@ bool writeWav(const std::string& path, const std::vector<std::int16_t>& samples)
 bool writeChartSound(const std::string& path, DateValue birth, DateValue start, DateValue end) {
     return writeWav(path, renderChartSound(birth, start, end));
 }
+
+} // namespace chart

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace chart {
+
 /// The chart as sound: each cycle a voice whose pitch follows its value, from 220 Hz at -1
 /// through 440 Hz at 0 to 880 Hz at +1, two octaves on a logarithmic scale, so that equal steps
 /// of the value sound as equal steps of pitch. Each voice has a timbre and a place in the stereo
@@ -83,3 +85,5 @@ bool writeWav(const std::string& path, const std::vector<std::int16_t>& samples)
 /// The whole sound of the chart from `start` to `end` for `birth`, as a WAV file at `path`: what
 /// Space plays from the top of that chart at normal speed. False when it cannot be written.
 bool writeChartSound(const std::string& path, DateValue birth, DateValue start, DateValue end);
+
+} // namespace chart

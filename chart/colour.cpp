@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace chart {
+
 namespace {
 
 double linear(Colour colour, int shift) {
@@ -21,3 +23,5 @@ double contrastRatio(Colour a, Colour b) {
     const double lb = relativeLuminance(b);
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
+
+} // namespace chart

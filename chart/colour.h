@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+namespace chart {
+
 /// A colour laid out as 0x00BBGGRR, red in the low byte.
 using Colour = std::uint32_t;
 
@@ -17,3 +19,5 @@ inline constexpr Colour Blue = 0x00FF0000;
 double relativeLuminance(Colour colour);
 /// WCAG's contrast ratio of two colours, from 1 to 21.
 double contrastRatio(Colour a, Colour b);
+
+} // namespace chart

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+namespace chart {
+
 double phase(const Cycle& cycle, double a) {
     return static_cast<double>(cycle.rate) * a;
 }
@@ -17,3 +19,5 @@ double column(const Cycle& cycle, double a, double W) {
 double score(const Cycle& cycle, double a) {
     return std::floor(value(cycle, a) * 100);
 }
+
+} // namespace chart

@@ -6,6 +6,8 @@
 #include <array>
 #include <string_view>
 
+namespace chart {
+
 /// One of the three cycles counted from birth.
 struct Cycle {
     std::string_view name;
@@ -33,3 +35,5 @@ double value(const Cycle& cycle, double a);
 double column(const Cycle& cycle, double a, double W);
 /// The value x 100 rounded toward minus infinity, a whole number from -100 to 100.
 double score(const Cycle& cycle, double a);
+
+} // namespace chart

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 
+namespace chart {
+
 namespace {
 
 constexpr double QuarterTurn = std::numbers::pi / 2;
@@ -79,3 +81,5 @@ EventSummary summarise(const std::vector<CycleEvent>& events) {
     }
     return summary;
 }
+
+} // namespace chart

@@ -8,6 +8,8 @@
 #include <optional>
 #include <vector>
 
+namespace chart {
+
 /// What happens to a cycle at a moment that matters: its value peaks, bottoms out or crosses
 /// zero (the "critical day" of a cycle).
 enum class EventKind { High, Low, Critical };
@@ -47,3 +49,5 @@ struct EventCount {
 using EventSummary = std::array<std::array<EventCount, 3>, Cycles.size()>;
 
 EventSummary summarise(const std::vector<CycleEvent>& events);
+
+} // namespace chart

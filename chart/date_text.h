@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+namespace chart {
+
 /// The locale's date and number texts as the chart logic sees them, so that the chart never
 /// depends on the toolkit's locale services and its tests can pin a locale. Texts are UTF-8.
 class DateText {
@@ -24,3 +26,5 @@ public:
     /// A number as plain digits with a leading minus when negative, such as -57, 0 or 100.
     virtual std::string formatNumber(double number) const = 0;
 };
+
+} // namespace chart

@@ -3,6 +3,8 @@
 #include "chart/colour.h"
 #include "chart/marker.h"
 
+namespace chart {
+
 /// The chart area as the chart logic sees it. The chart draws only through this, so it runs
 /// against a recording surface in tests and against the image-backed area in the window.
 /// Coordinates are pixels, (0, 0) the top-left pixel inside the border, y growing downward;
@@ -30,3 +32,5 @@ public:
     /// (x, y), its outline and its inside each in their colour; the current position stays.
     virtual void marker(float x, float y, MarkerShape shape, Colour outline, Colour inside) = 0;
 };
+
+} // namespace chart

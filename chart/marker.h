@@ -3,6 +3,8 @@
 #include <array>
 #include <string_view>
 
+namespace chart {
+
 /// The shapes that tell the curves apart without their colours: repeated along each curve and
 /// drawn beside its name in the legend. Outlines alone differ, so a shape still reads where its
 /// fill is pale to an eye that sees the colour differently.
@@ -25,3 +27,5 @@ constexpr MarkerPixels markerPixels(MarkerShape shape) {
     }
     return {"...#...", "..#o#..", ".#ooo#.", "#ooooo#", ".#ooo#.", "..#o#..", "...#..."};
 }
+
+} // namespace chart

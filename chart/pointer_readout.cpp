@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace chart {
+
 std::string statusLine(std::string_view date, const CycleScores& scores, const StatusWords& words) {
     std::string text = isolateRightToLeft(date);
     for (std::size_t i = 0; i < Cycles.size(); ++i) {
@@ -16,8 +18,8 @@ std::string statusLine(std::string_view date, const CycleScores& scores, const S
     return text;
 }
 
-std::optional<std::string> Graph_MouseMove(double y, const ChartState& state, const DateText& dates,
-                                           const StatusWords& words) {
+std::optional<std::string> readoutAt(double y, const ChartState& state, const DateText& dates,
+                                     const StatusWords& words) {
     if (!state.Drawn)
         return std::nullopt;
     if (state.IsZero)
@@ -53,3 +55,5 @@ std::optional<int> rowOfDay(DateValue day, const ChartState& state, int rows) {
         row -= 1;
     return static_cast<int>(row);
 }
+
+} // namespace chart

@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+namespace chart {
+
 /// One name for each cycle, in the order of `Cycles`.
 using CycleNames = std::array<std::string_view, Cycles.size()>;
 /// One score text for each cycle, in the order of `Cycles`.
@@ -36,8 +38,8 @@ std::string statusLine(std::string_view date, const CycleScores& scores,
 /// The status line for the pointer at row y of the chart (a real, as the toolkit reports it, and
 /// possibly far above or below the area while a button is held): the date under the pointer and
 /// the three scores. Nothing when no chart has been drawn, so the status line keeps its text.
-std::optional<std::string> Graph_MouseMove(double y, const ChartState& state, const DateText& dates,
-                                           const StatusWords& words = {});
+std::optional<std::string> readoutAt(double y, const ChartState& state, const DateText& dates,
+                                     const StatusWords& words = {});
 
 /// The row of the drawing, of `rows`, that stands for the calendar day starting at `day` (a
 /// midnight): the first row that reads a moment of that day or, where one row spans several
@@ -45,3 +47,5 @@ std::optional<std::string> Graph_MouseMove(double y, const ChartState& state, co
 /// misses the day. It inverts the readout's arithmetic, so the readout at that row names the day
 /// wherever any row does.
 std::optional<int> rowOfDay(DateValue day, const ChartState& state, int rows);
+
+} // namespace chart

@@ -16,6 +16,8 @@
 #include <memory>
 #include <vector>
 
+using toolkit::LocaleDateText;
+
 namespace {
 
 constexpr double FirstDay = -657434;     // 1 January 100

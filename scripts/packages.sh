@@ -35,6 +35,8 @@ TEST_PACKAGES=(
     poppler-utils                     # pdftoppm: the export tests render the PDFs they write
     pulseaudio pulseaudio-utils       # a sound server with a null sink, and parec to record it,
                                       # for the sound test
+    tzdata                            # the world's time zones, for the midnight that a zone's
+                                      # clocks skip in the window's test
 )
 # For scripts/check-fresh-machine, which is no part of the test command.
 FRESH_MACHINE_PACKAGES=(debootstrap git)

@@ -16,6 +16,19 @@
 #include <array>
 #include <cmath>
 
+using chart::ChartState;
+using chart::column;
+using chart::Cycle;
+using chart::Cycles;
+using chart::DateLabels;
+using chart::drawChartFromBoxes;
+using chart::MarkerPixels;
+using chart::markerPixels;
+using chart::MarkerRadius;
+using toolkit::ChartArea;
+using toolkit::LocaleDateText;
+using toolkit::toQColor;
+
 namespace {
 
 // How an eye sees a colour: as it is, through a colour-vision deficiency (Machado, Oliveira and
@@ -127,8 +140,8 @@ private:
 
     void drawIdes() {
         ChartArea::Drawing drawing(*m_area);
-        Calculate_Click({"3/15/1960", "1/1/1998", "3/31/1998"}, drawing, m_dates, m_labels,
-                        m_state);
+        drawChartFromBoxes({"3/15/1960", "1/1/1998", "3/31/1998"}, drawing, m_dates, m_labels,
+                           m_state);
     }
 
     // The menu that a way of opening it opened, or null.
@@ -215,8 +228,8 @@ void ChartAreaTest::linesAreOnePixelWideAndNotAntialiased() {
     {
         ChartArea::Drawing drawing(*m_area);
         drawing.clear();
-        drawing.line(10, 20, 200, 20, colours::Red);
-        drawing.plot(50, 50, colours::Blue);
+        drawing.line(10, 20, 200, 20, chart::colours::Red);
+        drawing.plot(50, 50, chart::colours::Blue);
     }
     const QImage& image = m_area->image();
     const qreal ratio = image.devicePixelRatio();
@@ -333,7 +346,8 @@ void ChartAreaTest::pointsTakeTheNearestPixel() {
         ChartArea::Drawing drawing(*m_area);
         drawing.clear();
         for (const QPointF p : points)
-            drawing.plot(static_cast<float>(p.x()), static_cast<float>(p.y()), colours::Blue);
+            drawing.plot(static_cast<float>(p.x()), static_cast<float>(p.y()),
+                         chart::colours::Blue);
     }
     for (const QPointF p : points) {
         const QPoint nearest(static_cast<int>(std::lround(p.x())),
@@ -357,7 +371,8 @@ void ChartAreaTest::curvesStandOutFromTheWhiteChart() {
         IsoDateText iso;
         DateLabels labels;
         ChartState state;
-        Calculate_Click({"1960-03-15", "1998-01-01", "1998-03-31"}, recorded, iso, labels, state);
+        drawChartFromBoxes({"1960-03-15", "1998-01-01", "1998-03-31"}, recorded, iso, labels,
+                           state);
     }
     // Each curve's columns in each row, from its row-by-row stroke.
     constexpr int Rows = 359;
@@ -440,7 +455,8 @@ void ChartAreaTest::markersKeepTheirOutlines() {
         IsoDateText iso;
         DateLabels labels;
         ChartState state;
-        Calculate_Click({"1960-03-15", "1998-01-01", "1998-03-31"}, recorded, iso, labels, state);
+        drawChartFromBoxes({"1960-03-15", "1998-01-01", "1998-03-31"}, recorded, iso, labels,
+                           state);
     }
     const QImage& image = m_area->image();
     const qreal ratio = image.devicePixelRatio();

@@ -10,6 +10,21 @@
 #include <initializer_list>
 #include <limits>
 
+using chart::BoxProblem;
+using chart::CalculateOutcome;
+using chart::ChartState;
+using chart::Colour;
+using chart::column;
+using chart::Cycle;
+using chart::Cycles;
+using chart::CycleScores;
+using chart::DateBoxes;
+using chart::DateLabels;
+using chart::drawChartFromBoxes;
+using chart::readoutAt;
+using chart::rowOfDay;
+using chart::statusLine;
+
 // For gtest's messages; found by argument-dependent lookup, so beside the types' namespace.
 std::ostream& operator<<(std::ostream& out, BoxProblem problem) {
     static const char* const names[] = {"None", "NotADate", "BeforeBirth", "BeforeStart"};
@@ -47,7 +62,7 @@ std::vector<Call> stroke(const RecordingSurface& surface, std::size_t index) {
 class ChartDrawing : public testing::Test {
 protected:
     CalculateOutcome calculate(const DateBoxes& boxes) {
-        return Calculate_Click(boxes, surface, dates, labels, state);
+        return drawChartFromBoxes(boxes, surface, dates, labels, state);
     }
 
     std::vector<Call> curve(std::size_t index) const { return stroke(surface, index); }
@@ -97,7 +112,7 @@ TEST_F(ChartDrawing, DrawsThreeCurvesRowByRowThenTheCentreLine) {
     // The physical curve starts near the right edge.
     EXPECT_NEAR(curve(0).front().x1, 134 + 0.99766 * 134, 0.01);
 
-    EXPECT_EQ(surface.calls.back(), (Call{Call::Line, 134, 0, 134, H - 1, colours::Black}));
+    EXPECT_EQ(surface.calls.back(), (Call{Call::Line, 134, 0, 134, H - 1, chart::colours::Black}));
 
     EXPECT_EQ(labels[0], "1998-01-01");
     EXPECT_EQ(labels[11], "1998-03-23"); // 11 x 89/12 days on
@@ -145,7 +160,7 @@ TEST_F(ChartDrawing, RejectedDatesLeaveNothingOfThePreviousChart) {
         EXPECT_EQ(state.CurBDay, 0);
         EXPECT_FALSE(state.IsZero);
         EXPECT_FALSE(state.Drawn);
-        EXPECT_EQ(Graph_MouseMove(10, state, dates), std::nullopt) << name;
+        EXPECT_EQ(readoutAt(10, state, dates), std::nullopt) << name;
     }
 }
 
@@ -360,7 +375,7 @@ TEST(ChartDrawingDegenerate, TinySurfacesEnd) {
         IsoDateText dates;
         DateLabels labels;
         ChartState state;
-        Calculate_Click(ides, surface, dates, labels, state);
+        drawChartFromBoxes(ides, surface, dates, labels, state);
         for (std::size_t i = 0; i < Cycles.size(); ++i)
             EXPECT_LE(stroke(surface, i).size(), 1 + static_cast<std::size_t>(size)) << size;
         EXPECT_EQ(surface.calls.back().kind, Call::Line) << size;
@@ -370,42 +385,40 @@ TEST(ChartDrawingDegenerate, TinySurfacesEnd) {
 class PointerReadout : public ChartDrawing {};
 
 TEST_F(PointerReadout, NothingBeforeAnyChart) {
-    EXPECT_EQ(Graph_MouseMove(10, state, dates), std::nullopt);
+    EXPECT_EQ(readoutAt(10, state, dates), std::nullopt);
 }
 
 TEST_F(PointerReadout, ChartOfOneDayReadsTheStartEverywhere) {
     calculate({"1960-03-15", "1998-01-01", "1998-01-01"});
     for (const double y : {0.0, 100.0, -50.0, 1e9, -1e9})
-        EXPECT_EQ(Graph_MouseMove(y, state, dates),
+        EXPECT_EQ(readoutAt(y, state, dates),
                   "1998-01-01  Physical: 99  Emotional: 43  Cognitive: 75")
             << y;
 }
 
 TEST_F(PointerReadout, RowsStepByTPerPixel) {
     calculate({"1960-03-15", "1998-01-01", "1998-01-02"});
-    EXPECT_EQ(Graph_MouseMove(0, state, dates),
-              "1998-01-01  Physical: 99  Emotional: 43  Cognitive: 75");
+    EXPECT_EQ(readoutAt(0, state, dates), "1998-01-01  Physical: 99  Emotional: 43  Cognitive: 75");
     // Half way down a one-day chart is noon; the last row is the end date.
-    EXPECT_EQ(Graph_MouseMove((H - 1) / 2, state, dates)->substr(0, 19), "1998-01-01 12:00:00");
-    EXPECT_EQ(Graph_MouseMove(H - 1, state, dates)->substr(0, 11), "1998-01-02 ");
+    EXPECT_EQ(readoutAt((H - 1) / 2, state, dates)->substr(0, 19), "1998-01-01 12:00:00");
+    EXPECT_EQ(readoutAt(H - 1, state, dates)->substr(0, 11), "1998-01-02 ");
     // Below the area, while a button is held: after the end date, reported all the same.
-    EXPECT_EQ(Graph_MouseMove(2 * (H - 1), state, dates)->substr(0, 11), "1998-01-03 ");
-    EXPECT_EQ(Graph_MouseMove(-(H - 1), state, dates)->substr(0, 11), "1997-12-31 ");
+    EXPECT_EQ(readoutAt(2 * (H - 1), state, dates)->substr(0, 11), "1998-01-03 ");
+    EXPECT_EQ(readoutAt(-(H - 1), state, dates)->substr(0, 11), "1997-12-31 ");
 }
 
 // Day 0 is a date like any other, not the mark of no chart.
 TEST_F(PointerReadout, ChartStartingOnDayZeroReadsOut) {
     calculate({"1899-12-30", "1899-12-30", "1900-01-30"});
     EXPECT_EQ(state.Pixel0Day, 0.0);
-    EXPECT_EQ(Graph_MouseMove(0, state, dates),
-              "1899-12-30  Physical: 0  Emotional: 0  Cognitive: 0");
-    EXPECT_EQ(Graph_MouseMove((H - 1) / 2, state, dates)->substr(0, 19), "1900-01-14 12:00:00");
+    EXPECT_EQ(readoutAt(0, state, dates), "1899-12-30  Physical: 0  Emotional: 0  Cognitive: 0");
+    EXPECT_EQ(readoutAt((H - 1) / 2, state, dates)->substr(0, 19), "1900-01-14 12:00:00");
 }
 
 TEST_F(PointerReadout, PositionsFarOutsideGiveSomeText) {
     calculate({"0100-01-01", "0100-01-01", "9999-12-31"});
     for (const double y : {1e7, -1e7, 1e300, -1e300, std::numeric_limits<double>::max()}) {
-        const auto text = Graph_MouseMove(y, state, dates);
+        const auto text = readoutAt(y, state, dates);
         ASSERT_TRUE(text.has_value()) << y;
         EXPECT_NE(text->find("  Physical: "), std::string::npos) << y;
     }

@@ -5,6 +5,8 @@
 #include <QLineEdit>
 #include <QTest>
 
+using toolkit::ChartArea;
+
 // The days that matter and the sound's keys in process, where the sound module is not beside the
 // test program: the program finds no sound output to play through.
 class ChartListeningTest : public QObject {

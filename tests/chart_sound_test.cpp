@@ -11,6 +11,14 @@
 #include <cstring>
 #include <vector>
 
+using chart::ChartSound;
+using chart::Cycles;
+using chart::DateValue;
+using chart::renderChartSound;
+using chart::wavBytes;
+using chart::writeChartSound;
+using chart::writeWav;
+
 namespace {
 
 constexpr int Rate = ChartSound::SampleRate;

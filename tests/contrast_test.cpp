@@ -2,6 +2,11 @@
 
 #include <QTest>
 
+using toolkit::contrastRatio;
+using toolkit::inkOn;
+using toolkit::MarkContrast;
+using toolkit::standingOut;
+
 class ContrastTest : public QObject {
     Q_OBJECT
 

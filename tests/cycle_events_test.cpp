@@ -10,6 +10,19 @@
 #include <string>
 #include <vector>
 
+using chart::chartEvents;
+using chart::ChartState;
+using chart::CycleEvent;
+using chart::Cycles;
+using chart::DateBoxes;
+using chart::DateLabels;
+using chart::DateValue;
+using chart::drawChartFromBoxes;
+using chart::EventKind;
+using chart::EventSummary;
+using chart::nextEventRow;
+using chart::summarise;
+
 void PrintTo(const CycleEvent& event, std::ostream* out) {
     static const char* const kinds[] = {"high", "low", "critical"};
     *out << Cycles[event.cycle].name << " " << kinds[static_cast<int>(event.kind)] << " at "
@@ -66,7 +79,7 @@ TEST_P(DaysThatMatter, AreThoseASampledCurveShows) {
     IsoDateText dates;
     DateLabels labels;
     ChartState state;
-    ASSERT_TRUE(Calculate_Click(span.boxes, surface, dates, labels, state).drawn());
+    ASSERT_TRUE(drawChartFromBoxes(span.boxes, surface, dates, labels, state).drawn());
     const int rows = static_cast<int>(span.height);
     const int lastRow = state.IsZero ? 0 : rows - 1;
     const DateValue end = state.Pixel0Day + state.TPerPixel * lastRow;

@@ -9,6 +9,13 @@
 #include <ostream>
 #include <string>
 
+using chart::column;
+using chart::Cycle;
+using chart::Cycles;
+using chart::phase;
+using chart::score;
+using chart::value;
+
 namespace {
 
 const Cycle& physical = Cycles[0];

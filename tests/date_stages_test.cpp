@@ -12,8 +12,13 @@
 
 #include <QTest>
 
-Q_DECLARE_METATYPE(dates::Fold)
-Q_DECLARE_METATYPE(dates::Ordinal)
+using chart::DateValue;
+using toolkit::DateOrder;
+using toolkit::LocaleDateText;
+namespace dates = toolkit::dates;
+
+Q_DECLARE_METATYPE(toolkit::dates::Fold)
+Q_DECLARE_METATYPE(toolkit::dates::Ordinal)
 
 namespace {
 

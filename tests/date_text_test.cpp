@@ -6,6 +6,9 @@
 #include <cmath>
 #include <limits>
 
+using chart::DateValue;
+using toolkit::LocaleDateText;
+
 namespace {
 
 DateValue dayOf(int year, int month, int day) {

@@ -29,6 +29,11 @@
 #include <functional>
 #include <memory>
 
+using chart::Cycles;
+using chart::score;
+using toolkit::ChartArea;
+using toolkit::LocaleDateText;
+
 namespace {
 
 // 15 March 1960, 1 January 1998 and 31 March 1998 as DateValues.

@@ -16,9 +16,9 @@
 struct Call {
     enum Kind { Clear, Plot, LineTo, Line, Marker } kind;
     float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    Colour colour = 0; ///< a marker's outline
-    Colour inside = 0; ///< a marker's inside
-    MarkerShape shape = MarkerShape::Square;
+    chart::Colour colour = 0; ///< a marker's outline
+    chart::Colour inside = 0; ///< a marker's inside
+    chart::MarkerShape shape = chart::MarkerShape::Square;
 
     bool operator==(const Call&) const = default;
 };
@@ -32,7 +32,7 @@ inline std::ostream& operator<<(std::ostream& out, const Call& call) {
     return out << std::dec << ")";
 }
 
-class RecordingSurface final : public DrawingSurface {
+class RecordingSurface final : public chart::DrawingSurface {
 public:
     explicit RecordingSurface(float w = 269, float h = 359)
         : m_width(w)
@@ -41,14 +41,17 @@ public:
     float width() const override { return m_width; }
     float height() const override { return m_height; }
     void clear() override { calls.push_back({Call::Clear}); }
-    void plot(float x, float y, Colour c) override { calls.push_back({Call::Plot, x, y, x, y, c}); }
-    void lineTo(float x, float y, Colour c) override {
+    void plot(float x, float y, chart::Colour c) override {
+        calls.push_back({Call::Plot, x, y, x, y, c});
+    }
+    void lineTo(float x, float y, chart::Colour c) override {
         calls.push_back({Call::LineTo, 0, 0, x, y, c});
     }
-    void line(float x1, float y1, float x2, float y2, Colour c) override {
+    void line(float x1, float y1, float x2, float y2, chart::Colour c) override {
         calls.push_back({Call::Line, x1, y1, x2, y2, c});
     }
-    void marker(float x, float y, MarkerShape shape, Colour outline, Colour inside) override {
+    void marker(float x, float y, chart::MarkerShape shape, chart::Colour outline,
+                chart::Colour inside) override {
         calls.push_back({Call::Marker, x, y, x, y, outline, inside, shape});
     }
 
@@ -69,14 +72,14 @@ inline long long daysFromCivil(long long y, unsigned m, unsigned d) {
     return era * 146097 + static_cast<long long>(doe) - 719468 + 25569;
 }
 
-inline DateValue iso(int y, unsigned m, unsigned d, int hour = 0, int minute = 0) {
-    return static_cast<DateValue>(daysFromCivil(y, m, d)) + (hour * 60 + minute) / 1440.0;
+inline chart::DateValue iso(int y, unsigned m, unsigned d, int hour = 0, int minute = 0) {
+    return static_cast<chart::DateValue>(daysFromCivil(y, m, d)) + (hour * 60 + minute) / 1440.0;
 }
 
 /// Reads "YYYY-MM-DD" with an optional " HH:MM", or "#" and a raw DateValue; writes ISO dates.
-class IsoDateText final : public DateText {
+class IsoDateText final : public chart::DateText {
 public:
-    std::optional<DateValue> parseDate(std::string_view text) const override {
+    std::optional<chart::DateValue> parseDate(std::string_view text) const override {
         const std::string s(text);
         if (s.size() > 1 && s[0] == '#')
             return std::strtod(s.c_str() + 1, nullptr);
@@ -88,7 +91,7 @@ public:
         return iso(y, m, d, hour, minute);
     }
 
-    std::string formatGeneral(DateValue value) const override {
+    std::string formatGeneral(chart::DateValue value) const override {
         const double day = std::floor(value);
         const long long seconds = std::llround((value - day) * 86400);
         std::string text = formatShortDate(value);
@@ -101,7 +104,7 @@ public:
         return text;
     }
 
-    std::string formatShortDate(DateValue value) const override {
+    std::string formatShortDate(chart::DateValue value) const override {
         if (!std::isfinite(value) || std::abs(value) > 1e9)
             return "far";
         // From days to a civil date, the inverse of daysFromCivil.

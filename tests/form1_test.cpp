@@ -23,6 +23,12 @@
 
 #include <ctime>
 
+using chart::ChartState;
+using chart::DateValue;
+using toolkit::ChartArea;
+using toolkit::contrastRatio;
+using toolkit::LocaleDateText;
+
 namespace {
 
 // What a screen reader reads as the widget's description.

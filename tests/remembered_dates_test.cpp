@@ -20,6 +20,11 @@
 
 #include <memory>
 
+using chart::ChartState;
+using chart::DateValue;
+using toolkit::ChartArea;
+using toolkit::LocaleDateText;
+
 namespace {
 
 // Root reads and writes any file whatever its mode. Without these two capabilities in effect it

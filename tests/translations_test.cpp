@@ -5,6 +5,7 @@
 #include "app/translations.h"
 #include "toolkit/chart_area.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -14,6 +15,12 @@
 
 #include <map>
 #include <memory>
+
+using chart::CycleScores;
+using chart::DateValue;
+using chart::statusLine;
+using toolkit::ChartArea;
+using toolkit::LocaleDateText;
 
 namespace {
 
@@ -44,6 +51,11 @@ std::map<QString, QString> textsOf(const QWidget& form) {
             texts[name + " accessible description"] = widget->accessibleDescription();
         if (!widget->toolTip().isEmpty())
             texts[name + " tool tip"] = widget->toolTip();
+        // A menu's entries are looked up under their class's name, namespace and all: a class
+        // moved into a namespace loses them unless its translations move with it.
+        const QList<QAction*> actions = widget->actions();
+        for (qsizetype i = 0; i < actions.size(); ++i)
+            texts[name + " action " + QString::number(i)] = actions[i]->text();
     }
     return texts;
 }

@@ -13,6 +13,8 @@
 #include <memory>
 #include <vector>
 
+namespace toolkit {
+
 namespace {
 
 constexpr int BytesPerFrame = 2 * static_cast<int>(sizeof(std::int16_t));
@@ -107,6 +109,8 @@ private:
 
 } // namespace
 
-extern "C" Q_DECL_EXPORT SoundOutput* trivane_create_sound_output() {
-    return new AudioSinkOutput;
+} // namespace toolkit
+
+extern "C" Q_DECL_EXPORT toolkit::SoundOutput* trivane_create_sound_output() {
+    return new toolkit::AudioSinkOutput;
 }

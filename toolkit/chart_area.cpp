@@ -16,6 +16,8 @@
 #include <cmath>
 #include <map>
 
+namespace toolkit {
+
 namespace {
 
 // The readout row's marker: a tick this long at each end of the row, so that it shows where the
@@ -130,7 +132,7 @@ private:
 };
 
 QAccessibleInterface* chartAreaAccessible(const QString& className, QObject* object) {
-    if (className == QLatin1String("ChartArea"))
+    if (className == QLatin1String(ChartArea::staticMetaObject.className()))
         return new ChartAreaAccessible(*static_cast<ChartArea*>(object));
     return nullptr;
 }
@@ -393,3 +395,5 @@ void ChartArea::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     ensureImage();
 }
+
+} // namespace toolkit

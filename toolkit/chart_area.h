@@ -15,6 +15,8 @@
 class QAction;
 class QMenu;
 
+namespace toolkit {
+
 /// The chart area: a widget that keeps the chart in an image of its own and shows that image when
 /// painted, so a drawing survives every repaint (another window passing over it, say) until the
 /// next one. The image carries the widget's device pixel ratio: a one-pixel line stays one crisp
@@ -138,3 +140,5 @@ private:
     QAction* m_forget = nullptr;
     QMenu* m_menu = nullptr; ///< made when first opened: nothing of it is needed at start
 };
+
+} // namespace toolkit

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace toolkit {
+
 namespace {
 
 double linear(double channel) {
@@ -55,3 +57,5 @@ QColor inkOn(const QColor& ground) {
     return contrastRatio(Qt::black, ground) > contrastRatio(Qt::white, ground) ? QColor(Qt::black)
                                                                                : QColor(Qt::white);
 }
+
+} // namespace toolkit

@@ -4,6 +4,8 @@
 
 #include <initializer_list>
 
+namespace toolkit {
+
 /// Marks that a person needs to see (an error frame, a focus frame, a tick) have to stand out
 /// from whatever the desktop's palette puts around them, a dark one included. Contrast here is
 /// the WCAG 2 ratio of relative luminances, from 1 (the same) to 21 (black on white).
@@ -23,3 +25,5 @@ QColor standingOut(const QColor& preferred, std::initializer_list<QColor> ground
 
 /// Black or white, whichever stands out more on `ground`: for a sign drawn on a mark.
 QColor inkOn(const QColor& ground);
+
+} // namespace toolkit

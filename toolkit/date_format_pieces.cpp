@@ -1,6 +1,6 @@
 #include "toolkit/date_format_pieces.h"
 
-namespace dates {
+namespace toolkit::dates {
 
 QList<FormatPiece> formatPieces(const QString& format) {
     QList<FormatPiece> pieces;
@@ -84,4 +84,4 @@ QString marksOf(const QString& literal) {
     return marks;
 }
 
-} // namespace dates
+} // namespace toolkit::dates

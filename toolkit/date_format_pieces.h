@@ -6,7 +6,7 @@
 /// QLocale's date and time formats taken apart into their fields and the text between them. The
 /// date shape, the parser's vocabulary and its time forms all read the locale's formats, and they
 /// must all cut them the same way, quoted text and all.
-namespace dates {
+namespace toolkit::dates {
 
 /// One piece of a format: a field such as "dd", "MMM" or "AP", or literal text (quotes removed).
 struct FormatPiece {
@@ -26,4 +26,4 @@ bool isDateField(const FormatPiece& piece);
 /// The marks of a literal once its words (which the parser reads as spaces) and spaces are gone.
 QString marksOf(const QString& literal);
 
-} // namespace dates
+} // namespace toolkit::dates

@@ -7,7 +7,9 @@
 
 #include <algorithm>
 
-namespace dates {
+using chart::DateValue;
+
+namespace toolkit::dates {
 
 namespace {
 
@@ -337,4 +339,4 @@ std::optional<DateValue> readIsoDateTime(const QString& text) {
     return *day + static_cast<double>(hour * 3600 + minute * 60 + second) / SecondsPerDay;
 }
 
-} // namespace dates
+} // namespace toolkit::dates

@@ -13,7 +13,7 @@
 /// weekday before or after, in the order the locale's short date shape gives, and a four-digit
 /// year first in any locale. It fails rather than guess: no swapping of day and month, nothing
 /// left over.
-namespace dates {
+namespace toolkit::dates {
 
 class Vocabulary;
 
@@ -22,7 +22,7 @@ public:
     DateGrammar(const QLocale& locale, const DateOrder& shape);
 
     /// The day of a normalized text, or nothing when it is no date.
-    std::optional<DateValue> read(const QString& text, const Vocabulary& vocabulary) const;
+    std::optional<chart::DateValue> read(const QString& text, const Vocabulary& vocabulary) const;
 
 private:
     DateOrder::Order m_order;
@@ -33,9 +33,9 @@ private:
 };
 
 /// ISO 8601 as programs write it, with a time of day and maybe a zone, from a normalized text.
-std::optional<DateValue> readIsoDateTime(const QString& text);
+std::optional<chart::DateValue> readIsoDateTime(const QString& text);
 
 /// Two-digit years fall in 1930 to 2029; longer ones stand as written, from 100 to 9999.
 std::optional<int> yearOf(const QString& digits);
 
-} // namespace dates
+} // namespace toolkit::dates

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-namespace dates {
+namespace toolkit::dates {
 
 namespace {
 
@@ -72,4 +72,4 @@ QString Normalizer::operator()(const QString& text, Fold fold) const {
     return s.simplified();
 }
 
-} // namespace dates
+} // namespace toolkit::dates

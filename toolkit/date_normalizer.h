@@ -6,7 +6,7 @@
 /// The first stage of reading a date: the text brought to one form, so that the later stages
 /// compare plain characters. Every word of the vocabulary goes through the same stage, so a name
 /// and a text that mean the same thing meet in the same form.
-namespace dates {
+namespace toolkit::dates {
 
 /// Names are compared twice: lowered by the locale's own rules (Turkish dotted and dotless i),
 /// then case-folded as in any language, for a name written in capitals without them.
@@ -25,4 +25,4 @@ private:
     QString m_zeroDigit; ///< the locale's own zero, when its digits are not ASCII
 };
 
-} // namespace dates
+} // namespace toolkit::dates

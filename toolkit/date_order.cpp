@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+namespace toolkit {
+
 namespace {
 
 bool isShapeField(const dates::FormatPiece& piece) {
@@ -83,3 +85,5 @@ QString DateOrder::numeric(const QDate& date) const {
                                        format(m_fields[1]) + quotedForFormat(m_gaps[1]) +
                                        format(m_fields[2]));
 }
+
+} // namespace toolkit

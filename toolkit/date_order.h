@@ -4,6 +4,8 @@
 #include <QLocale>
 #include <QString>
 
+namespace toolkit {
+
 /// The shape of a locale's short date written in numbers: the order of day, month and year, the
 /// separators between them and how wide each is written. It is read here once, and what it says
 /// is used alike by the hint a box opens with ("dd/mm/yy" in en_GB, "dd.mm.yy" in de_DE, "yy/mm/dd"
@@ -37,3 +39,5 @@ private:
     Field m_fields[3];
     QString m_gaps[2];
 };
+
+} // namespace toolkit

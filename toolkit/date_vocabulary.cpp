@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <vector>
 
-namespace dates {
+namespace toolkit::dates {
 
 namespace {
 
@@ -294,4 +294,4 @@ bool Vocabulary::ordinalFits(Ordinal ordinal, int day) {
     return ordinal == english;
 }
 
-} // namespace dates
+} // namespace toolkit::dates

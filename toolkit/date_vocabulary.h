@@ -15,7 +15,7 @@
 /// tables per language (the words that join a date and its time, ordinal suffixes, era names,
 /// the ways a language writes an hour). English names read in every locale, where the locale has
 /// no other use for the word.
-namespace dates {
+namespace toolkit::dates {
 
 /// Which days an ordinal suffix fits: the English ones by the day's last digits ("1st", "2nd",
 /// "3rd", "11th"), "º" any day, French "er" the first.
@@ -63,4 +63,4 @@ private:
 bool isWordCharacter(char32_t c);
 char32_t codePointAt(const QString& s, qsizetype i);
 
-} // namespace dates
+} // namespace toolkit::dates

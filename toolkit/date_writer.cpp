@@ -6,7 +6,9 @@
 
 #include <cmath>
 
-namespace dates {
+using chart::DateValue;
+
+namespace toolkit::dates {
 
 namespace {
 
@@ -75,4 +77,4 @@ std::string DateWriter::number(double value) const {
     return m_locale.toString(value, 'g', QLocale::FloatingPointShortest).toStdString();
 }
 
-} // namespace dates
+} // namespace toolkit::dates

@@ -10,7 +10,7 @@
 /// The texts the program writes: the locale's short date with a four-digit year, since a chart
 /// may span a century and a two-digit year would be ambiguous; its time of day to the second;
 /// numbers in plain digits. Everything written here reads back through the parser.
-namespace dates {
+namespace toolkit::dates {
 
 class DateWriter {
 public:
@@ -19,7 +19,7 @@ public:
     /// The date, and its time of day when it has one and `withTime` asks for it. Rounds to the
     /// second and carries into the date, so no text ever reads 24:00:00 or shows the day before
     /// a value that lies a hair under midnight. Empty for a value that is no number.
-    std::string dateAndTime(DateValue value, bool withTime) const;
+    std::string dateAndTime(chart::DateValue value, bool withTime) const;
     std::string number(double value) const;
 
     /// The time of day as the program writes it, with seconds.
@@ -34,4 +34,4 @@ private:
 /// The time format the program writes for a locale: its short time, with seconds added.
 QString timeFormatWithSeconds(const QLocale& locale);
 
-} // namespace dates
+} // namespace toolkit::dates

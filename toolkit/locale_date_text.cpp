@@ -11,6 +11,10 @@
 
 #include <array>
 
+using chart::DateValue;
+
+namespace toolkit {
+
 namespace {
 
 // Day 0 of DateValue, 30 December 1899, as a Julian day.
@@ -156,3 +160,5 @@ std::string LocaleDateText::formatShortDate(DateValue value) const {
 std::string LocaleDateText::formatNumber(double number) const {
     return m_stages->writer.number(number);
 }
+
+} // namespace toolkit

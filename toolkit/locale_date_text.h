@@ -8,6 +8,8 @@
 
 #include <memory>
 
+namespace toolkit {
+
 /// Dates and numbers in the conventions of one QLocale. The program builds it from the system
 /// locale; tests pass any locale.
 ///
@@ -24,22 +26,24 @@
 /// (date_normalizer.h), its words looked up (date_vocabulary.h), a time of day taken off either
 /// end (time_of_day.h) and the rest read as a date (date_grammar.h), in the shape of the
 /// locale's short date (date_order.h); date_writer.h writes the texts.
-class LocaleDateText final : public DateText {
+class LocaleDateText final : public chart::DateText {
 public:
     explicit LocaleDateText(const QLocale& locale);
     ~LocaleDateText() override;
 
-    std::optional<DateValue> parseDate(std::string_view text) const override;
-    std::string formatGeneral(DateValue value) const override;
-    std::string formatShortDate(DateValue value) const override;
+    std::optional<chart::DateValue> parseDate(std::string_view text) const override;
+    std::string formatGeneral(chart::DateValue value) const override;
+    std::string formatShortDate(chart::DateValue value) const override;
     std::string formatNumber(double number) const override;
 
-    std::optional<DateValue> parse(const QString& text) const;
+    std::optional<chart::DateValue> parse(const QString& text) const;
 
     /// The DateValue of a calendar date, at midnight.
-    static DateValue dayOf(const QDate& date);
+    static chart::DateValue dayOf(const QDate& date);
 
 private:
     struct Stages;
     std::unique_ptr<const Stages> m_stages;
 };
+
+} // namespace toolkit

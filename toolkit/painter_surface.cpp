@@ -8,6 +8,14 @@
 #include <algorithm>
 #include <cmath>
 
+using chart::Colour;
+using chart::MarkerPixels;
+using chart::markerPixels;
+using chart::MarkerRadius;
+using chart::MarkerShape;
+
+namespace toolkit {
+
 PenGeometry PenGeometry::forRaster(qreal devicePixelRatio) {
     // A cosmetic pen is measured in device pixels: one logical pixel is round(ratio) of them, and
     // at least one.
@@ -150,3 +158,5 @@ void PainterSurface::drawRun() {
         m_painter.strokePath(m_run, m_painter.pen());
     m_run.clear();
 }
+
+} // namespace toolkit

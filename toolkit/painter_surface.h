@@ -10,8 +10,10 @@
 #include <QPointF>
 #include <QSizeF>
 
+namespace toolkit {
+
 /// A colour of the chart (0x00BBGGRR) as Qt has it.
-inline QColor toQColor(Colour colour) {
+inline QColor toQColor(chart::Colour colour) {
     return {static_cast<int>(colour & 0xFF), static_cast<int>((colour >> 8) & 0xFF),
             static_cast<int>((colour >> 16) & 0xFF)};
 }
@@ -35,7 +37,7 @@ struct PenGeometry {
 /// vector file or a printed page all draw the chart through this one class, so they agree line for
 /// line. The painter is active on its device and mapped so that one logical unit is one pixel of
 /// the chart's area, (0, 0) its top-left corner; the surface leaves the painter's transform alone.
-class PainterSurface : public DrawingSurface {
+class PainterSurface : public chart::DrawingSurface {
 public:
     /// inside: the area's size in logical units (W and H of the chart).
     PainterSurface(QPainter& painter, QSizeF inside, PenGeometry pen);
@@ -47,19 +49,20 @@ public:
     float width() const override;
     float height() const override;
     void clear() override;
-    void plot(float x, float y, Colour colour) override;
-    void lineTo(float x, float y, Colour colour) override;
-    void line(float x1, float y1, float x2, float y2, Colour colour) override;
-    void marker(float x, float y, MarkerShape shape, Colour outline, Colour inside) override;
+    void plot(float x, float y, chart::Colour colour) override;
+    void lineTo(float x, float y, chart::Colour colour) override;
+    void line(float x1, float y1, float x2, float y2, chart::Colour colour) override;
+    void marker(float x, float y, chart::MarkerShape shape, chart::Colour outline,
+                chart::Colour inside) override;
 
 private:
-    void segment(QPointF from, QPointF to, Colour colour);
+    void segment(QPointF from, QPointF to, chart::Colour colour);
     QPointF pointToDraw(QPointF at) const;
     void drawRun();
 
     QPainter& m_painter;
     QSizeF m_inside;
-    Colour m_penColour = colours::Black;
+    chart::Colour m_penColour = chart::colours::Black;
     QPointF m_offset;
     bool m_snapPoints;
     QPointF m_current;
@@ -71,3 +74,5 @@ private:
     // several thousand, and one call each costs more than drawing them.
     QList<QLineF> m_lines;
 };
+
+} // namespace toolkit

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <functional>
 
+namespace toolkit {
+
 /// The desktop's sound output as the chart's player sees it. It lives in a module of its own,
 /// loaded at the first Space, so that the sound machinery (Qt Multimedia and the sound server's
 /// client) costs the start nothing, and the program still runs, silent, where that module or the
@@ -31,3 +33,5 @@ public:
 /// The module's one entry point, looked up by this name; the caller owns what it returns.
 inline constexpr char SoundOutputFactory[] = "trivane_create_sound_output";
 using CreateSoundOutput = SoundOutput* (*)();
+
+} // namespace toolkit

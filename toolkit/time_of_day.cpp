@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-namespace dates {
+namespace toolkit::dates {
 
 namespace {
 
@@ -151,4 +151,4 @@ std::optional<double> TimeOfDay::read(const QString& text) const {
     return std::nullopt;
 }
 
-} // namespace dates
+} // namespace toolkit::dates

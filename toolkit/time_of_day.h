@@ -14,7 +14,7 @@
 /// am and pm texts, with or without seconds), the ways people type a time in any locale
 /// ("13:45", "1:45:30 pm", "1 PM", "午後1:45"), and the language's own ways with an hour ("13 h 45",
 /// "13 Uhr").
-namespace dates {
+namespace toolkit::dates {
 
 class Vocabulary;
 
@@ -41,4 +41,4 @@ private:
     QStringList m_pmTexts;
 };
 
-} // namespace dates
+} // namespace toolkit::dates

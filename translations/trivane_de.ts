@@ -2,30 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
-    <name>ChartArea</name>
-    <message>
-        <source>&amp;Copy</source>
-        <translation>&amp;Kopieren</translation>
-    </message>
-    <message>
-        <source>Save &amp;As…</source>
-        <translation>Speichern &amp;unter…</translation>
-    </message>
-    <message>
-        <source>&amp;Print…</source>
-        <translation>&amp;Drucken…</translation>
-    </message>
-    <message>
-        <source>&amp;Forget These Dates</source>
-        <translation>Diese Daten &amp;vergessen</translation>
-    </message>
-    <message>
-        <source>%1 — %2</source>
-        <comment>a chart row&apos;s readout, then what happens there</comment>
-        <translation>%1 — %2</translation>
-    </message>
-</context>
-<context>
     <name>ChartFile</name>
     <message>
         <source>The chart could not be drawn in this format.</source>
@@ -372,6 +348,30 @@
     <message>
         <source>A dashed line marks today, %1; T reads its row.</source>
         <translation>Eine gestrichelte Linie markiert heute, den %1; T liest ihre Zeile.</translation>
+    </message>
+</context>
+<context>
+    <name>toolkit::ChartArea</name>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>Save &amp;As…</source>
+        <translation>Speichern &amp;unter…</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>&amp;Drucken…</translation>
+    </message>
+    <message>
+        <source>&amp;Forget These Dates</source>
+        <translation>Diese Daten &amp;vergessen</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <comment>a chart row&apos;s readout, then what happens there</comment>
+        <translation>%1 — %2</translation>
     </message>
 </context>
 </TS>

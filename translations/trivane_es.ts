@@ -2,30 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
-    <name>ChartArea</name>
-    <message>
-        <source>&amp;Copy</source>
-        <translation>&amp;Copiar</translation>
-    </message>
-    <message>
-        <source>Save &amp;As…</source>
-        <translation>&amp;Guardar como…</translation>
-    </message>
-    <message>
-        <source>&amp;Print…</source>
-        <translation>&amp;Imprimir…</translation>
-    </message>
-    <message>
-        <source>&amp;Forget These Dates</source>
-        <translation>&amp;Olvidar estas fechas</translation>
-    </message>
-    <message>
-        <source>%1 — %2</source>
-        <comment>a chart row&apos;s readout, then what happens there</comment>
-        <translation>%1 — %2</translation>
-    </message>
-</context>
-<context>
     <name>ChartFile</name>
     <message>
         <source>The chart could not be drawn in this format.</source>
@@ -372,6 +348,30 @@
     <message>
         <source>A dashed line marks today, %1; T reads its row.</source>
         <translation>Una línea discontinua marca hoy, %1; T lee su fila.</translation>
+    </message>
+</context>
+<context>
+    <name>toolkit::ChartArea</name>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>Save &amp;As…</source>
+        <translation>&amp;Guardar como…</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>&amp;Imprimir…</translation>
+    </message>
+    <message>
+        <source>&amp;Forget These Dates</source>
+        <translation>&amp;Olvidar estas fechas</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <comment>a chart row&apos;s readout, then what happens there</comment>
+        <translation>%1 — %2</translation>
     </message>
 </context>
 </TS>

@@ -2,30 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
-    <name>ChartArea</name>
-    <message>
-        <source>&amp;Copy</source>
-        <translation>&amp;Copier</translation>
-    </message>
-    <message>
-        <source>Save &amp;As…</source>
-        <translation>Enregistrer &amp;sous…</translation>
-    </message>
-    <message>
-        <source>&amp;Print…</source>
-        <translation>&amp;Imprimer…</translation>
-    </message>
-    <message>
-        <source>&amp;Forget These Dates</source>
-        <translation>&amp;Oublier ces dates</translation>
-    </message>
-    <message>
-        <source>%1 — %2</source>
-        <comment>a chart row&apos;s readout, then what happens there</comment>
-        <translation>%1 — %2</translation>
-    </message>
-</context>
-<context>
     <name>ChartFile</name>
     <message>
         <source>The chart could not be drawn in this format.</source>
@@ -372,6 +348,30 @@
     <message>
         <source>A dashed line marks today, %1; T reads its row.</source>
         <translation>Une ligne en tirets marque aujourd’hui, le %1&#xa0;; T lit sa ligne.</translation>
+    </message>
+</context>
+<context>
+    <name>toolkit::ChartArea</name>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copier</translation>
+    </message>
+    <message>
+        <source>Save &amp;As…</source>
+        <translation>Enregistrer &amp;sous…</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>&amp;Imprimer…</translation>
+    </message>
+    <message>
+        <source>&amp;Forget These Dates</source>
+        <translation>&amp;Oublier ces dates</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <comment>a chart row&apos;s readout, then what happens there</comment>
+        <translation>%1 — %2</translation>
     </message>
 </context>
 </TS>

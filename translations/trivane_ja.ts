@@ -2,30 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP">
 <context>
-    <name>ChartArea</name>
-    <message>
-        <source>&amp;Copy</source>
-        <translation>コピー(&amp;C)</translation>
-    </message>
-    <message>
-        <source>Save &amp;As…</source>
-        <translation>名前を付けて保存(&amp;A)…</translation>
-    </message>
-    <message>
-        <source>&amp;Print…</source>
-        <translation>印刷(&amp;P)…</translation>
-    </message>
-    <message>
-        <source>&amp;Forget These Dates</source>
-        <translation>これらの日付を消去(&amp;F)</translation>
-    </message>
-    <message>
-        <source>%1 — %2</source>
-        <comment>a chart row&apos;s readout, then what happens there</comment>
-        <translation>%1 — %2</translation>
-    </message>
-</context>
-<context>
     <name>ChartFile</name>
     <message>
         <source>The chart could not be drawn in this format.</source>
@@ -372,6 +348,30 @@
     <message>
         <source>A dashed line marks today, %1; T reads its row.</source>
         <translation>破線は今日 (%1) を示します。T でその行を読み上げます。</translation>
+    </message>
+</context>
+<context>
+    <name>toolkit::ChartArea</name>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>コピー(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Save &amp;As…</source>
+        <translation>名前を付けて保存(&amp;A)…</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>印刷(&amp;P)…</translation>
+    </message>
+    <message>
+        <source>&amp;Forget These Dates</source>
+        <translation>これらの日付を消去(&amp;F)</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <comment>a chart row&apos;s readout, then what happens there</comment>
+        <translation>%1 — %2</translation>
     </message>
 </context>
 </TS>

@@ -2,30 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
-    <name>ChartArea</name>
-    <message>
-        <source>&amp;Copy</source>
-        <translation>复制(&amp;C)</translation>
-    </message>
-    <message>
-        <source>Save &amp;As…</source>
-        <translation>另存为(&amp;A)…</translation>
-    </message>
-    <message>
-        <source>&amp;Print…</source>
-        <translation>打印(&amp;P)…</translation>
-    </message>
-    <message>
-        <source>&amp;Forget These Dates</source>
-        <translation>忘记这些日期(&amp;F)</translation>
-    </message>
-    <message>
-        <source>%1 — %2</source>
-        <comment>a chart row&apos;s readout, then what happens there</comment>
-        <translation>%1 — %2</translation>
-    </message>
-</context>
-<context>
     <name>ChartFile</name>
     <message>
         <source>The chart could not be drawn in this format.</source>
@@ -372,6 +348,30 @@
     <message>
         <source>A dashed line marks today, %1; T reads its row.</source>
         <translation>虚线标出今天（%1）；按 T 读出该行。</translation>
+    </message>
+</context>
+<context>
+    <name>toolkit::ChartArea</name>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>复制(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Save &amp;As…</source>
+        <translation>另存为(&amp;A)…</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>打印(&amp;P)…</translation>
+    </message>
+    <message>
+        <source>&amp;Forget These Dates</source>
+        <translation>忘记这些日期(&amp;F)</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <comment>a chart row&apos;s readout, then what happens there</comment>
+        <translation>%1 — %2</translation>
     </message>
 </context>
 </TS>

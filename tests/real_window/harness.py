@@ -233,6 +233,7 @@ class Trivane:
         # What the program writes goes to files: a sanitizer's report, say, for a test to read.
         self.stdout = tempfile.TemporaryFile()
         self.stderr = tempfile.TemporaryFile()
+        start_accessibility_bus()
         self.process = start([TRIVANE], env=env, stdout=self.stdout, stderr=self.stderr)
         try:
             self._found = {}
@@ -320,6 +321,15 @@ class Trivane:
 
     def key(self, *names):
         run("xdotool", "key", "--delay", "15", *names)
+
+    def type_dates(self, *texts):
+        """Types each text into a box in turn from the focused one, Tab between them, and presses
+        Enter, as a person fills the form from the keyboard."""
+        for i, text in enumerate(texts):
+            if i:
+                self.key("Tab")
+            self.type(text)
+        self.key("Return")
 
     def screenshot(self):
         return Image(self.window, self.width, self.height)
@@ -523,6 +533,15 @@ def _pids_on_bus(connection):
     return pids
 
 
+def start_accessibility_bus():
+    """Has the session bus start the accessibility bus, as a desktop session does before any
+    program, and waits for its address. Left to start on the program's own request, it races
+    with Qt's watch of its name, and Qt then warns on stderr that the name changed owner."""
+    session = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+    session.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress", None, None,
+                      Gio.DBusCallFlags.NONE, 30000, None)
+
+
 def stop_bus_services():
     """Ends, by pid, what this test's session bus started on request: the accessibility bus
     (at-spi-bus-launcher, its own dbus-daemon and at-spi2-registryd), and anything else. They
@@ -556,12 +575,24 @@ class WindowTest(unittest.TestCase):
     ENV = None
 
     @classmethod
+    def prepare(cls):
+        """Sets up what the program's environment needs before it starts (a sound server, a
+        font folder, ENV pointing at them); returns what undoes it, run however the class
+        ends."""
+        return lambda: None
+
+    @classmethod
     def setUpClass(cls):
-        cls.display = Display(dpi=cls.DPI)
+        cls._undo_prepare = cls.prepare()
         try:
-            cls.trivane = Trivane(locale=cls.LOCALE, scale=cls.SCALE, extra_env=cls.ENV)
+            cls.display = Display(dpi=cls.DPI)
+            try:
+                cls.trivane = Trivane(locale=cls.LOCALE, scale=cls.SCALE, extra_env=cls.ENV)
+            except BaseException:
+                cls.display.close()
+                raise
         except BaseException:
-            cls.display.close()
+            cls._undo_prepare()
             raise
         cls.ratio = cls.trivane.width / cls.trivane.window_place().width
 
@@ -570,7 +601,10 @@ class WindowTest(unittest.TestCase):
         try:
             cls.trivane.close()
         finally:
-            cls.display.close()
+            try:
+                cls.display.close()
+            finally:
+                cls._undo_prepare()
 
     def device(self, x, y):
         """Logical pixels of the window to device pixels."""

@@ -40,12 +40,7 @@ class Accessibility(WindowTest):
         selection = poll(lambda: self.trivane.box_selection("Date of Birth:"),
                          lambda s: s is not None)
         self.assertEqual(tuple(selection), (0, 8))
-        self.trivane.type("3/15/1960")
-        self.trivane.key("Tab")
-        self.trivane.type("1/1/1998")
-        self.trivane.key("Tab")
-        self.trivane.type("3/31/1998")
-        self.trivane.key("Return")
+        self.trivane.type_dates("3/15/1960", "1/1/1998", "3/31/1998")
 
         labels = poll(lambda: [self.trivane.date_label(i) for i in range(12)],
                       lambda names: names[0] == "1/1/1998")

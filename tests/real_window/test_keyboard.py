@@ -40,12 +40,7 @@ class KeyboardAlone(WindowTest):
         t.key("Tab")
         self.assertTrue(self.has_focus(t.box("Date of Birth:")))
 
-        t.type("3/15/1960")
-        t.key("Tab")
-        t.type("1/1/1998")
-        t.key("Tab")
-        t.type("3/31/1998")
-        t.key("Return")
+        t.type_dates("3/15/1960", "1/1/1998", "3/31/1998")
         poll(lambda: t.date_label(0), lambda text: text == "1/1/1998")
         frame = self.device_rect(chart)
         unfocused = self.pixels(t.screenshot(), frame)

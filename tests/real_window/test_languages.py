@@ -182,7 +182,7 @@ class JapaneseWithoutAFont(InCjk, WindowTest):
     GLYPHS = False
 
     @classmethod
-    def setUpClass(cls):
+    def prepare(cls):
         cls.fonts = tempfile.mkdtemp()
         config = os.path.join(cls.fonts, "fonts.conf")
         with open(config, "w") as file:
@@ -190,18 +190,7 @@ class JapaneseWithoutAFont(InCjk, WindowTest):
                        "<fontconfig><dir>/usr/share/fonts/truetype/dejavu</dir>"
                        f"<cachedir>{cls.fonts}</cachedir></fontconfig>")
         cls.ENV = dict(SESSION_LANGUAGE, FONTCONFIG_FILE=config)
-        try:
-            super().setUpClass()
-        except BaseException:
-            shutil.rmtree(cls.fonts)
-            raise
-
-    @classmethod
-    def tearDownClass(cls):
-        try:
-            super().tearDownClass()
-        finally:
-            shutil.rmtree(cls.fonts)
+        return lambda: shutil.rmtree(cls.fonts)
 
 
 class Arabic(WindowTest):

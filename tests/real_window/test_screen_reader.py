@@ -59,6 +59,16 @@ class OrcaLog:
             time.sleep(0.1)
         return heard
 
+    def wait_until_quiet(self, quiet=1.0, timeout=20.0):
+        """Waits until Orca has spoken nothing new for `quiet` seconds: on a busy machine it
+        speaks what a click or a key brought about seconds later, after the next key."""
+        deadline = time.monotonic() + timeout
+        last = time.monotonic()
+        while time.monotonic() < deadline and time.monotonic() - last < quiet:
+            if self.new_phrases():
+                last = time.monotonic()
+            time.sleep(0.1)
+
 
 class ScreenReader(unittest.TestCase):
 
@@ -110,12 +120,7 @@ class ScreenReader(unittest.TestCase):
         t = self.trivane
         subprocess.run(["xdotool", "windowfocus", "--sync", t.window], check=True)
         self.log.wait_for("Date of Birth")
-        t.type("3/15/1960")
-        t.key("Tab")
-        t.type("1/1/1998")
-        t.key("Tab")
-        t.type("3/31/1998")
-        t.key("Return")
+        t.type_dates("3/15/1960", "1/1/1998", "3/31/1998")
         poll(lambda: t.date_label(0), lambda text: text == "1/1/1998")
 
         # Tab from Calculate, the last control, reaches the chart.
@@ -179,11 +184,10 @@ class ScreenReader(unittest.TestCase):
             t.type(text)
             # Orca takes its time over each key; the next click waits until the box holds all.
             poll(lambda: t.box_text(caption), lambda typed: typed == text, what=caption)
-        time.sleep(0.5)
-        self.log.new_phrases()
+        self.log.wait_until_quiet()
         t.key("Return")
         reason = "This is before the date of birth, 3/15/2029."
-        heard = self.log.wait_for(reason)
+        heard = self.log.wait_for(reason, timeout=30)
         box = [i for i, phrase in enumerate(heard) if "Start Date" in phrase]
         said = [i for i, phrase in enumerate(heard) if reason in phrase]
         self.assertTrue(box and said and box[0] <= said[0], heard)

@@ -149,21 +149,10 @@ def loudness(path, start_byte, end_byte):
 class Sound(ChartTest):
 
     @classmethod
-    def setUpClass(cls):
+    def prepare(cls):
         cls.pulse = PulseAudio()
         cls.ENV = {"PULSE_SERVER": cls.pulse.address}
-        try:
-            super().setUpClass()
-        except BaseException:
-            cls.pulse.close()
-            raise
-
-    @classmethod
-    def tearDownClass(cls):
-        try:
-            super().tearDownClass()
-        finally:
-            cls.pulse.close()
+        return cls.pulse.close
 
     def test_space_plays_the_chart_and_space_again_silences_it(self):
         t = self.trivane
