@@ -103,15 +103,15 @@ QString ChartListening::description() const {
         };
         for (std::size_t c = 0; c < summary.size(); ++c) {
             const auto& [highs, lows, criticals] = summary[c];
-            const QString highText = highs.count ? tr("highs %1, the first on %2")
-                                                       .arg(highs.count)
-                                                       .arg(date(highs.first))
-                                                 : tr("no high");
-            const QString lowText = lows.count ? tr("lows %1, the first on %2")
-                                                     .arg(lows.count)
-                                                     .arg(date(lows.first))
-                                               : tr("no low");
-            const QString criticalText = criticals.count
+            const QString highText =
+                highs.count > 0
+                    ? tr("highs %1, the first on %2").arg(highs.count).arg(date(highs.first))
+                    : tr("no high");
+            const QString lowText =
+                lows.count > 0
+                    ? tr("lows %1, the first on %2").arg(lows.count).arg(date(lows.first))
+                    : tr("no low");
+            const QString criticalText = criticals.count > 0
                                              ? tr("critical days %1, the first on %2")
                                                    .arg(criticals.count)
                                                    .arg(date(criticals.first))

@@ -214,7 +214,7 @@ void DateBox::forgetUndoHistory() {
 
 QRectF DateBox::signPlace() const {
     const qreal size = height() - 8;
-    return QRectF(width() - 4 - size, (height() - size) / 2, size, size);
+    return {width() - 4 - size, (height() - size) / 2, size, size};
 }
 
 // The mark reads without telling colours apart: a frame twice as heavy as the box's own and a

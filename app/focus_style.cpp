@@ -30,7 +30,7 @@ void FocusStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* opt
     QProxyStyle::drawPrimitive(element, option, painter, widget);
     // In the palette's own colours where they stand out enough, whatever the palette.
     const QPalette& palette = option->palette;
-    if (element == PE_PanelLineEdit && (option->state & State_HasFocus))
+    if (element == PE_PanelLineEdit && option->state.testFlag(State_HasFocus))
         drawFrame(painter, option->rect.adjusted(1, 1, -1, -1),
                   standingOut(palette.color(QPalette::Highlight),
                               {palette.color(QPalette::Base), palette.color(QPalette::Window)}));
@@ -39,7 +39,7 @@ void FocusStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* opt
 void FocusStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                              const QWidget* widget) const {
     QProxyStyle::drawControl(element, option, painter, widget);
-    if (element == CE_PushButton && (option->state & State_HasFocus))
+    if (element == CE_PushButton && option->state.testFlag(State_HasFocus))
         drawFrame(painter, option->rect.adjusted(4, 4, -4, -4),
                   standingOut(option->palette.color(QPalette::ButtonText),
                               {option->palette.color(QPalette::Button)}));

@@ -13,13 +13,22 @@ bool isRightToLeft(char32_t c) {
            c == 0x2067;
 }
 
+// The length of the UTF-8 sequence a byte starts; a continuation byte counts as a lead of two.
+std::size_t sequenceLength(unsigned char lead) {
+    if (lead < 0x80)
+        return 1;
+    if (lead >= 0xF0)
+        return 4;
+    return lead >= 0xE0 ? 3 : 2;
+}
+
 // Malformed UTF-8 decodes to some code point, which at worst adds or misses an isolate; it never
 // reads past the end.
 bool hasRightToLeft(std::string_view text) {
     std::size_t i = 0;
     while (i < text.size()) {
         const auto lead = static_cast<unsigned char>(text[i]);
-        const std::size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
+        const std::size_t length = sequenceLength(lead);
         if (length == 1 || i + length > text.size()) {
             ++i;
             continue;

@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <numbers>
 #include <vector>
 
 namespace chart {
@@ -16,7 +17,7 @@ float toSurface(double coordinate) {
     return static_cast<float>(coordinate);
 }
 
-constexpr double Pi = 3.14159265358979323846;
+constexpr double Pi = std::numbers::pi;
 
 // Markers every so many rows along each curve, the curves' markers a third of that apart, so that
 // they seldom stand on the same rows.
@@ -53,7 +54,7 @@ void addRow(const Cycle& cycle, double p0, double p1, double aStart, double ppd,
             Point rowStart, Point rowEnd, std::vector<Step>& steps) {
     Step after[2];
     int afterCount = 0;
-    const double rate = static_cast<double>(cycle.rate);
+    const auto rate = static_cast<double>(cycle.rate);
     double k = std::floor((p0 - Pi / 2) / Pi) + 1;
     for (int found = 0; found < 2; ++found, ++k) {
         const double extremum = Pi / 2 + k * Pi;
@@ -233,6 +234,7 @@ CalculateOutcome drawChartFromBoxes(const DateBoxes& boxes, DrawingSurface& grap
         labels.fill({});
         return outcome;
     }
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): drawn() holds only with all three read.
     drawChart(*birth, *start, *end, graph, dates, labels, state);
     outcome.dates = ChartDates{*birth, *start, *end};
     return outcome;

@@ -108,7 +108,7 @@ std::size_t ChartSound::render(std::int16_t* out, std::size_t frames) {
             const double value = chart::value(Cycles[i], age);
             voice.phase = std::fmod(voice.phase + pitch(value) / SampleRate, 1.0);
             double level = 0;
-            if (m_parts & (1u << i))
+            if ((m_parts & (1u << i)) != 0)
                 level += ToneLevel * wave(i, voice.phase);
 
             // A tick where the phase passes a multiple of pi since the last frame, or stands on
@@ -122,7 +122,7 @@ std::size_t ChartSound::render(std::int16_t* out, std::size_t frames) {
             }
             if (voice.tick < TickSeconds) {
                 voice.tickPhase = std::fmod(voice.tickPhase + TickPitch / SampleRate, 1.0);
-                if (m_parts & Ticks)
+                if ((m_parts & Ticks) != 0)
                     level += TickLevel * std::exp(-voice.tick / (TickSeconds / 4)) *
                              std::sin(2 * Pi * voice.tickPhase);
                 voice.tick += 1.0 / SampleRate;

@@ -28,7 +28,7 @@ std::vector<std::pair<double, EventKind>> eventsBetween(const Cycle& cycle, doub
     std::vector<std::pair<double, EventKind>> found;
     if (!(fromAge <= toAge) || !std::isfinite(fromAge) || !std::isfinite(toAge))
         return found;
-    const double rate = static_cast<double>(cycle.rate);
+    const auto rate = static_cast<double>(cycle.rate);
     // The quarter turns are counted from the phase itself; the moment of each is then checked
     // against the ends, since the division and the product need not round the same way.
     const auto first = static_cast<long long>(std::floor(phase(cycle, fromAge) / QuarterTurn));

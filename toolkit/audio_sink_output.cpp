@@ -69,7 +69,7 @@ public:
             return false;
         m_sink = std::make_unique<QAudioSink>(device, format);
         // A short buffer: the readout row follows what is heard, not what was rendered.
-        m_sink->setBufferSize(sampleRate / 8 * BytesPerFrame);
+        m_sink->setBufferSize(qsizetype{sampleRate / 8} * BytesPerFrame);
         m_device = std::make_unique<PullDevice>(std::move(source));
         m_device->open(QIODevice::ReadOnly);
         m_sink->start(m_device.get());

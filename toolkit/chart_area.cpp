@@ -39,7 +39,7 @@ public:
 
     int row() const { return m_row; }
 
-    bool isValid() const override { return m_area && m_row < m_area->rowCount(); }
+    bool isValid() const override { return !m_area.isNull() && m_row < m_area->rowCount(); }
     QObject* object() const override { return nullptr; }
     QWindow* window() const override { return m_area ? m_area->window()->windowHandle() : nullptr; }
     QAccessibleInterface* parent() const override {
@@ -61,7 +61,7 @@ public:
         if (!m_area)
             return {};
         const QPoint topLeft = m_area->mapToGlobal(QPoint(ChartArea::Border, ChartArea::Border));
-        return QRect(topLeft + QPoint(0, m_row), QSize(m_area->insideSize().width(), 1));
+        return {topLeft + QPoint(0, m_row), QSize(m_area->insideSize().width(), 1)};
     }
 
     QAccessible::Role role() const override { return QAccessible::ListItem; }

@@ -131,7 +131,8 @@ std::optional<QDate> replaceEra(QList<Token>& tokens) {
         if (!year.gap.trimmed().isEmpty() || (year.isWord && !year.word.firstYear) ||
             year.ordinal != Ordinal::None)
             return QDate();
-        const int count = year.word.firstYear ? 1 : (year.text.size() <= 3 ? year.text.toInt() : 0);
+        const int written = year.text.size() <= 3 ? year.text.toInt() : 0;
+        const int count = year.word.firstYear ? 1 : written;
         const int gregorian = eraStart.year() + count - 1;
         if (count < 1 || gregorian > 9999)
             return QDate();
@@ -315,11 +316,11 @@ std::optional<DateValue> DateGrammar::read(const QString& text,
 // calendar days from a birth date, and moving a time into the reader's zone would carry
 // "1960-03-15T23:30-05:00" into another day. Fractions of a second are dropped, as a clock shows
 // the second that has begun.
-std::optional<DateValue> readIsoDateTime(const QString& s) {
+std::optional<DateValue> readIsoDateTime(const QString& text) {
     static const QRegularExpression pattern(QStringLiteral(
         "^([0-9]{4})-([0-9]{1,2})-([0-9]{1,2})[t ]([0-9]{1,2}):([0-9]{2})"
         "(?::([0-9]{2})(?:[.,][0-9]{1,9})?)? ?(z|[-+\\x{2212}]([0-9]{2})(?::?([0-9]{2}))?)?$"));
-    const auto match = pattern.match(s);
+    const auto match = pattern.match(text);
     if (!match.hasMatch())
         return std::nullopt;
     const int hour = match.captured(4).toInt();

@@ -138,7 +138,7 @@ QString keyOf(const QString& name, const Normalizer& normalize, Fold fold) {
     while (k.endsWith(QLatin1Char('.')))
         k.chop(1);
     if (k.isEmpty() || !isWordCharacter(codePointAt(k, 0)))
-        return QString();
+        return {};
     return k;
 }
 

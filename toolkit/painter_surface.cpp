@@ -22,7 +22,7 @@ PenGeometry PenGeometry::forRaster(qreal devicePixelRatio) {
     const int width = std::max(1, static_cast<int>(std::lround(devicePixelRatio)));
     // A wide aliased pen is centred on its coordinate; shift it so that it covers the device
     // pixels of the logical pixel, not half of each neighbour.
-    const qreal shift = (width / 2) / devicePixelRatio;
+    const qreal shift = static_cast<qreal>(width / 2) / devicePixelRatio;
     return {static_cast<qreal>(width), true, QPointF(shift, shift)};
 }
 

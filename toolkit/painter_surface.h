@@ -14,8 +14,8 @@ namespace toolkit {
 
 /// A colour of the chart (0x00BBGGRR) as Qt has it.
 inline QColor toQColor(chart::Colour colour) {
-    return QColor(static_cast<int>(colour & 0xFF), static_cast<int>((colour >> 8) & 0xFF),
-                  static_cast<int>((colour >> 16) & 0xFF));
+    return {static_cast<int>(colour & 0xFF), static_cast<int>((colour >> 8) & 0xFF),
+            static_cast<int>((colour >> 16) & 0xFF)};
 }
 
 /// How a one-pixel line of the chart is laid on a device: the pen's width, and the shift that

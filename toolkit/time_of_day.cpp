@@ -70,7 +70,7 @@ QString timePattern(const QList<FormatPiece>& pieces, const QString& half,
         }
         const auto field = fieldPattern(piece.field, half);
         if (!field)
-            return QString();
+            return {};
         hasHour = hasHour || piece.field.startsWith(QLatin1Char('h')) ||
                   piece.field.startsWith(QLatin1Char('H'));
         pattern += *field;
