@@ -169,8 +169,9 @@ Form1::Form1(const QLocale& locale, QWidget* parent)
     m_calculate = new QPushButton(tr("Calculate"), this);
     m_calculate->setObjectName(QStringLiteral("Calculate"));
     m_calculate->setGeometry(twips(120, 2280, 1092, 372));
+    // Enter on the button presses it by the default button's own rule; Enter anywhere else in
+    // the window reaches keyPressEvent, which presses it too.
     m_calculate->setDefault(true);
-    m_calculate->installEventFilter(this);
     connect(m_calculate, &QPushButton::clicked, this, &Form1::Calculate_Click);
 
     m_where = new StatusLine(this);
@@ -347,7 +348,6 @@ DateBox* Form1::addDateBox(const char* captionName, const QString& caption,
     box->setObjectName(QLatin1String(name));
     box->setGeometry(place);
     box->setAccessibleName(caption);
-    box->installEventFilter(this);
     return box;
 }
 
@@ -504,19 +504,12 @@ void Form1::mouseMoveEvent(QMouseEvent* event) {
     QWidget::mouseMoveEvent(event);
 }
 
-// Enter runs Calculate wherever the focus is, as a default button does in a dialog; a plain
-// window has no such rule of its own, and a dialog would also close on Escape.
-bool Form1::eventFilter(QObject* watched, QEvent* event) {
-    if (isEnter(event)) {
-        Calculate_Click();
-        return true;
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
+// Enter presses Calculate wherever the focus is, as a default button does in a dialog; a plain
+// window has no such rule of its own, and a dialog would also close on Escape. The boxes and the
+// chart leave Enter to the window.
 void Form1::keyPressEvent(QKeyEvent* event) {
     if (isEnter(event)) {
-        Calculate_Click();
+        m_calculate->click();
         return;
     }
     QWidget::keyPressEvent(event);
