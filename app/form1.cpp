@@ -172,8 +172,9 @@ void Form1::addCalculate(const WindowLayout::Place& place) {
     m_calculate = new QPushButton(tr("Calculate"), this);
     m_calculate->setObjectName(place.name);
     m_calculate->setGeometry(place.rect);
+    // Enter on the button presses it by the default button's own rule; Enter anywhere else in
+    // the window reaches keyPressEvent, which presses it too.
     m_calculate->setDefault(true);
-    m_calculate->installEventFilter(this);
     connect(m_calculate, &QPushButton::clicked, this, &Form1::Calculate_Click);
 }
 
@@ -355,7 +356,6 @@ DateBox* Form1::addDateBox(const WindowLayout::Place& captionPlace, const QStrin
     box->setObjectName(place.name);
     box->setGeometry(place.rect);
     box->setAccessibleName(caption);
-    box->installEventFilter(this);
     return box;
 }
 
@@ -501,19 +501,12 @@ void Form1::mouseMoveEvent(QMouseEvent* event) {
     QWidget::mouseMoveEvent(event);
 }
 
-// Enter runs Calculate wherever the focus is, as a default button does in a dialog; a plain
-// window has no such rule of its own, and a dialog would also close on Escape.
-bool Form1::eventFilter(QObject* watched, QEvent* event) {
-    if (isEnter(event)) {
-        Calculate_Click();
-        return true;
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
+// Enter presses Calculate wherever the focus is, as a default button does in a dialog; a plain
+// window has no such rule of its own, and a dialog would also close on Escape. The boxes and the
+// chart leave Enter to the window.
 void Form1::keyPressEvent(QKeyEvent* event) {
     if (isEnter(event)) {
-        Calculate_Click();
+        m_calculate->click();
         return;
     }
     QWidget::keyPressEvent(event);

@@ -412,20 +412,24 @@ void Form1Test::typeDates(const QString& birth, const QString& start, const QStr
 void Form1Test::enterRunsCalculateFromEveryFocusPlace_data() {
     QTest::addColumn<QString>("focus");
     QTest::addColumn<int>("key");
-    for (const char* name : {"Bday", "Sday", "Eday", "Calculate"}) {
+    for (const char* name : {"Bday", "Sday", "Eday", "Calculate", "Graph"}) {
         QTest::addRow("%s Return", name) << name << int(Qt::Key_Return);
         QTest::addRow("%s keypad Enter", name) << name << int(Qt::Key_Enter);
     }
 }
 
+// Enter presses Calculate once from every place: a second way for Enter to reach it would draw
+// the chart twice.
 void Form1Test::enterRunsCalculateFromEveryFocusPlace() {
     QFETCH(QString, focus);
     QFETCH(int, key);
     typeDates("3/15/1960", "1/1/1998", "3/31/1998");
     QWidget* target = child<QWidget>(qPrintable(focus));
     target->setFocus(Qt::TabFocusReason);
+    QSignalSpy pressed(child<QPushButton>("Calculate"), &QPushButton::clicked);
     const auto modifiers = key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
     QTest::keyClick(target, Qt::Key(key), modifiers);
+    QCOMPARE(pressed.count(), 1);
     QCOMPARE(child<QLabel>("Label(0)")->text(), QStringLiteral("1/1/1998"));
     QCOMPARE(child<QLabel>("Label(11)")->text(), QStringLiteral("3/23/1998"));
     QCOMPARE(m_form->chartState().Pixel0Day, 35796.0);
