@@ -21,8 +21,10 @@ PenGeometry PenGeometry::forRaster(qreal devicePixelRatio) {
     // at least one.
     const int width = std::max(1, static_cast<int>(std::lround(devicePixelRatio)));
     // A wide aliased pen is centred on its coordinate; shift it so that it covers the device
-    // pixels of the logical pixel, not half of each neighbour.
-    const qreal shift = static_cast<qreal>(width / 2) / devicePixelRatio;
+    // pixels of the logical pixel, not half of each neighbour: by the whole device pixels of
+    // half its width.
+    const int wholeHalf = width / 2;
+    const qreal shift = wholeHalf / devicePixelRatio;
     return {static_cast<qreal>(width), true, QPointF(shift, shift)};
 }
 
