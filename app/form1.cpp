@@ -328,7 +328,7 @@ void Form1::refreshToday() {
         return;
     }
     const qint64 wait = now.msecsTo(m_today.addDays(1).startOfDay());
-    m_midnight->start(static_cast<int>(std::clamp<qint64>(wait, 1, 26 * 3600 * 1000)));
+    m_midnight->start(static_cast<int>(std::clamp<qint64>(wait, 1, qint64{26} * 3600 * 1000)));
 }
 
 // A timer does not count the time a computer sleeps: coming back to the window after a night
@@ -494,7 +494,7 @@ void Form1::describeChart() {
 
 // Over the bare window the readout goes, but not a reason that the focused box still has.
 void Form1::mouseMoveEvent(QMouseEvent* event) {
-    if (!childAt(event->position().toPoint())) {
+    if (childAt(event->position().toPoint()) == nullptr) {
         m_where->setText(focusedReason());
         m_reasonShown = !m_where->text().isEmpty();
     }

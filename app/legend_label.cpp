@@ -24,7 +24,7 @@ LegendLabel::LegendLabel(const QString& text, const Cycle& cycle, QWidget* paren
 }
 
 QRect LegendLabel::strokeRect() const {
-    return QRect(0, (height() - StrokeHeight) / 2, StrokeLength, StrokeHeight);
+    return {0, (height() - StrokeHeight) / 2, StrokeLength, StrokeHeight};
 }
 
 void LegendLabel::paintEvent(QPaintEvent* event) {

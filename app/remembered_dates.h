@@ -27,7 +27,7 @@ public:
     };
 
     /// A file larger than this is no file of ours: a few dates take a hundred bytes.
-    static constexpr qint64 MaxFileSize = 64 * 1024;
+    static constexpr qint64 MaxFileSize = qint64{64} * 1024;
 
     explicit RememberedDates(QString fileName);
     RememberedDates(const RememberedDates&) = delete;

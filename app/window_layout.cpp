@@ -7,8 +7,8 @@ namespace {
 constexpr int TwipsPerPixel = 12;
 
 constexpr QRect twips(int left, int top, int width, int height) {
-    return QRect(left / TwipsPerPixel, top / TwipsPerPixel, width / TwipsPerPixel,
-                 height / TwipsPerPixel);
+    return {left / TwipsPerPixel, top / TwipsPerPixel, width / TwipsPerPixel,
+            height / TwipsPerPixel};
 }
 
 // The date labels stand one pitch apart from the chart's top. A twelfth of the chart's rows is a

@@ -64,7 +64,8 @@ private:
 
 /// Days since 30 December 1899 of a proleptic Gregorian date.
 inline long long daysFromCivil(long long y, unsigned m, unsigned d) {
-    y -= m <= 2;
+    if (m <= 2)
+        --y;
     const long long era = (y >= 0 ? y : y - 399) / 400;
     const auto yoe = static_cast<unsigned>(y - era * 400);
     const unsigned doy = (153 * (m > 2 ? m - 3 : m + 9) + 2) / 5 + d - 1;
@@ -83,8 +84,11 @@ public:
         const std::string s(text);
         if (s.size() > 1 && s[0] == '#')
             return std::strtod(s.c_str() + 1, nullptr);
-        int y = 0, hour = 0, minute = 0;
-        unsigned m = 0, d = 0;
+        int y = 0;
+        int hour = 0;
+        int minute = 0;
+        unsigned m = 0;
+        unsigned d = 0;
         const int fields = std::sscanf(s.c_str(), "%d-%u-%u %d:%d", &y, &m, &d, &hour, &minute);
         if (fields != 3 && fields != 5)
             return std::nullopt;
@@ -116,7 +120,7 @@ public:
         const unsigned mp = (5 * doy + 2) / 153;
         const unsigned d = doy - (153 * mp + 2) / 5 + 1;
         const unsigned m = mp < 10 ? mp + 3 : mp - 9;
-        const long long y = static_cast<long long>(yoe) + era * 400 + (m <= 2);
+        const long long y = static_cast<long long>(yoe) + era * 400 + (m <= 2 ? 1 : 0);
         char text[32];
         std::snprintf(text, sizeof text, "%04lld-%02u-%02u", y, m, d);
         return text;
