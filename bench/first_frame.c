@@ -19,7 +19,7 @@ static double now_ms(void)
 {
     struct timespec t;
     clock_gettime(CLOCK_MONOTONIC, &t);
-    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+    return (double)t.tv_sec * 1e3 + (double)t.tv_nsec / 1e6;
 }
 
 int main(int argc, char* argv[])
@@ -29,7 +29,8 @@ int main(int argc, char* argv[])
         return 2;
     }
     Display* display = XOpenDisplay(NULL);
-    int damage_event, damage_error;
+    int damage_event;
+    int damage_error;
     if (!display || !XDamageQueryExtension(display, &damage_event, &damage_error)) {
         fprintf(stderr, "first-frame: no X display with the DAMAGE extension\n");
         return 2;

@@ -264,7 +264,8 @@ void ChartAreaTest::everyDevicePixelIsPainted() {
     int missed = 0;
     for (int y = 0; y < shown.height(); ++y) {
         for (int x = 0; x < shown.width(); ++x)
-            missed += shown.pixelColor(x, y) == unpainted;
+            if (shown.pixelColor(x, y) == unpainted)
+                ++missed;
     }
     QCOMPARE(missed, 0);
 }
@@ -281,9 +282,9 @@ void ChartAreaTest::linesAreThePixelsQtDrawsForThem() {
     std::vector<std::pair<QLineF, chart::Colour>> lines;
     for (const Call& call : recorded.calls) {
         if (call.kind == Call::LineTo)
-            lines.push_back({QLineF(current, QPointF(call.x2, call.y2)), call.colour});
+            lines.emplace_back(QLineF(current, QPointF(call.x2, call.y2)), call.colour);
         else if (call.kind == Call::Line)
-            lines.push_back({QLineF(call.x1, call.y1, call.x2, call.y2), call.colour});
+            lines.emplace_back(QLineF(call.x1, call.y1, call.x2, call.y2), call.colour);
         current = QPointF(call.x2, call.y2);
     }
     QVERIFY(lines.size() > 3000);
@@ -531,8 +532,8 @@ void ChartAreaTest::markersKeepTheirOutlines() {
     for (const Call& call : recorded.calls) {
         if (call.kind != Call::Marker)
             continue;
-        const auto cycle = std::find_if(Cycles.begin(), Cycles.end(),
-                                        [&](const Cycle& c) { return c.colour == call.inside; });
+        const auto* const cycle = std::find_if(
+            Cycles.begin(), Cycles.end(), [&](const Cycle& c) { return c.colour == call.inside; });
         QVERIFY(cycle != Cycles.end());
         QCOMPARE(call.shape, cycle->marker);
         ++markers[static_cast<std::size_t>(cycle - Cycles.begin())];

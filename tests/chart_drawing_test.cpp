@@ -257,7 +257,7 @@ struct Extremum {
 };
 std::vector<Extremum> extrema(const Cycle& cycle, double from, double to) {
     std::vector<Extremum> result;
-    const double rate = static_cast<double>(cycle.rate);
+    const auto rate = static_cast<double>(cycle.rate);
     for (double k = std::ceil((rate * from - M_PI / 2) / M_PI); (M_PI / 2 + k * M_PI) / rate < to;
          ++k)
         result.push_back({(M_PI / 2 + k * M_PI) / rate, std::fmod(k, 2.0) == 0});
@@ -326,7 +326,8 @@ TEST_F(ChartDrawing, ReachesAddToRowsWithAPeakOrLowAndChangeNoStroke) {
             const bool holds = std::any_of(found.begin(), found.end(), [&](const Extremum& e) {
                 return e.a > rowTimes[row - 1] - birth && e.a < rowTimes[row] - birth;
             });
-            rowsWithOne += holds;
+            if (holds)
+                ++rowsWithOne;
             // A reach ends on one end of the row's segment, at an edge's column.
             const auto inRow = std::count_if(reached.begin(), reached.end(), [&](const Call& c) {
                 return c.y1 > expected[row - 1].y2 && c.y1 < expected[row].y2 &&

@@ -108,7 +108,7 @@ TEST(ChartSound, TicksFallWhereTheCurvesCrossZero) {
     };
     std::vector<Crossing> expected;
     for (std::size_t c = 0; c < 3; ++c) {
-        const double rate = static_cast<double>(Cycles[c].rate);
+        const auto rate = static_cast<double>(Cycles[c].rate);
         for (DateValue d = from; d + 1.0 / 1440 <= to; d += 1.0 / 1440) {
             if ((std::sin(rate * (d - birth)) < 0) != (std::sin(rate * (d + 1.0 / 1440 - birth)) < 0))
                 expected.push_back({(d - from) / daysPerSecond, c});
@@ -145,7 +145,8 @@ TEST(ChartSound, TicksFallWhereTheCurvesCrossZero) {
         if (together[i].size() > 1)
             continue;
         // Which side: a short window after the onset.
-        double l = 0, r = 0;
+        double l = 0;
+        double r = 0;
         for (std::size_t j = onsets[i]; j < std::min(left.size(), onsets[i] + 400); ++j) {
             l += left[j] * left[j];
             r += right[j] * right[j];
@@ -181,13 +182,14 @@ TEST(ChartSound, LastsLongerForLongerSpansButNeverMinutes) {
                 0.02);
     const auto moment = renderChartSound(birth, start, start);
     EXPECT_NEAR(static_cast<double>(moment.size()) / 2 / Rate, 1, 0.02);
+    // NOLINTNEXTLINE(readability-suspicious-call-argument): the swap is the case under test.
     EXPECT_TRUE(renderChartSound(birth, end, start).empty()) << "an end before the start";
 }
 
 TEST(ChartSound, SpeedAndAStartFromTheMiddleKeepThePaceOfTheSpan) {
     const double whole = ChartSound::secondsFor(end - start);
     const auto seconds = [](ChartSound& sound) {
-        std::vector<std::int16_t> buffer(2 * 4096);
+        std::vector<std::int16_t> buffer(std::size_t{2} * 4096);
         std::size_t frames = 0;
         while (!sound.finished())
             frames += sound.render(buffer.data(), 4096);
@@ -205,7 +207,7 @@ TEST(ChartSound, SpeedAndAStartFromTheMiddleKeepThePaceOfTheSpan) {
 
     // A change of speed while it plays takes effect from there on.
     ChartSound changed(birth, start, end, start);
-    std::vector<std::int16_t> buffer(2 * Rate);
+    std::vector<std::int16_t> buffer(std::size_t{2} * Rate);
     changed.render(buffer.data(), static_cast<std::size_t>(Rate)); // one second at normal speed
     changed.setSpeed(4);
     EXPECT_NEAR(1 + seconds(changed), 1 + (whole - 1) / 4, 0.02);

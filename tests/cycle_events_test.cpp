@@ -43,7 +43,7 @@ std::vector<Found> sampled(const ChartState& state, DateValue end) {
     constexpr double Minute = 1.0 / 1440;
     std::vector<Found> found;
     for (std::size_t c = 0; c < Cycles.size(); ++c) {
-        const double rate = static_cast<double>(Cycles[c].rate);
+        const auto rate = static_cast<double>(Cycles[c].rate);
         const auto valueAt = [&](double when) { return std::sin(rate * (when - state.CurBDay)); };
         const long long minutes = std::llround((end - state.Pixel0Day) / Minute);
         for (long long i = 0; i <= minutes; ++i) {
