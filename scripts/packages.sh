@@ -20,7 +20,7 @@ TEST_PACKAGES=(
     # The fuzz preset: clang++, and libFuzzer in the runtime of that same clang (no version in
     # the name, so that it follows the release's clang).
     clang libclang-rt-dev
-    clang-tidy                        # the tidy_* tests, by hand (tests/check-tidy)
+    clang-tidy                        # tests/check-tidy: the dev preset's tidy_* tests
     python3 python3-gi python3-pyatspi python3-xlib  # /usr/bin/python3, Gio, AT-SPI, XTEST
     xvfb xauth                        # Xvfb, xvfb-run
     xdotool xclip imagemagick         # input, the clipboard, screenshots (import, convert)

@@ -361,7 +361,7 @@ void Form1Test::focusCyclesThroughTheBoxesAndButton() {
         QCOMPARE(QApplication::focusWidget()->objectName(), order[(i + 1) % order.size()]);
     }
     for (const QWidget* widget : m_form->findChildren<QWidget*>()) {
-        if (widget->isVisible() && (widget->focusPolicy() & Qt::TabFocus))
+        if (widget->isVisible() && (widget->focusPolicy() & Qt::TabFocus) != 0)
             QVERIFY2(std::find(order.begin(), order.end(), widget->objectName()) != order.end(),
                      qPrintable(widget->objectName()));
     }
@@ -425,7 +425,7 @@ void Form1Test::enterRunsCalculateFromEveryFocusPlace() {
     QFETCH(QString, focus);
     QFETCH(int, key);
     typeDates("3/15/1960", "1/1/1998", "3/31/1998");
-    QWidget* target = child<QWidget>(qPrintable(focus));
+    auto* target = child<QWidget>(qPrintable(focus));
     target->setFocus(Qt::TabFocusReason);
     QSignalSpy pressed(child<QPushButton>("Calculate"), &QPushButton::clicked);
     const auto modifiers = key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;

@@ -315,7 +315,8 @@ void RememberedDatesTest::untrustedFilesAreIgnoredAndReplaced_data() {
         junk[i] = static_cast<char>((i * 7919 + 13) % 256);
     QTest::newRow("binary junk") << junk << "file";
     QTest::newRow("junk after good dates") << good + junk << "file";
-    QTest::newRow("a huge value") << "[LastChart]\nbirth=" + QByteArray(10 * 1024 * 1024, '1') +
+    QTest::newRow("a huge value") << "[LastChart]\nbirth=" +
+                                         QByteArray(qsizetype{10} * 1024 * 1024, '1') +
                                          "\nstart=1998-01-01\n"
                                   << "file";
     QTest::newRow("a list") << QByteArray("[LastChart]\nbirth=1960-03-15, 1961-03-15\n"
