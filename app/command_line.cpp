@@ -197,6 +197,7 @@ int CommandLine::writeChart(const Request& request, const QLocale& locale, QStri
         }
     }
 
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): no box is wrong, so the dates were read.
     const ChartDates chart = *outcome.dates;
     const ChartPicture picture(chart, dates, Form1::chartInsideSize(), QGuiApplication::font());
     if (const auto error = writeChartFile(request.output, *format, picture, chart)) {

@@ -79,8 +79,10 @@ void DateBox::recordEdit() {
     Run run = Run::None;
     if (before.selectionLength > 0)
         run = grown > -before.selectionLength ? Run::Typing : Run::None; // typed over a selection
-    else
-        run = grown > 0 ? Run::Typing : grown < 0 ? Run::Deleting : Run::None;
+    else if (grown > 0)
+        run = Run::Typing;
+    else if (grown < 0)
+        run = Run::Deleting;
     m_history.edit(before, run == Run::None || run != m_run || before.selectionLength > 0);
     m_run = run;
     m_caretAfterEdit = cursorPosition();
