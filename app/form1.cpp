@@ -216,6 +216,7 @@ Form1::~Form1() {
 // (rounded to its pixel row).
 std::vector<int> Form1::labelRows() const {
     std::vector<int> rows;
+    rows.reserve(m_dateLabels.size());
     const double lastRow = m_graph->rowCount() - 1;
     const auto count = static_cast<double>(m_dateLabels.size());
     for (std::size_t i = 0; i < m_dateLabels.size(); ++i)
@@ -414,9 +415,12 @@ void Form1::Calculate_Click() {
     for (std::size_t i = 0; i < m_dateLabels.size(); ++i)
         m_dateLabels[i]->setText(fromUtf8(m_dateLabelTexts[i]));
     // A chart that starts and ends on the same date holds it in row 0 alone.
-    m_graph->setLabelRows(!m_chartState.Drawn   ? std::vector<int>{}
-                          : m_chartState.IsZero ? std::vector<int>{0}
-                                                : labelRows());
+    if (!m_chartState.Drawn)
+        m_graph->setLabelRows({});
+    else if (m_chartState.IsZero)
+        m_graph->setLabelRows({0});
+    else
+        m_graph->setLabelRows(labelRows());
     showProblems(outcome);
     showReason();
 }

@@ -45,8 +45,8 @@ double toLinear(int channel) {
     return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
 }
 
-// The relative luminance of a colour as that eye sees it.
-double luminance(QColor colour, Vision vision) {
+// The matrix of a colour-vision deficiency, or none for an eye that takes hues as they are.
+const Matrix* deficiency(Vision vision) {
     static const Matrix deuteranopia{{{0.367322, 0.860646, -0.227968},
                                       {0.280085, 0.672501, 0.047413},
                                       {-0.011820, 0.042940, 0.968881}}};
@@ -56,12 +56,25 @@ double luminance(QColor colour, Vision vision) {
     static const Matrix tritanopia{{{1.255528, -0.076749, -0.178779},
                                     {-0.078411, 0.930809, 0.147602},
                                     {0.004733, 0.691367, 0.303900}}};
+    switch (vision) {
+    case Vision::Deuteranopia:
+        return &deuteranopia;
+    case Vision::Protanopia:
+        return &protanopia;
+    case Vision::Tritanopia:
+        return &tritanopia;
+    case Vision::Normal:
+    case Vision::Greyscale:
+        break;
+    }
+    return nullptr;
+}
+
+// The relative luminance of a colour as that eye sees it.
+double luminance(QColor colour, Vision vision) {
     std::array<double, 3> rgb{toLinear(colour.red()), toLinear(colour.green()),
                               toLinear(colour.blue())};
-    const Matrix* matrix = vision == Vision::Deuteranopia ? &deuteranopia
-                           : vision == Vision::Protanopia ? &protanopia
-                           : vision == Vision::Tritanopia ? &tritanopia
-                                                          : nullptr;
+    const Matrix* matrix = deficiency(vision);
     if (matrix) {
         std::array<double, 3> seen{};
         for (std::size_t i = 0; i < 3; ++i) {
@@ -90,6 +103,72 @@ void addVisions() {
     QTest::newRow("protanopia") << Vision::Protanopia;
     QTest::newRow("tritanopia") << Vision::Tritanopia;
     QTest::newRow("greyscale") << Vision::Greyscale;
+}
+
+// Each curve's columns in each row of the chart, from its row-by-row stroke; the rows of the
+// markers go to markerRows.
+constexpr int SpanRows = 359;
+using CurveSpans = std::array<std::array<std::pair<float, float>, SpanRows>, Cycles.size()>;
+
+CurveSpans curveSpans(const RecordingSurface& recorded, std::vector<int>& markerRows) {
+    CurveSpans spans;
+    for (std::size_t i = 0; i < Cycles.size(); ++i) {
+        const auto span = [&](int row) -> std::pair<float, float>& {
+            return spans[i][static_cast<std::size_t>(row)];
+        };
+        for (auto& rowSpan : spans[i])
+            rowSpan = {1e9f, -1e9f};
+        float previousX = 0;
+        for (const Call& call : recorded.calls) {
+            if (call.kind == Call::Marker)
+                markerRows.push_back(static_cast<int>(call.y1));
+            if (call.colour != Cycles[i].colour || call.kind == Call::Marker)
+                continue;
+            const float x = call.x2;
+            const int row = static_cast<int>(std::lround(call.y2));
+            const float from = call.kind == Call::LineTo ? previousX : call.x1;
+            for (const int r : {row - 1, row}) {
+                if (r < 0)
+                    continue;
+                span(r).first = std::min({span(r).first, from, x});
+                span(r).second = std::max({span(r).second, from, x});
+            }
+            previousX = x;
+        }
+    }
+    return spans;
+}
+
+// Whether curve i's columns lo to hi on this row stand clear of the chart's edges, the centre
+// line, the other curves on this row and the next ones, and every marker.
+bool standsApart(const CurveSpans& spans, const std::vector<int>& markerRows, std::size_t i,
+                 int row, float lo, float hi) {
+    const float centre = 134;
+    bool apart = lo > 0 && hi < 268 && (hi < centre - 3 || lo > centre + 3);
+    for (std::size_t j = 0; j < Cycles.size() && apart; ++j) {
+        for (const int r : {row - 1, row, row + 1}) {
+            const auto& other = spans[j][static_cast<std::size_t>(r)];
+            if (j != i && other.second + 3 >= lo && other.first - 3 <= hi)
+                apart = false;
+        }
+    }
+    for (const int markerRow : markerRows)
+        apart = apart && std::abs(markerRow - row) > MarkerRadius + 2;
+    return apart;
+}
+
+// The highest contrast with white, as this eye sees it, among the device pixels of columns lo to
+// hi of a logical row.
+double bestContrast(const QImage& image, int row, float lo, float hi, Vision vision) {
+    const qreal ratio = image.devicePixelRatio();
+    double best = 1;
+    const int top = static_cast<int>(row * ratio);
+    const int bottom = static_cast<int>(std::ceil((row + 1) * ratio));
+    for (int dy = top; dy < bottom; ++dy) {
+        for (int dx = static_cast<int>(lo * ratio); dx < std::ceil(hi * ratio); ++dx)
+            best = std::max(best, contrastWithWhite(image.pixelColor(dx, dy), vision));
+    }
+    return best;
 }
 
 } // namespace
@@ -442,60 +521,17 @@ void ChartAreaTest::curvesStandOutFromTheWhiteChart() {
         drawChartFromBoxes({"1960-03-15", "1998-01-01", "1998-03-31"}, recorded, iso, labels,
                            state);
     }
-    // Each curve's columns in each row, from its row-by-row stroke.
-    constexpr int Rows = 359;
-    std::array<std::array<std::pair<float, float>, Rows>, Cycles.size()> spans;
-    const auto span = [&](std::size_t i, int row) -> std::pair<float, float>& {
-        return spans[i][static_cast<std::size_t>(row)];
-    };
     std::vector<int> markerRows;
-    for (std::size_t i = 0; i < Cycles.size(); ++i) {
-        for (auto& rowSpan : spans[i])
-            rowSpan = {1e9f, -1e9f};
-        float previousX = 0;
-        for (const Call& call : recorded.calls) {
-            if (call.kind == Call::Marker)
-                markerRows.push_back(static_cast<int>(call.y1));
-            if (call.colour != Cycles[i].colour || call.kind == Call::Marker)
-                continue;
-            const float x = call.x2;
-            const int row = static_cast<int>(std::lround(call.y2));
-            const float from = call.kind == Call::LineTo ? previousX : call.x1;
-            for (const int r : {row - 1, row}) {
-                if (r < 0)
-                    continue;
-                span(i, r).first = std::min({span(i, r).first, from, x});
-                span(i, r).second = std::max({span(i, r).second, from, x});
-            }
-            previousX = x;
-        }
-    }
+    const CurveSpans spans = curveSpans(recorded, markerRows);
     const QImage& image = m_area->image();
-    const qreal ratio = image.devicePixelRatio();
-    const float centre = 134;
     std::array<int, Cycles.size()> measured{};
     for (std::size_t i = 0; i < Cycles.size(); ++i) {
-        for (int row = 1; row < Rows - 1; ++row) {
-            const float lo = span(i, row).first - 2;
-            const float hi = span(i, row).second + 2;
-            bool apart = lo > 0 && hi < 268 && (hi < centre - 3 || lo > centre + 3);
-            for (std::size_t j = 0; j < Cycles.size() && apart; ++j) {
-                for (const int r : {row - 1, row, row + 1}) {
-                    if (j != i && span(j, r).second + 3 >= lo && span(j, r).first - 3 <= hi)
-                        apart = false;
-                }
-            }
-            for (const int markerRow : markerRows)
-                apart = apart && std::abs(markerRow - row) > MarkerRadius + 2;
-            if (!apart)
+        for (int row = 1; row < SpanRows - 1; ++row) {
+            const float lo = spans[i][static_cast<std::size_t>(row)].first - 2;
+            const float hi = spans[i][static_cast<std::size_t>(row)].second + 2;
+            if (!standsApart(spans, markerRows, i, row, lo, hi))
                 continue;
-            double best = 1;
-            const int top = static_cast<int>(row * ratio);
-            const int bottom = static_cast<int>(std::ceil((row + 1) * ratio));
-            for (int dy = top; dy < bottom; ++dy) {
-                for (int dx = static_cast<int>(lo * ratio); dx < std::ceil(hi * ratio); ++dx)
-                    best = std::max(best, contrastWithWhite(image.pixelColor(dx, dy), vision));
-            }
+            const double best = bestContrast(image, row, lo, hi, vision);
             QVERIFY2(
                 best >= 3,
                 qPrintable(
