@@ -61,7 +61,7 @@ void Form1::showDates(const QString& birth, const QString& start, const QString&
 
 void Form1::copyChart() {
     const auto chart = picture();
-    if (!chart)
+    if (!chart || !m_drawnDates) // a picture is there exactly when the dates are
         return;
     const QImage image = chart->image(devicePixelRatioF());
     QByteArray png;
@@ -78,7 +78,7 @@ void Form1::copyChart() {
 
 void Form1::saveChartAs() {
     const auto chart = picture();
-    if (!chart)
+    if (!chart || !m_drawnDates) // a picture is there exactly when the dates are
         return;
     if (m_saveFolder.isEmpty()) {
         m_saveFolder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);

@@ -33,7 +33,12 @@ std::vector<double> channel(const std::vector<std::int16_t>& samples, int which)
     for (std::size_t i = 0; i < out.size(); ++i) {
         const double left = samples[2 * i] / 32768.0;
         const double right = samples[2 * i + 1] / 32768.0;
-        out[i] = which == 0 ? left : which == 1 ? right : (left + right) / 2;
+        if (which == 0)
+            out[i] = left;
+        else if (which == 1)
+            out[i] = right;
+        else
+            out[i] = (left + right) / 2;
     }
     return out;
 }
