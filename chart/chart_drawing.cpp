@@ -234,9 +234,11 @@ CalculateOutcome drawChartFromBoxes(const DateBoxes& boxes, DrawingSurface& grap
         labels.fill({});
         return outcome;
     }
-    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): drawn() holds only with all three read.
+    // drawn() holds only with all three read.
+    // NOLINTBEGIN(bugprone-unchecked-optional-access)
     drawChart(*birth, *start, *end, graph, dates, labels, state);
     outcome.dates = ChartDates{*birth, *start, *end};
+    // NOLINTEND(bugprone-unchecked-optional-access)
     return outcome;
 }
 

@@ -26,9 +26,7 @@ QString quotedForFormat(const QString& text) {
 } // namespace
 
 DateOrder::DateOrder(const QLocale& locale)
-    : m_locale(locale)
-    , m_fields{{QLatin1Char('M'), 1}, {QLatin1Char('d'), 1}, {QLatin1Char('y'), 2}}
-    , m_gaps{QStringLiteral("/"), QStringLiteral("/")} {
+    : m_locale(locale) {
     // The fields in order, and what stands between them; text before the first field and after
     // the last (the "г." of a Bulgarian date) is no separator.
     QList<Field> fields;
@@ -68,10 +66,12 @@ DateOrder::Order DateOrder::order() const {
 }
 
 QString DateOrder::write(const QString& day, const QString& month, const QString& year) const {
-    const auto part = [&](const Field& field) {
-        return field.letter == QLatin1Char('d')   ? day
-               : field.letter == QLatin1Char('M') ? month
-                                                  : year;
+    const auto part = [&](const Field& field) -> const QString& {
+        if (field.letter == QLatin1Char('d'))
+            return day;
+        if (field.letter == QLatin1Char('M'))
+            return month;
+        return year;
     };
     return part(m_fields[0]) + m_gaps[0] + part(m_fields[1]) + m_gaps[1] + part(m_fields[2]);
 }

@@ -36,8 +36,9 @@ private:
     };
 
     QLocale m_locale;
-    Field m_fields[3];
-    QString m_gaps[2];
+    // M/d/yy, the C locale's, where the locale's short date has no plain numeric shape.
+    Field m_fields[3]{{QLatin1Char('M'), 1}, {QLatin1Char('d'), 1}, {QLatin1Char('y'), 2}};
+    QString m_gaps[2]{QStringLiteral("/"), QStringLiteral("/")};
 };
 
 } // namespace toolkit
