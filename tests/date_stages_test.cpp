@@ -386,9 +386,11 @@ void DateStagesTest::shortDateShape() {
     const DateOrder shape{QLocale(locale)};
     QCOMPARE(shape.write("d", "m", "y"), hint);
     QCOMPARE(shape.numeric(QDate(1960, 3, 15)), example);
-    const DateOrder::Order order = hint.startsWith('y')   ? DateOrder::Order::YearMonthDay
-                                   : hint.startsWith('m') ? DateOrder::Order::MonthDayYear
-                                                          : DateOrder::Order::DayMonthYear;
+    DateOrder::Order order = DateOrder::Order::DayMonthYear;
+    if (hint.startsWith('y'))
+        order = DateOrder::Order::YearMonthDay;
+    else if (hint.startsWith('m'))
+        order = DateOrder::Order::MonthDayYear;
     QCOMPARE(shape.order(), order);
     const LocaleDateText dates{QLocale(locale)};
     QCOMPARE(dates.parse(example), dayOf(1960, 3, 15));

@@ -41,7 +41,7 @@ constexpr ChartDates Spring1998{21990, 35796, 35885};
 
 // Runs `act` on the next modal dialog of type T as soon as it shows, while the caller's own
 // exec() waits for it; fails the test if none shows.
-template <typename T> void onDialog(std::function<void(T*)> act, bool* seen) {
+template <typename T> void onDialog(const std::function<void(T*)>& act, bool* seen) {
     QTimer::singleShot(0, [act, seen] {
         T* dialog = nullptr;
         QVERIFY(QTest::qWaitFor([&dialog] {

@@ -208,10 +208,10 @@ void Form1Test::layoutKeepsEveryPlaceInsideAndApart() {
         QVERIFY2(rect.isValid() && client.contains(rect), qPrintable(name));
         for (std::size_t j = i + 1; j < places.size(); ++j) {
             const QRect shared = rect & places[j].rect;
-            // The binding is captured by name: clang before 16 cannot capture one implicitly.
+            // The binding is captured by a name of its own: clang before 16 cannot capture one.
             const bool captionOnBox = std::any_of(
-                std::begin(captioned), std::end(captioned), [&, &name = name](const auto& pair) {
-                    return pair.first.name == name && pair.second.name == places[j].name &&
+                std::begin(captioned), std::end(captioned), [&, &place = name](const auto& pair) {
+                    return pair.first.name == place && pair.second.name == places[j].name &&
                            shared == QRect(pair.second.rect.left(), pair.second.rect.top(),
                                            shared.width(), 1);
                 });
