@@ -66,7 +66,7 @@ DateOrder::Order DateOrder::order() const {
 }
 
 QString DateOrder::write(const QString& day, const QString& month, const QString& year) const {
-    const auto part = [&](const Field& field) -> const QString& {
+    const auto part = [&](const Field& field) -> QString {
         if (field.letter == QLatin1Char('d'))
             return day;
         if (field.letter == QLatin1Char('M'))
