@@ -1,5 +1,7 @@
 #include "toolkit/painter_surface.h"
 
+#include "toolkit/image_lines.h"
+
 #include <QPaintDevice>
 #include <QPen>
 #include <QRectF>
@@ -7,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 using chart::Colour;
 using chart::MarkerPixels;
@@ -36,6 +39,7 @@ PainterSurface::PainterSurface(QPainter& painter, QSizeF inside, PenGeometry pen
     : m_painter(painter)
     , m_inside(inside)
     , m_offset(pen.offset)
+    , m_penWidth(pen.cosmetic ? pen.width : 0)
     , m_snapPoints(pen.cosmetic)
     , m_joinsSegments(!pen.cosmetic) {
     QPen qpen(toQColor(m_penColour));
@@ -58,6 +62,15 @@ void PainterSurface::flush() {
 }
 
 void PainterSurface::drawLines() {
+    if (QImage* image = ImageLines::writableImage(m_painter, m_penWidth)) {
+        ImageLines lines(*image, m_painter.deviceTransform());
+        const QRgb colour = toQColor(m_penColour).rgb();
+        for (const QLineF& line : std::as_const(m_lines)) {
+            if (!lines.draw(line.p1(), line.p2(), colour))
+                m_painter.drawLine(line);
+        }
+        return;
+    }
     // Qt's raster engine writes a one-pixel line straight into an image only while the painter has
     // a rectangular clip of its own; without one it hands every pixel to its span filler, which is
     // several times slower on a chart of the longest span. The engine cuts any clip to the image,

@@ -65,6 +65,7 @@ private:
     QSizeF m_inside;
     chart::Colour m_penColour = chart::colours::Black;
     QPointF m_offset;
+    qreal m_penWidth; ///< in device pixels; 0 where the pen is not cosmetic
     bool m_snapPoints;
     QPointF m_current;
     /// On a scalable device each curve goes out as one path rather than a line a row, so that a
