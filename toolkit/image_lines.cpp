@@ -5,8 +5,10 @@
 #include <QPen>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <utility>
 
@@ -40,6 +42,16 @@ int stepsOnRow(int at, int slope) {
     return std::numeric_limits<int>::max();
 }
 
+// A run of pixels, four a store where it is long enough: a row of the longest span is mostly runs
+// across the whole chart.
+void fill(QRgb* pixels, int count, QRgb colour) {
+    const std::array<QRgb, 4> four{colour, colour, colour, colour};
+    for (; count >= 4; count -= 4, pixels += 4)
+        std::memcpy(pixels, four.data(), sizeof four);
+    for (; count > 0; --count)
+        *pixels++ = colour;
+}
+
 // Far enough inside int for every product of the stepping, with room to spare.
 constexpr int LargestSide = 16384;
 
@@ -67,14 +79,15 @@ QImage* ImageLines::writableImage(QPainter& painter, qreal penWidth) {
 
 ImageLines::ImageLines(QImage& image, const QTransform& toDevice)
     : m_toDevice(toDevice)
+    , m_identity(toDevice.type() == QTransform::TxNone)
     , m_bits(image.bits())
     , m_bytesPerLine(image.bytesPerLine())
     , m_width(image.width())
     , m_height(image.height()) {}
 
 bool ImageLines::draw(QPointF from, QPointF to, QRgb colour) {
-    const QPointF start = m_toDevice.map(from);
-    const QPointF end = m_toDevice.map(to);
+    const QPointF start = m_identity ? from : m_toDevice.map(from);
+    const QPointF end = m_identity ? to : m_toDevice.map(to);
     // The engine draws a line that maps onto one point as a point, its own way.
     if (from == to || start == end)
         return false;
@@ -126,10 +139,8 @@ void ImageLines::writeAlongX(int x1, int y1, int x2, int y2, QRgb colour) {
         const int r = y >> 16;
         const int steps = stepsOnRow(y, slope);
         const int runEnd = last - x <= steps ? last : x + steps;
-        if (r >= 0 && r < m_height) {
-            QRgb* const pixels = row(r);
-            std::fill(pixels + x, pixels + runEnd, colour);
-        }
+        if (r >= 0 && r < m_height)
+            fill(row(r) + x, runEnd - x, colour);
         y += slope * (runEnd - x);
         x = runEnd;
     }

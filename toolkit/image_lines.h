@@ -38,6 +38,7 @@ private:
     QRgb* row(int y) const { return reinterpret_cast<QRgb*>(m_bits + m_bytesPerLine * y); }
 
     QTransform m_toDevice;
+    bool m_identity; ///< a logical pixel is a device pixel: nothing to map
     uchar* m_bits;
     qsizetype m_bytesPerLine;
     int m_width;

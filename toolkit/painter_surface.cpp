@@ -1,7 +1,5 @@
 #include "toolkit/painter_surface.h"
 
-#include "toolkit/image_lines.h"
-
 #include <QPaintDevice>
 #include <QPen>
 #include <QRectF>
@@ -9,7 +7,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <utility>
 
 using chart::Colour;
 using chart::MarkerPixels;
@@ -55,22 +52,29 @@ PainterSurface::~PainterSurface() {
 }
 
 void PainterSurface::flush() {
+    m_imageLines.reset();
     if (!m_lines.isEmpty())
         drawLines();
     m_lines.clear();
     drawRun();
 }
 
-void PainterSurface::drawLines() {
-    if (QImage* image = ImageLines::writableImage(m_painter, m_penWidth)) {
-        ImageLines lines(*image, m_painter.deviceTransform());
-        const QRgb colour = toQColor(m_penColour).rgb();
-        for (const QLineF& line : std::as_const(m_lines)) {
-            if (!lines.draw(line.p1(), line.p2(), colour))
-                m_painter.drawLine(line);
-        }
+void PainterSurface::addLine(const QLineF& line) {
+    // Whether lines go straight into an image is settled afresh after anything else is drawn, so
+    // that it always answers to the painter as it stands.
+    if (!m_imageLines && m_lines.isEmpty()) {
+        if (QImage* image = ImageLines::writableImage(m_painter, m_penWidth))
+            m_imageLines.emplace(*image, m_painter.deviceTransform());
+    }
+    if (!m_imageLines) {
+        m_lines.append(line);
         return;
     }
+    if (!m_imageLines->draw(line.p1(), line.p2(), m_penRgb))
+        m_painter.drawLine(line);
+}
+
+void PainterSurface::drawLines() {
     // Qt's raster engine writes a one-pixel line straight into an image only while the painter has
     // a rectangular clip of its own; without one it hands every pixel to its span filler, which is
     // several times slower on a chart of the longest span. The engine cuts any clip to the image,
@@ -143,6 +147,7 @@ void PainterSurface::segment(QPointF from, QPointF to, Colour colour) {
         pen.setColor(toQColor(colour));
         m_painter.setPen(pen);
         m_penColour = colour;
+        m_penRgb = pen.color().rgb();
     }
     if (m_joinsSegments) {
         if (m_run.isEmpty())
@@ -153,7 +158,7 @@ void PainterSurface::segment(QPointF from, QPointF to, Colour colour) {
         flush();
         m_painter.drawPoint(pointToDraw(from + m_offset));
     } else {
-        m_lines.append(QLineF(from + m_offset, to + m_offset));
+        addLine(QLineF(from + m_offset, to + m_offset));
     }
     m_current = to;
 }
