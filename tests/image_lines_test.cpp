@@ -230,7 +230,7 @@ void ImageLinesTest::onlyAPlainPainterOnA32BitImageIsWritten() {
         pen.setStyle(Qt::DashLine);
         painter.setPen(pen);
     }
-    QCOMPARE(ImageLines::writableImage(painter, geometry.width) == &image, written);
+    QCOMPARE(ImageLines::writableImage(painter) == &image, written);
 }
 
 QTEST_MAIN(ImageLinesTest)

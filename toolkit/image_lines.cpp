@@ -57,13 +57,13 @@ constexpr int LargestSide = 16384;
 
 } // namespace
 
-QImage* ImageLines::writableImage(QPainter& painter, qreal penWidth) {
+QImage* ImageLines::writableImage(QPainter& painter) {
     QPaintDevice* device = painter.device();
     if (!painter.isActive() || device == nullptr || device->devType() != QInternal::Image)
         return nullptr;
     auto* image = static_cast<QImage*>(device);
     const QPen& pen = painter.pen();
-    const bool plainPen = pen.isCosmetic() && penWidth == 1 && pen.widthF() == 1 &&
+    const bool plainPen = pen.isCosmetic() && pen.widthF() == 1 &&
                           pen.style() == Qt::SolidLine && pen.capStyle() == Qt::SquareCap &&
                           pen.brush().style() == Qt::SolidPattern;
     const bool plainState = !painter.hasClipping() &&

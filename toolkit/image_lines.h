@@ -20,10 +20,10 @@ namespace toolkit {
 /// to the painter as before.
 class ImageLines {
 public:
-    /// The image a painter draws on, where its lines with a cosmetic pen `penWidth` device pixels
-    /// wide can be written here: a 32-bit RGB image, no clip, transform, opacity, composition or
-    /// antialiasing that would change the engine's pixels; else null.
-    static QImage* writableImage(QPainter& painter, qreal penWidth);
+    /// The image a painter draws on, where the lines of its pen can be written here: a 32-bit RGB
+    /// image, a solid cosmetic pen one device pixel wide with square caps, and no clip, rotation,
+    /// opacity, composition or antialiasing that would change the engine's pixels; else null.
+    static QImage* writableImage(QPainter& painter);
 
     /// The painter's image (from writableImage), and its transform to device pixels.
     ImageLines(QImage& image, const QTransform& toDevice);

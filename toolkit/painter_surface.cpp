@@ -36,7 +36,6 @@ PainterSurface::PainterSurface(QPainter& painter, QSizeF inside, PenGeometry pen
     : m_painter(painter)
     , m_inside(inside)
     , m_offset(pen.offset)
-    , m_penWidth(pen.cosmetic ? pen.width : 0)
     , m_snapPoints(pen.cosmetic)
     , m_joinsSegments(!pen.cosmetic) {
     QPen qpen(toQColor(m_penColour));
@@ -63,7 +62,7 @@ void PainterSurface::addLine(const QLineF& line) {
     // Whether lines go straight into an image is settled afresh after anything else is drawn, so
     // that it always answers to the painter as it stands.
     if (!m_imageLines && m_lines.isEmpty()) {
-        if (QImage* image = ImageLines::writableImage(m_painter, m_penWidth))
+        if (QImage* image = ImageLines::writableImage(m_painter))
             m_imageLines.emplace(*image, m_painter.deviceTransform());
     }
     if (!m_imageLines) {

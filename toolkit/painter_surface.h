@@ -70,7 +70,6 @@ private:
     chart::Colour m_penColour = chart::colours::Black;
     QRgb m_penRgb = toQColor(chart::colours::Black).rgb();
     QPointF m_offset;
-    qreal m_penWidth; ///< in device pixels; 0 where the pen is not cosmetic
     bool m_snapPoints;
     QPointF m_current;
     /// On a scalable device each curve goes out as one path rather than a line a row, so that a
