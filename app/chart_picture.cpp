@@ -31,9 +31,9 @@ namespace {
 constexpr int Margin = 12;
 constexpr int Gap = 6;
 // The legend's stroke, as the window's legend draws it.
-constexpr int StrokeLength = 16;
-constexpr int StrokeHeight = 7;
-constexpr int StrokeGap = 5;
+constexpr int StrokeLength = WindowLayout::LegendStroke.width();
+constexpr int StrokeHeight = WindowLayout::LegendStroke.height();
+constexpr int StrokeGap = WindowLayout::LegendStrokeGap;
 constexpr int LegendSpacing = 18;
 
 // The window's own words: the picture uses the captions and names that stand beside its boxes

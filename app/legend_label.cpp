@@ -1,5 +1,6 @@
 #include "app/legend_label.h"
 
+#include "app/window_layout.h"
 #include "chart/chart_drawing.h"
 
 #include <QPainter>
@@ -9,22 +10,15 @@ using chart::drawLegendSample;
 using toolkit::PainterSurface;
 using toolkit::PenGeometry;
 
-namespace {
-
-constexpr int StrokeLength = 17;
-constexpr int StrokeHeight = 7;
-constexpr int Gap = 5;
-
-} // namespace
-
 LegendLabel::LegendLabel(const QString& text, const Cycle& cycle, QWidget* parent)
     : QLabel(text, parent)
     , m_cycle(cycle) {
-    setIndent(StrokeLength + Gap);
+    setIndent(WindowLayout::LegendStroke.width() + WindowLayout::LegendStrokeGap);
 }
 
 QRect LegendLabel::strokeRect() const {
-    return QRect(0, (height() - StrokeHeight) / 2, StrokeLength, StrokeHeight);
+    const QSize stroke = WindowLayout::LegendStroke;
+    return {QPoint(0, (height() - stroke.height()) / 2), stroke};
 }
 
 void LegendLabel::paintEvent(QPaintEvent* event) {

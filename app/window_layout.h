@@ -3,6 +3,7 @@
 #include "chart/chart_drawing.h"
 
 #include <QRect>
+#include <QSize>
 #include <QString>
 
 #include <array>
@@ -34,6 +35,11 @@ struct WindowLayout {
     Place status;
     /// The object names of the controls that take the focus, in the order Tab visits them.
     std::vector<QString> tabOrder;
+
+    /// A legend's piece of curve, and the room between it and the curve's name; a picture of the
+    /// chart draws its legend with the same.
+    static constexpr QSize LegendStroke{17, 7};
+    static constexpr int LegendStrokeGap = 5;
 
     /// Every place in the table.
     std::vector<Place> places() const;

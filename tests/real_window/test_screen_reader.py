@@ -59,16 +59,23 @@ class OrcaLog:
             time.sleep(0.1)
         return heard
 
-    def wait_until_quiet(self, quiet=1.0, timeout=20.0):
-        """Waits until Orca has spoken nothing new for `quiet` seconds: on a busy machine it
-        speaks what a click or a key brought about seconds later, after the next key."""
+    # What Orca logs on a timer when it has nothing to do: it empties its caches every two seconds.
+    IDLE = re.compile(r"^$|Clearing cache\.$")
+
+    def wait_until_caught_up(self, quiet=2.5, timeout=30.0):
+        """Waits until Orca has handled every event, its log holding nothing but its timers for
+        `quiet` seconds. On a busy machine Orca handles clicks and keys seconds late, after the
+        next key; and what it reads of a box meanwhile (Orca 48 keeps a box's description for
+        up to two seconds) it would still say of that box when the key after it marks the box."""
         deadline = time.monotonic() + timeout
         last = time.monotonic()
+        seen = len(self.lines())
         while time.monotonic() < deadline and time.monotonic() - last < quiet:
-            if self.new_phrases():
+            text = self.lines()
+            if any(not self.IDLE.search(line) for line in text[seen:].splitlines()):
                 last = time.monotonic()
+            seen = len(text)
             time.sleep(0.1)
-
 
 class ScreenReader(unittest.TestCase):
 
@@ -184,7 +191,7 @@ class ScreenReader(unittest.TestCase):
             t.type(text)
             # Orca takes its time over each key; the next click waits until the box holds all.
             poll(lambda: t.box_text(caption), lambda typed: typed == text, what=caption)
-        self.log.wait_until_quiet()
+        self.log.wait_until_caught_up()
         t.key("Return")
         reason = "This is before the date of birth, 3/15/2029."
         heard = self.log.wait_for(reason, timeout=30)
