@@ -15,6 +15,7 @@
 
 #include <cstdio>
 #include <map>
+#include <set>
 #include <string>
 
 using chart::ChartState;
@@ -133,15 +134,31 @@ BENCHMARK(Readout);
 BENCHMARK(CalculateWithLongPaste);
 BENCHMARK(CalculateOverTheWholeRange);
 
+// Each benchmark's time by its name: the median where it was repeated (--benchmark_repetitions),
+// so that one slow repetition on a busy machine does not stand for the figure.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs)
-            nanoseconds[run.benchmark_name()] = run.GetAdjustedRealTime();
+        for (const Run& run : runs) {
+            const std::string& name = run.run_name.function_name;
+            if (run.run_type == Run::RT_Aggregate) {
+                if (run.aggregate_name == "median") {
+                    nanoseconds[name] = run.GetAdjustedRealTime();
+                    cpuNanoseconds[name] = run.GetAdjustedCPUTime();
+                    medians.insert(name);
+                }
+            } else if (!medians.contains(name)) {
+                nanoseconds[name] = run.GetAdjustedRealTime();
+                cpuNanoseconds[name] = run.GetAdjustedCPUTime();
+            }
+        }
     }
 
     std::map<std::string, double> nanoseconds;
+    /// The processor's time alone: on a busy machine the real time also holds the waits for it.
+    std::map<std::string, double> cpuNanoseconds;
+    std::set<std::string> medians;
 };
 
 } // namespace
@@ -162,12 +179,18 @@ int main(int argc, char* argv[]) {
         }
         for (const char* name : {"Readout", "CalculateWithLongPaste"})
             std::printf("  %-28s %9.1f us\n", name, reporter.nanoseconds[name] / 1000);
-        // The longest span reaches out to about two peaks or lows a row on each curve, where the
-        // 90-day chart has a few in all: it must stay within its budget all the same.
-        const double whole = reporter.nanoseconds["CalculateOverTheWholeRange"];
-        std::printf("  %-28s %9.1f us  (budget 2000 us; %.1f x the 90-day chart)\n",
-                    "CalculateOverTheWholeRange", whole / 1000,
-                    whole / reporter.nanoseconds["CalculateOnImageSurface"]);
+    }
+    // The longest span reaches out to about two peaks or lows a row on each curve, where the
+    // 90-day chart has a few in all: it must stay within its budget all the same. Printed whenever
+    // it ran, alone too (--benchmark_filter=WholeRange).
+    const auto whole = reporter.nanoseconds.find("CalculateOverTheWholeRange");
+    if (whole != reporter.nanoseconds.end()) {
+        std::printf("\n  %-28s %9.1f us  (budget 2000 us; processor time %.1f us", whole->first.c_str(),
+                    whole->second / 1000, reporter.cpuNanoseconds[whole->first] / 1000);
+        const auto days90 = reporter.nanoseconds.find("CalculateOnImageSurface");
+        if (days90 != reporter.nanoseconds.end())
+            std::printf("; %.1f x the 90-day chart", whole->second / days90->second);
+        std::printf(")\n");
     }
     benchmark::Shutdown();
     return 0;

@@ -51,10 +51,26 @@ PainterSurface::~PainterSurface() {
 }
 
 void PainterSurface::flush() {
+    m_imageLines.reset();
     if (!m_lines.isEmpty())
         drawLines();
     m_lines.clear();
     drawRun();
+}
+
+void PainterSurface::addLine(const QLineF& line) {
+    // Whether lines go straight into an image is settled afresh after anything else is drawn, so
+    // that it always answers to the painter as it stands.
+    if (!m_imageLines && m_lines.isEmpty()) {
+        if (QImage* image = ImageLines::writableImage(m_painter))
+            m_imageLines.emplace(*image, m_painter.deviceTransform());
+    }
+    if (!m_imageLines) {
+        m_lines.append(line);
+        return;
+    }
+    if (!m_imageLines->draw(line.p1(), line.p2(), m_penRgb))
+        m_painter.drawLine(line);
 }
 
 void PainterSurface::drawLines() {
@@ -130,6 +146,7 @@ void PainterSurface::segment(QPointF from, QPointF to, Colour colour) {
         pen.setColor(toQColor(colour));
         m_painter.setPen(pen);
         m_penColour = colour;
+        m_penRgb = pen.color().rgb();
     }
     if (m_joinsSegments) {
         if (m_run.isEmpty())
@@ -140,7 +157,7 @@ void PainterSurface::segment(QPointF from, QPointF to, Colour colour) {
         flush();
         m_painter.drawPoint(pointToDraw(from + m_offset));
     } else {
-        m_lines.append(QLineF(from + m_offset, to + m_offset));
+        addLine(QLineF(from + m_offset, to + m_offset));
     }
     m_current = to;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "chart/drawing_surface.h"
+#include "toolkit/image_lines.h"
 
 #include <QColor>
 #include <QLineF>
@@ -9,6 +10,8 @@
 #include <QPainterPath>
 #include <QPointF>
 #include <QSizeF>
+
+#include <optional>
 
 namespace toolkit {
 
@@ -57,6 +60,7 @@ public:
 
 private:
     void segment(QPointF from, QPointF to, chart::Colour colour);
+    void addLine(const QLineF& line);
     QPointF pointToDraw(QPointF at) const;
     void drawRun();
     void drawLines();
@@ -64,6 +68,7 @@ private:
     QPainter& m_painter;
     QSizeF m_inside;
     chart::Colour m_penColour = chart::colours::Black;
+    QRgb m_penRgb = toQColor(chart::colours::Black).rgb();
     QPointF m_offset;
     bool m_snapPoints;
     QPointF m_current;
@@ -74,6 +79,8 @@ private:
     // Lines of one colour are handed to the painter together: a chart of the longest span draws
     // several thousand, and one call each costs more than drawing them.
     QList<QLineF> m_lines;
+    /// Where lines go straight into the painter's image rather than through m_lines.
+    std::optional<ImageLines> m_imageLines;
 };
 
 } // namespace toolkit
