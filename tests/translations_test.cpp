@@ -37,7 +37,7 @@ std::map<QString, QString> textsOf(const QWidget& form) {
     for (const QWidget* widget : form.findChildren<QWidget*>()) {
         const QString name = widget->objectName();
         if (const auto* label = qobject_cast<const QLabel*>(widget);
-            label && !label->text().isEmpty())
+            label != nullptr && !label->text().isEmpty())
             texts[name + " text"] = label->text();
         if (const auto* button = qobject_cast<const QPushButton*>(widget))
             texts[name + " text"] = button->text();
@@ -114,7 +114,7 @@ void TranslationsTest::initTestCase() {
     m_session = QString::fromLocal8Bit(qgetenv("LC_ALL")).section(QLatin1Char('.'), 0, 0);
     if (const QByteArray language = qgetenv("LANGUAGE"); !language.isEmpty())
         m_session += QLatin1Char('|') + QString::fromLocal8Bit(language);
-    QVERIFY2(ExpectedLanguage.count(m_session), qPrintable("no expectations for " + m_session));
+    QVERIFY2(ExpectedLanguage.contains(m_session), qPrintable("no expectations for " + m_session));
     {
         Form1 english(QLocale::system());
         m_english = textsOf(english);

@@ -69,7 +69,7 @@ TEST_P(UndoHistoryTable, BringsBackTheTextsInTurn) {
         wanted.push_back(word);
     // The empty text at the start shows as a trailing space in the table.
     if (std::string(row.backwards).ends_with(' '))
-        wanted.push_back("");
+        wanted.emplace_back("");
     EXPECT_EQ(backwards, wanted);
     EXPECT_FALSE(history.canUndo());
 }
