@@ -89,7 +89,7 @@ std::optional<QString> writeChartFile(const QString& fileName, ChartFormat forma
         written = writePdf(file, picture);
         break;
     case ChartFormat::Csv: {
-        const QByteArray table = csvTable(dates);
+        const QByteArray table = csvTable(picture.chart());
         written = file.write(table) == table.size();
         break;
     }

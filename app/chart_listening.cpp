@@ -1,6 +1,7 @@
 #include "app/chart_listening.h"
 
 #include "app/chart_player.h"
+#include "app/cycle_names.h"
 #include "toolkit/chart_area.h"
 
 #include <QKeyEvent>
@@ -9,14 +10,11 @@
 #include <algorithm>
 #include <cmath>
 
-using chart::chartEvents;
-using chart::ChartState;
+using chart::ChartModel;
 using chart::CycleEvent;
 using chart::DateText;
 using chart::DateValue;
 using chart::EventSummary;
-using chart::nextEventRow;
-using chart::summarise;
 using toolkit::ChartArea;
 
 namespace {
@@ -34,10 +32,6 @@ constexpr const char* EventTexts[3][3] = {
      QT_TRANSLATE_NOOP("ChartListening", "cognitive low"),
      QT_TRANSLATE_NOOP("ChartListening", "cognitive critical day")}};
 
-constexpr const char* CycleTexts[] = {QT_TRANSLATE_NOOP("ChartListening", "Physical"),
-                                      QT_TRANSLATE_NOOP("ChartListening", "Emotional"),
-                                      QT_TRANSLATE_NOOP("ChartListening", "Cognitive")};
-
 // The speed goes in steps of a half octave of tempo, from an eighth to eight times.
 constexpr int SpeedSteps = 6;
 
@@ -51,43 +45,29 @@ ChartListening::ChartListening(ChartArea& area, const DateText& dates, QObject* 
     m_area.installEventFilter(this);
     m_area.setRowNote([this](int row) { return rowNote(row); });
     connect(m_player, &ChartPlayer::heard, this, [this](DateValue date) {
-        const int row = rowOf(date);
+        const int row = m_chart->rowNearest(date);
         if (row != m_area.readoutRow())
             m_area.moveReadout(row, false);
     });
     // Where the sound stops, the readout stays, and a screen reader speaks the row as after a
     // key, unless the focus has gone elsewhere.
     connect(m_player, &ChartPlayer::stopped, this, [this](DateValue date) {
-        if (m_state.Drawn)
-            m_area.moveReadout(rowOf(date), m_area.hasFocus());
+        if (m_chart->drawn())
+            m_area.moveReadout(m_chart->rowNearest(date), m_area.hasFocus());
     });
 }
 
-void ChartListening::chartChanged(const ChartState& state) {
+void ChartListening::chartChanged(std::shared_ptr<const ChartModel> chart) {
     // The sound of the chart that was stops without moving the readout of the one that is.
-    m_state = ChartState{};
+    m_chart = std::make_shared<const ChartModel>();
     m_player->pause();
-    m_state = state;
-    m_events = chartEvents(state, m_area.rowCount());
-}
-
-int ChartListening::lastRow() const {
-    return m_state.lastRow(m_area.rowCount());
-}
-
-int ChartListening::rowOf(DateValue date) const {
-    if (m_state.TPerPixel <= 0 || m_state.IsZero)
-        return 0;
-    const double row = std::round((date - m_state.Pixel0Day) / m_state.TPerPixel);
-    return static_cast<int>(std::clamp(row, 0.0, static_cast<double>(lastRow())));
+    m_chart = std::move(chart);
 }
 
 QString ChartListening::rowNote(int row) const {
     QStringList happens;
-    for (const CycleEvent& event : m_events) {
-        if (event.row == row)
-            happens << tr(EventTexts[event.cycle][static_cast<int>(event.kind)]);
-    }
+    for (const CycleEvent& event : m_chart->eventsOnRow(row))
+        happens << tr(EventTexts[event.cycle][static_cast<int>(event.kind)]);
     happens.removeDuplicates();
     return happens.join(tr(", ", "between two things that happen on one chart row"));
 }
@@ -96,8 +76,8 @@ QString ChartListening::description() const {
     QString text = tr("N and Shift+N go to the next and the previous high, low or critical day "
                       "of any cycle; Space plays the chart as sound from the readout row and "
                       "pauses it, + and - change its speed.");
-    if (m_state.Drawn) {
-        const EventSummary summary = summarise(m_events);
+    if (m_chart->drawn()) {
+        const EventSummary summary = m_chart->summary();
         const auto date = [this](DateValue when) {
             return QString::fromStdString(m_dates.formatShortDate(when));
         };
@@ -118,7 +98,7 @@ QString ChartListening::description() const {
                                              : tr("no critical day");
             text += QLatin1Char(' ') + tr("%1: %2; %3; %4.", "a cycle, then its highs, lows and "
                                                              "critical days over the chart")
-                                           .arg(tr(CycleTexts[c]), highText, lowText,
+                                           .arg(cycleName(c), highText, lowText,
                                                 criticalText);
         }
     }
@@ -173,12 +153,13 @@ void ChartListening::togglePlay() {
         m_player->pause();
         return;
     }
-    if (!m_state.Drawn || !m_area.readout(m_area.readoutRow()))
+    if (!m_chart->drawn() || !m_area.readout(m_area.readoutRow()))
         return;
     // From the readout row; from the top once the readout stands on the last row.
-    const int row = m_area.readoutRow() >= lastRow() ? 0 : m_area.readoutRow();
-    if (m_player->play(m_state.CurBDay, m_state.dateAt(0), m_state.dateAt(lastRow()),
-                       m_state.dateAt(row)))
+    const int last = m_chart->lastRow();
+    const int row = m_area.readoutRow() >= last ? 0 : m_area.readoutRow();
+    if (m_player->play(m_chart->dates().birth, m_chart->dateAt(0), m_chart->dateAt(last),
+                       m_chart->dateAt(row)))
         return;
     if (!m_silent) {
         m_silent = true;
@@ -195,6 +176,6 @@ void ChartListening::changeSpeed(int steps) {
 }
 
 void ChartListening::goToEvent(bool forward) {
-    if (const auto row = nextEventRow(m_events, m_area.readoutRow(), forward))
+    if (const auto row = m_chart->nextEventRow(m_area.readoutRow(), forward))
         m_area.moveReadout(*row, true);
 }

@@ -1,13 +1,12 @@
 #pragma once
 
-#include "chart/chart_state.h"
-#include "chart/cycle_events.h"
+#include "chart/chart_model.h"
 #include "chart/date_text.h"
 
 #include <QObject>
 #include <QString>
 
-#include <vector>
+#include <memory>
 
 namespace toolkit {
 class ChartArea;
@@ -27,7 +26,7 @@ public:
                    QObject* parent = nullptr);
 
     /// After every Calculate, with the chart it left (drawn or not).
-    void chartChanged(const chart::ChartState& state);
+    void chartChanged(std::shared_ptr<const chart::ChartModel> chart);
     /// What happens on a row, or nothing: "emotional critical day", "physical high, ...".
     QString rowNote(int row) const;
     /// The chart description's part: the keys, each cycle's days that matter over the span and,
@@ -47,14 +46,11 @@ private:
     void togglePlay();
     void changeSpeed(int steps);
     void goToEvent(bool forward);
-    int lastRow() const;
-    int rowOf(chart::DateValue date) const;
 
     toolkit::ChartArea& m_area;
     const chart::DateText& m_dates;
     ChartPlayer* m_player;
-    chart::ChartState m_state;
-    std::vector<chart::CycleEvent> m_events;
+    std::shared_ptr<const chart::ChartModel> m_chart = std::make_shared<const chart::ChartModel>();
     int m_speedStep = 0;
     bool m_silent = false;
 };

@@ -1,9 +1,11 @@
 #include "app/chart_picture.h"
 
-#include "app/no_surface.h"
+#include "app/cycle_names.h"
+#include "app/date_label.h"
 #include "app/window_layout.h"
 #include "chart/chart_state.h"
 #include "chart/cycle.h"
+#include "toolkit/chart_marks.h"
 #include "toolkit/painter_surface.h"
 
 #include <QCoreApplication>
@@ -16,12 +18,12 @@
 #include <algorithm>
 #include <cmath>
 
-using chart::ChartState;
+using chart::ChartModel;
 using chart::Cycles;
-using chart::DateLabels;
 using chart::DateText;
 using chart::DateValue;
 using chart::drawChart;
+using chart::drawLegendSample;
 using toolkit::PainterSurface;
 using toolkit::PenGeometry;
 using toolkit::toQColor;
@@ -46,17 +48,6 @@ QString fromUtf8(const std::string& text) {
     return QString::fromStdString(text);
 }
 
-// As in the window: the date labels stand as far apart from the top of the chart's frame, each as
-// high as a label there.
-int labelPitch() {
-    const auto& labels = windowLayout().dateLabels;
-    return labels[1].rect.top() - labels[0].rect.top();
-}
-
-int labelHeight() {
-    return windowLayout().dateLabels[0].rect.height();
-}
-
 QColor frameColour() {
     return QGuiApplication::palette().color(QPalette::Mid);
 }
@@ -64,8 +55,9 @@ QColor frameColour() {
 } // namespace
 
 ChartPicture::ChartPicture(const ChartDates& dates, const DateText& dateText, QSize chartInside,
-                           const QFont& font)
-    : m_dates(dates)
+                           const QFont& font, std::optional<DateValue> today)
+    : m_model(dates, chartInside.height())
+    , m_todayRow(today ? m_model.rowOfDay(*today) : std::nullopt)
     , m_dateText(dateText)
     , m_chartInside(chartInside)
     , m_font(font) {
@@ -79,13 +71,9 @@ ChartPicture::ChartPicture(const ChartDates& dates, const DateText& dateText, QS
         m_captions[i] = texts[i] + QLatin1Char(' ') + fromUtf8(dateText.formatGeneral(values[i]));
     m_startText = fromUtf8(dateText.formatGeneral(dates.start));
     m_endText = fromUtf8(dateText.formatGeneral(dates.end));
-    m_cycleNames = {windowText("Physical"), windowText("Emotional"), windowText("Cognitive")};
-
-    // The labels come with a chart's drawing, and the layout needs them first.
-    NoSurface nothing(static_cast<float>(chartInside.width()),
-                      static_cast<float>(chartInside.height()));
-    ChartState state;
-    drawChart(dates.birth, dates.start, dates.end, nothing, dateText, m_labels, state);
+    for (std::size_t i = 0; i < m_cycleNames.size(); ++i)
+        m_cycleNames[i] = cycleName(i);
+    m_labels = chart::labelTexts(m_model, dateText);
     layOut();
 }
 
@@ -123,7 +111,6 @@ void ChartPicture::paint(QPainter& painter, Device device) const {
     painter.fillRect(QRect(QPoint(0, 0), m_size), Qt::white);
     painter.setFont(m_font);
     painter.setPen(Qt::black);
-    const QFontMetrics metrics(m_font, painter.device());
     const int line = QFontMetrics(m_font).height();
 
     for (std::size_t i = 0; i < m_captions.size(); ++i)
@@ -131,34 +118,60 @@ void ChartPicture::paint(QPainter& painter, Device device) const {
                          Qt::AlignLeft | Qt::AlignVCenter, m_captions[i]);
 
     const QRect frame = m_chart.adjusted(-1, -1, 1, 1);
-    const int pitch = labelPitch();
+    // Each label beside its tick, as the window sets it: its ink on the middle of the row's
+    // pixel. Labels that share a row name the same day, and stand there once.
+    const QFontMetrics layoutMetrics(m_font);
+    const QRect labelRoom(m_labelsLeft, frame.top() - line, frame.left() - Gap - m_labelsLeft,
+                          frame.height() + 2 * line);
+    int previousRow = -1;
     for (std::size_t i = 0; i < m_labels.size(); ++i) {
-        const QRect place(m_labelsLeft, frame.top() + pitch * static_cast<int>(i),
-                          frame.left() - Gap - m_labelsLeft, labelHeight());
-        painter.drawText(place, Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter,
-                         fromUtf8(m_labels[i]));
+        const int row = m_model.labels()[i].row;
+        if (row == previousRow)
+            continue;
+        previousRow = row;
+        const QString text = fromUtf8(m_labels[i]);
+        const int baseline =
+            DateLabel::baselineNear(layoutMetrics, text, m_chart.top() + row + 0.5, labelRoom);
+        painter.drawText(QRect(labelRoom.left(), baseline - layoutMetrics.ascent(),
+                               labelRoom.width(), line),
+                         Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignTop, text);
     }
 
-    int x = Margin;
     for (std::size_t i = 0; i < Cycles.size(); ++i) {
-        const QRect stroke(x, m_legendTop + (line - StrokeHeight) / 2, StrokeLength, StrokeHeight);
-        painter.fillRect(stroke, Qt::black);
-        painter.fillRect(stroke.adjusted(1, 1, -1, -1), toQColor(Cycles[i].colour));
-        x += StrokeLength + StrokeGap;
-        const int nameWidth = QFontMetrics(m_font).horizontalAdvance(m_cycleNames[i]);
-        painter.drawText(QRect(x, m_legendTop, nameWidth + Margin, line),
+        const QRect stroke = legendStroke(i);
+        painter.save();
+        painter.translate(stroke.topLeft());
+        {
+            PainterSurface surface(painter, QSizeF(stroke.size()),
+                                   device == Device::Scalable
+                                       ? PenGeometry::forScalable()
+                                       : PenGeometry::forRaster(painter.device()->devicePixelRatioF()));
+            drawLegendSample(Cycles[i], surface);
+        }
+        painter.restore();
+        painter.drawText(QRect(stroke.right() + 1 + StrokeGap, m_legendTop,
+                               layoutMetrics.horizontalAdvance(m_cycleNames[i]) + Margin, line),
                          Qt::AlignLeft | Qt::AlignVCenter, m_cycleNames[i]);
-        x += nameWidth + LegendSpacing;
     }
 
     painter.fillRect(frame, frameColour());
     paintChart(painter, device);
+    // Over the drawing, as the window paints them over its image.
+    toolkit::chartMarks::paintTicks(painter, m_chart, m_model.tickRows(), Qt::black);
+    toolkit::chartMarks::paintToday(painter, m_chart, m_todayRow, m_font);
     painter.restore();
 }
 
+QRect ChartPicture::legendStroke(std::size_t cycle) const {
+    const int line = QFontMetrics(m_font).height();
+    int x = Margin;
+    for (std::size_t i = 0; i < cycle; ++i)
+        x += StrokeLength + StrokeGap + QFontMetrics(m_font).horizontalAdvance(m_cycleNames[i]) +
+             LegendSpacing;
+    return {x, m_legendTop + (line - StrokeHeight) / 2, StrokeLength, StrokeHeight};
+}
+
 void ChartPicture::paintChart(QPainter& painter, Device device) const {
-    DateLabels labels;
-    ChartState state;
     if (device == Device::Scalable) {
         painter.save();
         painter.translate(m_chart.topLeft());
@@ -166,8 +179,7 @@ void ChartPicture::paintChart(QPainter& painter, Device device) const {
         {
             // Ended before the painter's state is: the surface lays its last curve down as it ends.
             PainterSurface surface(painter, QSizeF(m_chartInside), PenGeometry::forScalable());
-            drawChart(m_dates.birth, m_dates.start, m_dates.end, surface, m_dateText, labels,
-                      state);
+            drawChart(m_model, surface);
         }
         painter.restore();
         return;
@@ -182,7 +194,7 @@ void ChartPicture::paintChart(QPainter& painter, Device device) const {
     {
         QPainter chartPainter(&chart);
         PainterSurface surface(chartPainter, QSizeF(m_chartInside), PenGeometry::forRaster(ratio));
-        drawChart(m_dates.birth, m_dates.start, m_dates.end, surface, m_dateText, labels, state);
+        drawChart(m_model, surface);
     }
     const QPointF place(std::round(m_chart.left() * ratio) / ratio,
                         std::round(m_chart.top() * ratio) / ratio);

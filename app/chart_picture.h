@@ -1,6 +1,7 @@
 #pragma once
 
 #include "chart/chart_drawing.h"
+#include "chart/chart_model.h"
 #include "chart/date_text.h"
 #include "chart/date_value.h"
 
@@ -10,6 +11,7 @@
 #include <QString>
 
 #include <array>
+#include <optional>
 
 class QPainter;
 
@@ -17,9 +19,10 @@ class QPainter;
 using ChartDates = chart::ChartDates;
 
 /// The chart as a picture that explains itself away from the window: the three dates it is drawn
-/// for, the chart with its twelve date labels beside it, and the legend. The chart inside is drawn
-/// by drawChart through a PainterSurface, as the window draws it, so the copied, exported and
-/// printed pictures show the very chart the window shows.
+/// for, the chart with its twelve date labels beside their ticks, today's mark, and the legend.
+/// The chart inside is drawn by drawChart through a PainterSurface from the chart's model, and
+/// the ticks, today's mark and the legend's pieces of curve by the window's own code, so the
+/// copied, exported and printed pictures show the very chart the window shows.
 class ChartPicture final {
 public:
     /// What the picture is painted on: pixels, where the chart keeps the window's whole-pixel
@@ -27,9 +30,10 @@ public:
     enum class Device { Raster, Scalable };
 
     /// chartInside: the chart's drawing size in logical pixels, as in the window. dateText
-    /// writes the dates and must outlive the picture.
+    /// writes the dates and must outlive the picture. today: the day the mark stands on, where
+    /// the span reaches it.
     ChartPicture(const ChartDates& dates, const chart::DateText& dateText, QSize chartInside,
-                 const QFont& font);
+                 const QFont& font, std::optional<chart::DateValue> today = std::nullopt);
 
     /// In logical pixels.
     QSize size() const { return m_size; }
@@ -43,12 +47,17 @@ public:
     QString title() const;
     /// Where the chart's drawing stands in the picture, in logical pixels.
     QRect chartRect() const { return m_chart; }
+    /// The chart's model, for the drawing's own size.
+    const chart::ChartModel& chart() const { return m_model; }
+    /// Where each cycle's legend piece of curve stands, in logical pixels.
+    QRect legendStroke(std::size_t cycle) const;
 
 private:
     void layOut();
     void paintChart(QPainter& painter, Device device) const;
 
-    ChartDates m_dates;
+    chart::ChartModel m_model;
+    std::optional<int> m_todayRow;
     const chart::DateText& m_dateText; ///< outlives the picture
     QSize m_chartInside;
     QFont m_font;

@@ -1,5 +1,6 @@
 #include "app/chart_table.h"
 
+#include "app/cycle_names.h"
 #include "chart/cycle.h"
 
 #include <QCoreApplication>
@@ -8,6 +9,7 @@
 
 #include <cmath>
 
+using chart::ChartModel;
 using chart::Cycles;
 using chart::DateText;
 using chart::DateValue;
@@ -19,12 +21,17 @@ namespace {
 constexpr qint64 JulianDayOfZero = 2415019;
 constexpr int SecondsPerDay = 86400;
 
-// The days of the span: the start date and each whole day after it up to the end date. Each is
-// worked out from the start, not by adding up, so that a long span does not drift.
-template <typename Row> void forEachDay(const ChartDates& dates, Row row) {
+// The days of the span: the start date and each whole day after it up to the end date, each at
+// the moment the chart's model samples it. Each is worked out from the start, not by adding up,
+// so that a long span does not drift.
+template <typename Row> void forEachDay(const ChartModel& chart, Row row) {
+    if (!chart.drawn())
+        return;
+    const ChartDates& dates = chart.dates();
+    const DateValue first = std::floor(dates.start);
     const double days = std::floor(dates.end - dates.start);
     for (double k = 0; k <= days; ++k) {
-        const DateValue day = dates.start + k;
+        const DateValue day = chart.sampleOf(first + k);
         std::array<double, Cycles.size()> values{};
         for (std::size_t i = 0; i < Cycles.size(); ++i)
             values[i] = score(Cycles[i], day - dates.birth);
@@ -52,9 +59,9 @@ QByteArray isoText(DateValue value) {
 
 } // namespace
 
-QByteArray csvTable(const ChartDates& dates) {
+QByteArray csvTable(const ChartModel& chart) {
     QByteArray table = "date,physical,emotional,cognitive\n";
-    forEachDay(dates, [&](DateValue day, const auto& scores) {
+    forEachDay(chart, [&](DateValue day, const auto& scores) {
         table += isoText(day);
         for (const double score : scores)
             table += ',' + QByteArray::number(static_cast<int>(score));
@@ -63,12 +70,12 @@ QByteArray csvTable(const ChartDates& dates) {
     return table;
 }
 
-QString tabTable(const ChartDates& dates, const DateText& dateText) {
+QString tabTable(const ChartModel& chart, const DateText& dateText) {
     QString table = QCoreApplication::translate("ChartTable", "Date", "a column's header");
-    for (const char* name : {"Physical", "Emotional", "Cognitive"})
-        table += QLatin1Char('\t') + QCoreApplication::translate("Form1", name);
+    for (std::size_t i = 0; i < Cycles.size(); ++i)
+        table += QLatin1Char('\t') + cycleName(i);
     table += QLatin1Char('\n');
-    forEachDay(dates, [&](DateValue day, const auto& scores) {
+    forEachDay(chart, [&](DateValue day, const auto& scores) {
         table += QString::fromStdString(dateText.formatGeneral(day));
         for (const double score : scores)
             table += QLatin1Char('\t') + QString::fromStdString(dateText.formatNumber(score));

@@ -4,10 +4,11 @@
 #include "app/chart_picture.h"
 #include "app/date_prompts.h"
 #include "app/form1.h"
-#include "app/no_surface.h"
 #include "chart/chart_drawing.h"
 #include "toolkit/date_order.h"
 #include "toolkit/locale_date_text.h"
+
+#include <QDate>
 
 #include <QDir>
 #include <QGuiApplication>
@@ -20,9 +21,7 @@
 
 using chart::BoxProblem;
 using chart::CalculateOutcome;
-using chart::ChartState;
-using chart::DateLabels;
-using chart::drawChartFromBoxes;
+using chart::readBoxes;
 using toolkit::DateOrder;
 using toolkit::LocaleDateText;
 
@@ -181,14 +180,11 @@ int CommandLine::writeChart(const Request& request, const QLocale& locale, QStri
     }
 
     const LocaleDateText dates(locale);
-    const DateOrder order(locale);
-    // Calculate's own rules say which dates are wrong and why; the drawing itself goes nowhere.
-    NoSurface nowhere;
-    DateLabels labels;
-    ChartState state;
-    const CalculateOutcome outcome = drawChartFromBoxes(
+    const DateOrder& order = dates.order();
+    // Calculate's own rules say which dates are wrong and why.
+    const CalculateOutcome outcome = readBoxes(
         {request.birth.toStdString(), request.start.toStdString(), request.end.toStdString()},
-        nowhere, dates, labels, state);
+        dates);
     const BoxProblem problems[] = {outcome.birth, outcome.start, outcome.end};
     for (std::size_t i = 0; i < std::size(problems); ++i) {
         if (problems[i] != BoxProblem::None) {
@@ -199,7 +195,8 @@ int CommandLine::writeChart(const Request& request, const QLocale& locale, QStri
 
     // NOLINTNEXTLINE(bugprone-unchecked-optional-access): no box is wrong, so the dates were read.
     const ChartDates chart = *outcome.dates;
-    const ChartPicture picture(chart, dates, Form1::chartInsideSize(), QGuiApplication::font());
+    const ChartPicture picture(chart, dates, Form1::chartInsideSize(), QGuiApplication::font(),
+                               LocaleDateText::dayOf(QDate::currentDate()));
     if (const auto error = writeChartFile(request.output, *format, picture, chart)) {
         message = QCoreApplication::translate("CommandLine", "%1 could not be written: %2",
                                               "a file's name, then the reason")

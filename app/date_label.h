@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFontMetrics>
 #include <QLabel>
 
 /// A date label beside the chart. It names the date of one chart row, which its fixed place
@@ -15,6 +16,12 @@ public:
     /// The row the label names, in the label's own coordinates (it may lie outside them).
     void setRow(qreal y);
     qreal row() const { return m_row; }
+
+    /// The baseline that sets a text's ink as near a row as the room allows, its ink centred on
+    /// the row and kept inside the room: the labels beside the window's chart and a picture's
+    /// place their dates alike.
+    static int baselineNear(const QFontMetrics& metrics, const QString& text, qreal row,
+                            const QRect& room);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

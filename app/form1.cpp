@@ -2,6 +2,7 @@
 
 #include "app/announcer.h"
 #include "app/chart_listening.h"
+#include "app/cycle_names.h"
 #include "app/date_box.h"
 #include "app/date_label.h"
 #include "app/date_prompts.h"
@@ -33,15 +34,16 @@
 
 using chart::BoxProblem;
 using chart::CalculateOutcome;
+using chart::ChartModel;
 using chart::ChartState;
 using chart::Cycle;
 using chart::Cycles;
 using chart::DateBoxes;
 using chart::DateLabelCount;
+using chart::DateLabels;
 using chart::DateValue;
 using chart::drawChartFromBoxes;
 using chart::readoutAt;
-using chart::rowOfDay;
 using toolkit::ChartArea;
 using toolkit::LocaleDateText;
 
@@ -50,13 +52,6 @@ namespace {
 QString fromUtf8(const std::string& text) {
     return QString::fromStdString(text);
 }
-
-// The cycles' names in the window's language, in the order of Cycles; chart/ knows them in
-// English only.
-constexpr const char* CycleNameTexts[] = {QT_TRANSLATE_NOOP("Form1", "Physical"),
-                                          QT_TRANSLATE_NOOP("Form1", "Emotional"),
-                                          QT_TRANSLATE_NOOP("Form1", "Cognitive")};
-static_assert(std::size(CycleNameTexts) == Cycles.size());
 
 bool isEnter(const QEvent* event) {
     if (event->type() != QEvent::KeyPress)
@@ -76,13 +71,14 @@ Form1::Form1(const QLocale& locale, QWidget* parent)
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint)
     , m_dates(locale)
-    , m_cycleNames{tr(CycleNameTexts[0]).toStdString(), tr(CycleNameTexts[1]).toStdString(),
-                   tr(CycleNameTexts[2]).toStdString()}
+    , m_cycleNames{cycleName(0).toStdString(), cycleName(1).toStdString(),
+                   cycleName(2).toStdString()}
     , m_nameEnd(tr(": ", "between a cycle's name and its score in the status line, as in "
                          "Physical: 57")
                     .toStdString())
     , m_statusWords{{m_cycleNames[0], m_cycleNames[1], m_cycleNames[2]}, m_nameEnd}
-    , m_dateOrder(locale)
+    , m_dateOrder(m_dates.order())
+    , m_chart(std::make_shared<const ChartModel>())
     , m_clock([] { return QDateTime::currentDateTime(); }) {
     const WindowLayout& layout = windowLayout();
     setUpWindow(layout.window);
@@ -141,24 +137,36 @@ void Form1::addChart(const WindowLayout::Place& place) {
 }
 
 void Form1::addDateLabels(const std::array<WindowLayout::Place, DateLabelCount>& places) {
-    const std::vector<int> rows = labelRows();
     for (std::size_t i = 0; i < m_dateLabels.size(); ++i) {
         auto* label = new DateLabel(this);
         label->setObjectName(places[i].name);
         label->setGeometry(places[i].rect);
-        // The middle of the row's pixel, where its tick stands.
-        label->setRow(m_graph->y() + ChartArea::Border + rows[i] + 0.5 - label->y());
         label->setAccessibleDescription(tr("Chart date %1 of %2").arg(i + 1).arg(DateLabelCount));
         m_dateLabels[i] = label;
+    }
+    placeDateLabels();
+}
+
+// Each label's text stands beside its tick, in the middle of the row's pixel; before any chart,
+// beside the row a twelfth of the drawing down, as the first chart will nearly put it.
+void Form1::placeDateLabels() {
+    const double lastRow = std::max(0, m_graph->rowCount() - 1);
+    for (std::size_t i = 0; i < m_dateLabels.size(); ++i) {
+        const double row = m_chart->drawn() ? m_chart->labels()[i].row
+                                            : std::round(static_cast<double>(i) * lastRow /
+                                                         static_cast<double>(DateLabelCount));
+        DateLabel* label = m_dateLabels[i];
+        label->setRow(m_graph->y() + ChartArea::Border + row + 0.5 - label->y());
     }
 }
 
 void Form1::addLegend(const std::array<WindowLayout::Place, 3>& places) {
-    // The legend's colour is one cue; its description says the same in words, for those who
-    // cannot tell the colours apart or do not see them.
-    const char* const descriptions[] = {QT_TR_NOOP("The red curve: the 23-day physical cycle"),
-                                        QT_TR_NOOP("The green curve: the 28-day emotional cycle"),
-                                        QT_TR_NOOP("The blue curve: the 33-day cognitive cycle")};
+    // The legend's colour and shape are cues for the eye; its description says the same in words,
+    // for those who cannot tell the colours apart or do not see them.
+    const char* const descriptions[] = {
+        QT_TR_NOOP("The red curve with square markers: the 23-day physical cycle"),
+        QT_TR_NOOP("The green curve with triangle markers: the 28-day emotional cycle"),
+        QT_TR_NOOP("The blue curve with diamond markers: the 33-day cognitive cycle")};
     static_assert(std::size(descriptions) == Cycles.size());
     for (std::size_t i = 0; i < Cycles.size(); ++i) {
         auto* legend = new LegendLabel(fromUtf8(m_cycleNames[i]), Cycles[i], this);
@@ -212,18 +220,6 @@ Form1::~Form1() {
     disconnect(qApp, nullptr, this, nullptr);
 }
 
-// Label i of n names the date i/n of the span on, which the chart draws at row i(H - 1)/n
-// (rounded to its pixel row).
-std::vector<int> Form1::labelRows() const {
-    std::vector<int> rows;
-    rows.reserve(m_dateLabels.size());
-    const double lastRow = m_graph->rowCount() - 1;
-    const auto count = static_cast<double>(m_dateLabels.size());
-    for (std::size_t i = 0; i < m_dateLabels.size(); ++i)
-        rows.push_back(static_cast<int>(std::lround(static_cast<double>(i) * lastRow / count)));
-    return rows;
-}
-
 // What the status line shows when nothing else speaks there: the reason of the marked box that
 // has the focus, or nothing.
 QString Form1::focusedReason() const {
@@ -274,10 +270,10 @@ void Form1::showRemembered() {
 // At the moment the chart is drawn, so that a crash afterwards loses nothing. A write that
 // fails leaves the chart on the screen; the next start opens with the hints or the dates before.
 void Form1::rememberChart() {
-    if (!m_memory || !m_chartState.Drawn)
+    if (!m_memory || !m_chart->drawn())
         return;
-    if (m_drawnDates)
-        m_memory->save({m_drawnDates->birth, m_drawnDates->start, m_drawnDates->end});
+    const chart::ChartDates& dates = m_chart->dates();
+    m_memory->save({dates.birth, dates.start, dates.end});
 }
 
 void Form1::forgetDates() {
@@ -292,10 +288,9 @@ void Form1::forgetDates() {
         ChartArea::Drawing drawing(*m_graph);
         drawing.clear();
     }
-    m_chartState = ChartState{};
-    m_graph->setChartDrawn(false);
-    m_drawnDates.reset();
-    m_dateLabelTexts.fill({});
+    m_chart = std::make_shared<const ChartModel>();
+    m_graph->setChart(m_chart);
+    m_listening->chartChanged(m_chart);
     for (QLabel* label : m_dateLabels)
         label->clear();
     m_where->clear();
@@ -307,8 +302,8 @@ void Form1::forgetDates() {
 
 // Copy, Save As and Print need a chart; Forget needs dates in the boxes or on the disk.
 void Form1::updateActions() {
-    m_graph->setChartActionsEnabled(m_chartState.Drawn);
-    m_graph->setForgetEnabled(m_memory && (m_chartState.Drawn || m_memory->onDisk()));
+    m_graph->setChartActionsEnabled(m_chart->drawn());
+    m_graph->setForgetEnabled(m_memory && (m_chart->drawn() || m_memory->onDisk()));
 }
 
 void Form1::setClock(Clock clock) {
@@ -321,10 +316,9 @@ void Form1::setClock(Clock clock) {
 void Form1::refreshToday() {
     const QDateTime now = m_clock();
     m_today = now.date();
-    m_graph->setTodayRow(
-        rowOfDay(LocaleDateText::dayOf(m_today), m_chartState, m_graph->rowCount()));
+    m_graph->setTodayRow(m_chart->rowOfDay(LocaleDateText::dayOf(m_today)));
     describeChart();
-    if (!m_chartState.Drawn) {
+    if (!m_chart->drawn()) {
         m_midnight->stop();
         return;
     }
@@ -335,7 +329,7 @@ void Form1::refreshToday() {
 // A timer does not count the time a computer sleeps: coming back to the window after a night
 // asleep looks at the clock again.
 void Form1::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && m_chartState.Drawn &&
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && m_chart->drawn() &&
         m_clock().date() != m_today)
         refreshToday();
     QWidget::changeEvent(event);
@@ -395,15 +389,16 @@ void Form1::Calculate_Click() {
     const DateBoxes boxes{m_bday->text().toStdString(), m_sday->text().toStdString(),
                           m_eday->text().toStdString()};
     CalculateOutcome outcome;
+    ChartModel chart;
+    DateLabels labels;
     {
         // The chart is drawn on the area's image in this block and shown when the block ends.
         ChartArea::Drawing drawing(*m_graph);
-        outcome = drawChartFromBoxes(boxes, drawing, m_dates, m_dateLabelTexts, m_chartState);
+        outcome = drawChartFromBoxes(boxes, drawing, m_dates, labels, chart);
     }
-    m_graph->setChartDrawn(m_chartState.Drawn);
-    m_drawnDates = outcome.dates;
-    m_listening->chartChanged(m_chartState);
-    describeChart();
+    m_chart = std::make_shared<const ChartModel>(std::move(chart));
+    m_graph->setChart(m_chart);
+    m_listening->chartChanged(m_chart);
     rememberChart();
     refreshToday();
     updateActions();
@@ -413,14 +408,8 @@ void Form1::Calculate_Click() {
     for (DateBox* box : {m_bday, m_sday, m_eday})
         box->forgetUndoHistory();
     for (std::size_t i = 0; i < m_dateLabels.size(); ++i)
-        m_dateLabels[i]->setText(fromUtf8(m_dateLabelTexts[i]));
-    // A chart that starts and ends on the same date holds it in row 0 alone.
-    if (!m_chartState.Drawn)
-        m_graph->setLabelRows({});
-    else if (m_chartState.IsZero)
-        m_graph->setLabelRows({0});
-    else
-        m_graph->setLabelRows(labelRows());
+        m_dateLabels[i]->setText(fromUtf8(labels[i]));
+    placeDateLabels();
     showProblems(outcome);
     showReason();
 }
@@ -437,12 +426,11 @@ void Form1::showProblems(const CalculateOutcome& outcome) {
     }
     // A reason about another box's date names that date as it was read: "3/15/29" may have been
     // read as 2029, and the reason is the place to say so.
-    const auto readAs = [this](const DateBox* box) {
-        const auto date = m_dates.parseDate(box->text().toStdString());
+    const auto readAs = [this](const std::optional<DateValue>& date) {
         return date ? fromUtf8(m_dates.formatGeneral(*date)) : QString();
     };
-    const QString birth = readAs(m_bday);
-    const QString start = readAs(m_sday);
+    const QString birth = readAs(outcome.birthRead);
+    const QString start = readAs(outcome.startRead);
     for (const auto& [box, problem] : marks)
         box->setProblem(
             problemText(problem, m_dateOrder, problem == BoxProblem::BeforeStart ? start : birth));
@@ -458,7 +446,7 @@ void Form1::showProblems(const CalculateOutcome& outcome) {
 }
 
 std::optional<QString> Form1::readout(double y) const {
-    if (const auto text = readoutAt(y, m_chartState, m_dates, m_statusWords))
+    if (const auto text = readoutAt(y, m_chart->state(), m_dates, m_statusWords))
         return fromUtf8(*text);
     return std::nullopt;
 }
@@ -480,12 +468,12 @@ void Form1::describeChart() {
     description += QLatin1Char(' ') +
                    tr("Up and Down read the next row, Page Up and Page Down the next date label, "
                       "Home and End the first and last row; Enter calculates again.");
-    if (const ChartState& state = m_chartState; state.Drawn) {
-        description +=
-            QLatin1Char(' ') + tr("Drawn from %1 to %2.")
-                                   .arg(fromUtf8(m_dates.formatShortDate(state.Pixel0Day)),
-                                        fromUtf8(m_dates.formatShortDate(
-                                            state.dateAt(state.lastRow(m_graph->rowCount())))));
+    if (m_chart->drawn()) {
+        description += QLatin1Char(' ') +
+                       tr("Drawn from %1 to %2.")
+                           .arg(fromUtf8(m_dates.formatShortDate(m_chart->dateAt(0))),
+                                fromUtf8(m_dates.formatShortDate(
+                                    m_chart->dateAt(m_chart->lastRow()))));
     }
     if (m_graph->todayRow())
         description += QLatin1Char(' ') +

@@ -3,6 +3,7 @@
 #include "app/chart_picture.h"
 #include "app/window_layout.h"
 #include "chart/chart_drawing.h"
+#include "chart/chart_model.h"
 #include "chart/chart_state.h"
 #include "chart/pointer_readout.h"
 #include "toolkit/date_order.h"
@@ -54,9 +55,12 @@ public:
     void rememberDatesIn(std::unique_ptr<RememberedDates> memory);
     void setClock(Clock clock);
 
-    const chart::ChartState& chartState() const { return m_chartState; }
+    const chart::ChartState& chartState() const { return m_chart->state(); }
+    /// Every fact of the chart on the area, which the area, the keys, the sound and the pictures
+    /// read; a model of no chart while there is none.
+    const chart::ChartModel& chart() const { return *m_chart; }
     /// The dates of the chart on the area; nothing while there is none.
-    const std::optional<ChartDates>& drawnDates() const { return m_drawnDates; }
+    std::optional<ChartDates> drawnDates() const;
     /// The chart as it would be copied, saved or printed; nothing while there is no chart.
     std::optional<ChartPicture> picture() const;
 
@@ -106,7 +110,7 @@ private:
     std::optional<QString> readout(double y) const;
     void describeChart();
     void showProblems(const chart::CalculateOutcome& outcome);
-    std::vector<int> labelRows() const;
+    void placeDateLabels();
     QString focusedReason() const;
     void showRemembered();
     void rememberChart();
@@ -117,12 +121,11 @@ private:
     std::array<std::string, 3> m_cycleNames;
     std::string m_nameEnd;
     chart::StatusWords m_statusWords;
-    toolkit::DateOrder m_dateOrder;
-    chart::ChartState m_chartState;
-    std::optional<ChartDates> m_drawnDates;
+    const toolkit::DateOrder& m_dateOrder;
+    /// Never null: a model of no chart before the first and after a Calculate that drew none.
+    std::shared_ptr<const chart::ChartModel> m_chart;
     /// Where Save As opens: the folder of the last chart saved.
     QString m_saveFolder;
-    chart::DateLabels m_dateLabelTexts;
 
     DateBox* m_bday = nullptr;
     DateBox* m_sday = nullptr;

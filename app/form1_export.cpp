@@ -5,6 +5,7 @@
 #include "app/chart_table.h"
 #include "app/date_box.h"
 #include "app/export_module.h"
+#include "toolkit/locale_date_text.h"
 
 #include <QBuffer>
 #include <QClipboard>
@@ -16,6 +17,8 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QStandardPaths>
+
+using toolkit::LocaleDateText;
 
 namespace {
 
@@ -39,13 +42,20 @@ QString filterOf(const FileKind& kind) {
 
 } // namespace
 
+std::optional<ChartDates> Form1::drawnDates() const {
+    if (!m_chart->drawn())
+        return std::nullopt;
+    return m_chart->dates();
+}
+
 std::optional<ChartPicture> Form1::picture() const {
-    if (!m_drawnDates)
+    if (!m_chart->drawn())
         return std::nullopt;
     // The window's font before it was fitted to the window's fixed layout: the picture lays
     // itself out around its texts.
-    return std::make_optional<ChartPicture>(*m_drawnDates, m_dates, chartInsideSize(),
-                                            QGuiApplication::font());
+    return std::make_optional<ChartPicture>(m_chart->dates(), m_dates, chartInsideSize(),
+                                            QGuiApplication::font(),
+                                            LocaleDateText::dayOf(m_today));
 }
 
 void Form1::showDates(const QString& birth, const QString& start, const QString& end) {
@@ -61,7 +71,7 @@ void Form1::showDates(const QString& birth, const QString& start, const QString&
 
 void Form1::copyChart() {
     const auto chart = picture();
-    if (!chart || !m_drawnDates) // a picture is there exactly when the dates are
+    if (!chart)
         return;
     const QImage image = chart->image(devicePixelRatioF());
     QByteArray png;
@@ -72,13 +82,13 @@ void Form1::copyChart() {
     auto* mime = new QMimeData;
     mime->setData(QStringLiteral("image/png"), png);
     mime->setImageData(image);
-    mime->setText(tabTable(*m_drawnDates, m_dates));
+    mime->setText(tabTable(chart->chart(), m_dates));
     QGuiApplication::clipboard()->setMimeData(mime);
 }
 
 void Form1::saveChartAs() {
     const auto chart = picture();
-    if (!chart || !m_drawnDates) // a picture is there exactly when the dates are
+    if (!chart)
         return;
     if (m_saveFolder.isEmpty()) {
         m_saveFolder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
@@ -118,7 +128,8 @@ void Form1::saveChartAs() {
         format = chosen;
     }
     if (const auto error =
-            writeChartFile(fileName, *format, *chart, *m_drawnDates, devicePixelRatioF())) {
+            writeChartFile(fileName, *format, *chart, chart->chart().dates(),
+                           devicePixelRatioF())) {
         QMessageBox box(
             QMessageBox::Warning, tr("Could Not Save the Chart"),
             tr("The chart could not be saved as %1.").arg(QDir::toNativeSeparators(fileName)),

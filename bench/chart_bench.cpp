@@ -18,7 +18,7 @@
 #include <set>
 #include <string>
 
-using chart::ChartState;
+using chart::ChartModel;
 using chart::column;
 using chart::Cycle;
 using chart::Cycles;
@@ -44,7 +44,7 @@ void CalculateOnImageSurface(benchmark::State& state) {
     ChartArea area;
     area.resize(AreaWidth, AreaHeight);
     DateLabels labels;
-    ChartState chart;
+    ChartModel chart;
     for (auto _ : state) {
         {
             ChartArea::Drawing drawing(area);
@@ -56,7 +56,7 @@ void CalculateOnImageSurface(benchmark::State& state) {
 
 void CalculateOnRecordingSurface(benchmark::State& state) {
     DateLabels labels;
-    ChartState chart;
+    ChartModel chart;
     for (auto _ : state) {
         RecordingSurface surface(AreaWidth - 2, AreaHeight - 2);
         drawChartFromBoxes(Boxes, surface, dates(), labels, chart);
@@ -70,7 +70,7 @@ void CalculateWithLongPaste(benchmark::State& state) {
     ChartArea area;
     area.resize(AreaWidth, AreaHeight);
     DateLabels labels;
-    ChartState chart;
+    ChartModel chart;
     const DateBoxes boxes{std::string(32767, '1'), "1/1/1998", "3/31/1998"};
     for (auto _ : state) {
         ChartArea::Drawing drawing(area);
@@ -82,7 +82,7 @@ void CalculateOverTheWholeRange(benchmark::State& state) {
     ChartArea area;
     area.resize(AreaWidth, AreaHeight);
     DateLabels labels;
-    ChartState chart;
+    ChartModel chart;
     const DateBoxes boxes{"1/1/100", "1/1/100", "12/31/9999 23:59:59"};
     for (auto _ : state) {
         {
@@ -115,13 +115,13 @@ void BareArithmetic(benchmark::State& state) {
 }
 
 void Readout(benchmark::State& state) {
-    ChartState chart;
+    ChartModel chart;
     DateLabels labels;
     RecordingSurface surface(AreaWidth - 2, AreaHeight - 2);
     drawChartFromBoxes(Boxes, surface, dates(), labels, chart);
     double y = 0;
     for (auto _ : state) {
-        auto text = readoutAt(y, chart, dates());
+        auto text = readoutAt(y, chart.state(), dates());
         benchmark::DoNotOptimize(text);
         y = y < 358 ? y + 1 : 0;
     }

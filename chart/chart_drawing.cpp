@@ -168,19 +168,19 @@ void drawLegendSample(const Cycle& cycle, DrawingSurface& surface) {
                    cycle.colour);
 }
 
-void drawChart(DateValue birth, DateValue start, DateValue end, DrawingSurface& graph,
-               const DateText& dates, DateLabels& labels, ChartState& state) {
+void drawChart(const ChartModel& chart, DrawingSurface& graph) {
     graph.clear();
+    if (!chart.drawn())
+        return;
 
-    const double H = graph.height();
-    const double ppd = start == end ? H : (H - 1) / (end - start);
-    state.TPerPixel = 1 / ppd;
-    state.IsZero = start == end;
-
+    const auto& [birth, start, end] = chart.dates();
+    const double ppd = chart.pixelsPerDay();
+    const DateValue tPerPixel = chart.state().TPerPixel;
     const double W = graph.width();
+    const double H = chart.height();
     std::array<Trace, Cycles.size()> traces;
     for (std::size_t i = 0; i < Cycles.size(); ++i)
-        traces[i] = traceCurve(Cycles[i], i, birth, start, end, ppd, state.TPerPixel, W, H);
+        traces[i] = traceCurve(Cycles[i], i, birth, start, end, ppd, tPerPixel, W, H);
     // Edges first, under every curve, so that no edge ever hides another curve's line; then the
     // markers, centred on their curves, over them all.
     for (std::size_t i = 0; i < Cycles.size(); ++i) {
@@ -195,26 +195,29 @@ void drawChart(DateValue birth, DateValue start, DateValue end, DrawingSurface& 
             graph.marker(at.x, at.y, Cycles[i].marker, Cycles[i].shade, Cycles[i].colour);
     }
 
-    const DateValue interval = (end - start) / static_cast<double>(labels.size());
-    for (std::size_t i = 0; i < labels.size(); ++i)
-        labels[i] = dates.formatShortDate(start + interval * static_cast<double>(i));
-
     const double centre = (static_cast<double>(graph.width()) - 1) / 2;
     graph.line(toSurface(centre), 0.0f, toSurface(centre), toSurface(graph.height() - 1.0),
                colours::Black);
-
-    state.Pixel0Day = start;
-    state.CurBDay = birth;
-    state.Drawn = true;
 }
 
-CalculateOutcome drawChartFromBoxes(const DateBoxes& boxes, DrawingSurface& graph,
-                                    const DateText& dates, DateLabels& labels, ChartState& state) {
+DateLabels labelTexts(const ChartModel& chart, const DateText& dates) {
+    DateLabels texts;
+    if (!chart.drawn())
+        return texts;
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        texts[i] = dates.formatShortDate(chart.labels()[i].day);
+    return texts;
+}
+
+CalculateOutcome readBoxes(const DateBoxes& boxes, const DateText& dates) {
     // Every box is read, so that all that is wrong can be said at once.
-    const auto birth = dates.parseDate(boxes.birth);
-    const auto start = dates.parseDate(boxes.start);
-    const auto end = dates.parseDate(boxes.end);
     CalculateOutcome outcome;
+    outcome.birthRead = dates.parseDate(boxes.birth);
+    outcome.startRead = dates.parseDate(boxes.start);
+    outcome.endRead = dates.parseDate(boxes.end);
+    const auto& birth = outcome.birthRead;
+    const auto& start = outcome.startRead;
+    const auto& end = outcome.endRead;
     if (!birth)
         outcome.birth = BoxProblem::NotADate;
     if (!start)
@@ -227,18 +230,20 @@ CalculateOutcome drawChartFromBoxes(const DateBoxes& boxes, DrawingSurface& grap
         outcome.end = BoxProblem::BeforeStart;
     else if (birth && *birth > *end)
         outcome.end = BoxProblem::BeforeBirth;
-
-    if (!outcome.drawn()) {
-        graph.clear();
-        state = ChartState{};
-        labels.fill({});
-        return outcome;
+    if (outcome.drawn()) {
+        // drawn() holds only with all three read.
+        // NOLINTNEXTLINE(bugprone-unchecked-optional-access)
+        outcome.dates = ChartDates{*birth, *start, *end};
     }
-    // drawn() holds only with all three read.
-    // NOLINTBEGIN(bugprone-unchecked-optional-access)
-    drawChart(*birth, *start, *end, graph, dates, labels, state);
-    outcome.dates = ChartDates{*birth, *start, *end};
-    // NOLINTEND(bugprone-unchecked-optional-access)
+    return outcome;
+}
+
+CalculateOutcome drawChartFromBoxes(const DateBoxes& boxes, DrawingSurface& graph,
+                                    const DateText& dates, DateLabels& labels, ChartModel& chart) {
+    const CalculateOutcome outcome = readBoxes(boxes, dates);
+    chart = outcome.dates ? ChartModel(*outcome.dates, graph.height()) : ChartModel();
+    drawChart(chart, graph);
+    labels = labelTexts(chart, dates);
     return outcome;
 }
 

@@ -41,11 +41,4 @@ std::string statusLine(std::string_view date, const CycleScores& scores,
 std::optional<std::string> readoutAt(double y, const ChartState& state, const DateText& dates,
                                      const StatusWords& words = {});
 
-/// The row of the drawing, of `rows`, that stands for the calendar day starting at `day` (a
-/// midnight): the first row that reads a moment of that day or, where one row spans several
-/// days, the row whose span holds the day's start. Nothing when no chart is drawn or its span
-/// misses the day. It inverts the readout's arithmetic, so the readout at that row names the day
-/// wherever any row does.
-std::optional<int> rowOfDay(DateValue day, const ChartState& state, int rows);
-
 } // namespace chart

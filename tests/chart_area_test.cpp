@@ -3,6 +3,7 @@
 #include "chart/cycle.h"
 #include "fakes.h"
 #include "toolkit/chart_area.h"
+#include "toolkit/chart_marks.h"
 #include "toolkit/locale_date_text.h"
 
 #include <QApplication>
@@ -20,7 +21,7 @@
 #include <utility>
 #include <vector>
 
-using chart::ChartState;
+using chart::ChartModel;
 using chart::column;
 using chart::Cycle;
 using chart::Cycles;
@@ -225,8 +226,15 @@ private:
     void drawIdes() {
         ChartArea::Drawing drawing(*m_area);
         drawChartFromBoxes({"3/15/1960", "1/1/1998", "3/31/1998"}, drawing, m_dates, m_labels,
-                           m_state);
+                           m_chart);
     }
+
+    // The chart of the Ides of 1998 on the area, for its keys and marks, drawn or not.
+    void setChart() {
+        m_area->setChart(std::make_shared<const ChartModel>(
+            chart::ChartDates{21990, 35796, 35885}, m_area->insideSize().height()));
+    }
+    void clearChart() { m_area->setChart(std::make_shared<const ChartModel>()); }
 
     // The menu that a way of opening it opened, or null.
     QMenu* openedMenu(const QString& how) {
@@ -246,7 +254,7 @@ private:
     ChartArea* m_area = nullptr;
     LocaleDateText m_dates{QLocale("en_US")};
     DateLabels m_labels;
-    ChartState m_state;
+    ChartModel m_chart;
 };
 
 void ChartAreaTest::init() {
@@ -356,7 +364,7 @@ void ChartAreaTest::everyDevicePixelIsPainted() {
 void ChartAreaTest::linesAreThePixelsQtDrawsForThem() {
     RecordingSurface recorded(269, 359);
     drawChartFromBoxes({"1/1/100", "1/1/100", "12/31/9999 23:59:59"}, recorded, m_dates, m_labels,
-                    m_state);
+                       m_chart);
     QPointF current;
     std::vector<std::pair<QLineF, chart::Colour>> lines;
     for (const Call& call : recorded.calls) {
@@ -401,11 +409,13 @@ void ChartAreaTest::keysMoveTheReadoutRow_data() {
     QTest::addColumn<int>("from");
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("to");
-    // 359 rows: a page is a twelfth of them, 30 rows, one date label's interval.
+    // 359 rows, ticked on the rows that read the twelfths of the Ides' 89 days: a page goes from
+    // one tick to the next.
     QTest::newRow("Down") << 100 << int(Qt::Key_Down) << 101;
     QTest::newRow("Up") << 100 << int(Qt::Key_Up) << 99;
-    QTest::newRow("Page Down") << 100 << int(Qt::Key_PageDown) << 130;
-    QTest::newRow("Page Up") << 100 << int(Qt::Key_PageUp) << 70;
+    QTest::newRow("Page Down") << 100 << int(Qt::Key_PageDown) << 119;
+    QTest::newRow("Page Down from a tick") << 119 << int(Qt::Key_PageDown) << 149;
+    QTest::newRow("Page Up") << 100 << int(Qt::Key_PageUp) << 90;
     QTest::newRow("Home") << 100 << int(Qt::Key_Home) << 0;
     QTest::newRow("End") << 100 << int(Qt::Key_End) << 358;
     QTest::newRow("Up at the first row") << 0 << int(Qt::Key_Up) << 0;
@@ -420,7 +430,7 @@ void ChartAreaTest::keysMoveTheReadoutRow() {
     QFETCH(int, key);
     QFETCH(int, to);
     m_area->setReadout([](double y) { return QString::number(y); });
-    m_area->setChartDrawn(true);
+    setChart();
     m_area->setFocus();
     // Two moves: a move to where the pointer already is sends nothing.
     QTest::mouseMove(m_area->windowHandle(), QPoint(10, 10));
@@ -446,10 +456,10 @@ void ChartAreaTest::keysDoNothingWithoutAChart() {
     QCOMPARE(read.count(), 0);
     QCOMPARE(m_area->readoutRow(), 0);
 
-    m_area->setChartDrawn(true);
+    setChart();
     QTest::keyClick(m_area, Qt::Key_Down);
     QCOMPARE(read.count(), 1);
-    m_area->setChartDrawn(false);
+    clearChart();
     read.clear();
     pressKeys();
     QCOMPARE(read.count(), 0);
@@ -517,9 +527,9 @@ void ChartAreaTest::curvesStandOutFromTheWhiteChart() {
     {
         IsoDateText iso;
         DateLabels labels;
-        ChartState state;
+        ChartModel chart;
         drawChartFromBoxes({"1960-03-15", "1998-01-01", "1998-03-31"}, recorded, iso, labels,
-                           state);
+                           chart);
     }
     std::vector<int> markerRows;
     const CurveSpans spans = curveSpans(recorded, markerRows);
@@ -558,9 +568,9 @@ void ChartAreaTest::markersKeepTheirOutlines() {
     {
         IsoDateText iso;
         DateLabels labels;
-        ChartState state;
+        ChartModel chart;
         drawChartFromBoxes({"1960-03-15", "1998-01-01", "1998-03-31"}, recorded, iso, labels,
-                           state);
+                           chart);
     }
     const QImage& image = m_area->image();
     const qreal ratio = image.devicePixelRatio();
@@ -626,7 +636,7 @@ void ChartAreaTest::legendShowsEachCurvesMarker() {
 void ChartAreaTest::focusIsPaintedOverTheDrawingNotIntoIt() {
     drawIdes();
     m_area->setReadout([](double y) { return QString::number(y); });
-    m_area->setChartDrawn(true);
+    setChart();
     // Alone in its window, the area took the focus when the window was shown.
     m_area->clearFocus();
     const QImage drawing = m_area->image();
@@ -681,7 +691,7 @@ double luminance(QColor colour) {
 // Today's mark is dashes across its row, in a colour of its own, over the drawing: the rows
 // around it and the image itself stay as drawn, and the curves show through the gaps.
 void ChartAreaTest::todayIsMarkedOverTheDrawing() {
-    const QColor today = QColor::fromRgb(ChartArea::TodayColour);
+    const QColor today = QColor::fromRgb(toolkit::chartMarks::TodayColour);
     QVERIFY((luminance(Qt::white) + 0.05) / (luminance(today) + 0.05) >= 3);
     for (const QColor other : {QColor(Qt::red), QColor(Qt::green), QColor(Qt::blue),
                                QColor(Qt::black), QColor::fromRgb(ChartArea::FocusColour)})
@@ -701,11 +711,29 @@ void ChartAreaTest::todayIsMarkedOverTheDrawing() {
         return image.pixelColor(static_cast<int>((ChartArea::Border + x + 0.5) * ratio),
                                 static_cast<int>((ChartArea::Border + y + 0.5) * ratio));
     };
+    // The caption stands above the line at its right end, on white of its own, in the mark's
+    // colour.
+    const QRect caption = toolkit::chartMarks::todayCaptionRect(
+        QRect(QPoint(0, 0), m_area->insideSize()), row, m_area->font());
+    QVERIFY(!caption.isEmpty());
+    QCOMPARE(caption.bottom(), row - 1);
+    QCOMPARE(caption.right(), m_area->insideSize().width() - 1);
+    int captionInk = 0;
+    for (int y = caption.top(); y <= caption.bottom(); ++y) {
+        for (int x = caption.left(); x <= caption.right(); ++x) {
+            const QColor seen = at(marked, x, y);
+            QVERIFY(seen == Qt::white || seen.red() > seen.blue());
+            captionInk += seen == Qt::white ? 0 : 1;
+        }
+    }
+    QVERIFY(captionInk > 10);
     int dashed = 0;
     int throughGaps = 0;
     for (int x = 0; x < m_area->insideSize().width(); ++x) {
-        for (const int y : {row - 1, row + 1})
-            QCOMPARE(at(marked, x, y), at(plain, x, y));
+        for (const int y : {row - 1, row + 1}) {
+            if (!caption.contains(x, y))
+                QCOMPARE(at(marked, x, y), at(plain, x, y));
+        }
         if (at(marked, x, row) == today)
             ++dashed;
         else if (at(marked, x, row) == at(plain, x, row))
@@ -721,7 +749,7 @@ void ChartAreaTest::todayIsMarkedOverTheDrawing() {
 
 void ChartAreaTest::tReadsTodaysRow() {
     m_area->setReadout([](double y) { return QString::number(y); });
-    m_area->setChartDrawn(true);
+    setChart();
     m_area->setFocus();
     QSignalSpy read(m_area, &ChartArea::readoutMoved);
     QTest::keyClick(m_area, Qt::Key_T);
@@ -750,7 +778,7 @@ void ChartAreaTest::menuOpens() {
     QFETCH(QString, how);
     drawIdes();
     m_area->setReadout([](double y) { return QString::number(y); });
-    m_area->setChartDrawn(true);
+    setChart();
     m_area->setChartActionsEnabled(true);
     m_area->setForgetEnabled(true);
     m_area->setFocus();
@@ -803,7 +831,7 @@ void ChartAreaTest::menuAndShortcutsAskTheWindow() {
     QFETCH(QByteArray, request);
     drawIdes();
     m_area->setReadout([](double y) { return QString::number(y); });
-    m_area->setChartDrawn(true);
+    setChart();
     m_area->setChartActionsEnabled(true);
     m_area->setForgetEnabled(true);
     std::vector<std::unique_ptr<QSignalSpy>> spies;

@@ -13,6 +13,7 @@
 using chart::BoxProblem;
 using chart::CalculateOutcome;
 using chart::ChartDates;
+using chart::ChartModel;
 using chart::ChartState;
 using chart::Colour;
 using chart::column;
@@ -24,7 +25,6 @@ using chart::DateBoxes;
 using chart::DateLabels;
 using chart::drawChartFromBoxes;
 using chart::readoutAt;
-using chart::rowOfDay;
 using chart::statusLine;
 
 // For gtest's messages; found by argument-dependent lookup, so beside the types' namespace.
@@ -64,7 +64,7 @@ std::vector<Call> stroke(const RecordingSurface& surface, std::size_t index) {
 class ChartDrawing : public testing::Test {
 protected:
     CalculateOutcome calculate(const DateBoxes& boxes) {
-        return drawChartFromBoxes(boxes, surface, dates, labels, state);
+        return drawChartFromBoxes(boxes, surface, dates, labels, chart);
     }
 
     std::vector<Call> curve(std::size_t index) const { return stroke(surface, index); }
@@ -75,7 +75,9 @@ protected:
     RecordingSurface surface{W, H};
     IsoDateText dates;
     DateLabels labels;
-    ChartState state;
+    ChartModel chart;
+    // The model's own state, which each Calculate assigns afresh.
+    const ChartState& state = chart.state();
 };
 
 TEST_F(ChartDrawing, DrawsThreeCurvesRowByRowThenTheCentreLine) {
@@ -132,23 +134,26 @@ TEST_F(ChartDrawing, DrawsThreeCurvesRowByRowThenTheCentreLine) {
 // it: no drawing, no label, no readout.
 TEST_F(ChartDrawing, RejectedDatesLeaveNothingOfThePreviousChart) {
     using enum BoxProblem;
+    struct Problems {
+        BoxProblem birth, start, end;
+    };
     const struct {
         DateBoxes boxes;
-        CalculateOutcome outcome;
+        Problems outcome;
     } rejected[] = {
-        {{"mm/dd/yy", "mm/dd/yy", "mm/dd/yy"}, {NotADate, NotADate, NotADate, {}}}, // untouched
-        {{"", "1998-01-01", "1998-03-31"}, {NotADate, None, None, {}}},
-        {{"1960-03-15", "1998-01-01", "nonsense"}, {None, None, NotADate, {}}},
-        {{"1998-01-02", "1998-01-01", "1998-03-31"}, {None, BeforeBirth, None, {}}},
-        {{"1960-03-15", "1998-04-01", "1998-03-31"}, {None, None, BeforeStart, {}}},
-        {{"1960-03-15", "1998-01-01 12:00", "1998-01-01 11:59"}, {None, None, BeforeStart, {}}},
+        {{"mm/dd/yy", "mm/dd/yy", "mm/dd/yy"}, {NotADate, NotADate, NotADate}}, // untouched
+        {{"", "1998-01-01", "1998-03-31"}, {NotADate, None, None}},
+        {{"1960-03-15", "1998-01-01", "nonsense"}, {None, None, NotADate}},
+        {{"1998-01-02", "1998-01-01", "1998-03-31"}, {None, BeforeBirth, None}},
+        {{"1960-03-15", "1998-04-01", "1998-03-31"}, {None, None, BeforeStart}},
+        {{"1960-03-15", "1998-01-01 12:00", "1998-01-01 11:59"}, {None, None, BeforeStart}},
         // Every pair in the wrong order marks its later box.
-        {{"2000-01-01", "1999-01-01", "1998-01-01"}, {None, BeforeBirth, BeforeStart, {}}},
-        {{"2000-01-01", "1998-01-01", "1999-01-01"}, {None, BeforeBirth, BeforeBirth, {}}},
+        {{"2000-01-01", "1999-01-01", "1998-01-01"}, {None, BeforeBirth, BeforeStart}},
+        {{"2000-01-01", "1998-01-01", "1999-01-01"}, {None, BeforeBirth, BeforeBirth}},
         // Boxes that read are still held against each other when another does not.
-        {{"1998-01-01", "x", "1997-01-01"}, {None, NotADate, BeforeBirth, {}}},
-        {{"x", "1998-02-01", "1998-01-01"}, {NotADate, None, BeforeStart, {}}},
-        {{"1998-01-01", "1997-01-01", "x"}, {None, BeforeBirth, NotADate, {}}},
+        {{"1998-01-01", "x", "1997-01-01"}, {None, NotADate, BeforeBirth}},
+        {{"x", "1998-02-01", "1998-01-01"}, {NotADate, None, BeforeStart}},
+        {{"1998-01-01", "1997-01-01", "x"}, {None, BeforeBirth, NotADate}},
     };
     for (const auto& row : rejected) {
         const std::string name = row.boxes.birth + " " + row.boxes.start + " " + row.boxes.end;
@@ -156,7 +161,10 @@ TEST_F(ChartDrawing, RejectedDatesLeaveNothingOfThePreviousChart) {
         ASSERT_TRUE(state.Drawn);
         surface.calls.clear();
         const CalculateOutcome outcome = calculate(row.boxes);
-        EXPECT_EQ(outcome, row.outcome) << name;
+        EXPECT_EQ(outcome.birth, row.outcome.birth) << name;
+        EXPECT_EQ(outcome.start, row.outcome.start) << name;
+        EXPECT_EQ(outcome.end, row.outcome.end) << name;
+        EXPECT_EQ(outcome.dates, std::nullopt) << name;
         EXPECT_FALSE(outcome.drawn()) << name;
         EXPECT_EQ(surface.calls, std::vector<Call>{Call{Call::Clear}}) << name;
         EXPECT_EQ(labels, DateLabels{}) << name;
@@ -380,8 +388,8 @@ TEST(ChartDrawingDegenerate, TinySurfacesEnd) {
         RecordingSurface surface(size, size);
         IsoDateText dates;
         DateLabels labels;
-        ChartState state;
-        drawChartFromBoxes(ides, surface, dates, labels, state);
+        ChartModel chart;
+        drawChartFromBoxes(ides, surface, dates, labels, chart);
         for (std::size_t i = 0; i < Cycles.size(); ++i)
             EXPECT_LE(stroke(surface, i).size(), 1 + static_cast<std::size_t>(size)) << size;
         EXPECT_EQ(surface.calls.back().kind, Call::Line) << size;
@@ -454,61 +462,6 @@ TEST_F(PointerReadout, PositionsFarOutsideGiveSomeText) {
         ASSERT_TRUE(text.has_value()) << y;
         EXPECT_NE(text->find("  Physical: "), std::string::npos) << y;
     }
-}
-
-class RowOfDay : public ChartDrawing, public testing::WithParamInterface<DateBoxes> {};
-
-// Every day around the span: one inside has the first row that reads it or, where no row does
-// (a row spans several days), the row before it; one outside has none.
-TEST_P(RowOfDay, FindsTheRowThatReadsTheDay) {
-    const DateBoxes& boxes = GetParam();
-    ASSERT_TRUE(calculate(boxes).drawn());
-    const int rows = static_cast<int>(H);
-    const double start = *dates.parseDate(boxes.start);
-    const double end = *dates.parseDate(boxes.end);
-    const auto at = [&](int row) {
-        return state.Pixel0Day + (state.IsZero ? 0 : state.TPerPixel * row);
-    };
-    const double slack = 1e-7;
-    for (double day = std::floor(start) - 2; day <= std::floor(end) + 2; ++day) {
-        const auto row = rowOfDay(day, state, rows);
-        if (day + 1 <= start || day > end) {
-            EXPECT_EQ(row, std::nullopt) << day;
-            continue;
-        }
-        ASSERT_TRUE(row.has_value()) << day;
-        ASSERT_GE(*row, 0);
-        ASSERT_LT(*row, rows);
-        if (std::floor(at(*row) + slack) == day) {
-            if (*row > 0 && !state.IsZero) {
-                EXPECT_LT(at(*row - 1), day + slack) << day << " row " << *row;
-            }
-        } else {
-            EXPECT_LT(at(*row), day) << day << " row " << *row;
-            ASSERT_LT(*row + 1, rows) << day;
-            EXPECT_GE(at(*row + 1), day + 1 - slack) << day << " row " << *row;
-        }
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Spans, RowOfDay,
-    testing::Values(DateBoxes{"1960-03-15", "1998-01-01", "1998-03-31"},
-                    // many rows a day, with and without a time of day at the ends
-                    DateBoxes{"1960-03-15", "1998-01-01", "1998-01-03"},
-                    DateBoxes{"1960-03-15", "1998-01-01 18:00", "1998-01-03 06:00"},
-                    // many days a row
-                    DateBoxes{"1960-03-15", "1990-01-01", "1999-12-31"},
-                    // one moment
-                    DateBoxes{"1960-03-15", "1998-01-01 12:00", "1998-01-01 12:00"},
-                    DateBoxes{"1899-12-30", "1899-12-30", "1900-02-01"}));
-
-TEST(RowOfDayAlone, NothingWithoutAChartOrRows) {
-    EXPECT_EQ(rowOfDay(0, ChartState{}, 359), std::nullopt);
-    const ChartState drawn{0.25, 1000, 0, false, true};
-    EXPECT_EQ(rowOfDay(1000, drawn, 0), std::nullopt);
-    EXPECT_EQ(rowOfDay(std::numeric_limits<double>::quiet_NaN(), drawn, 359), std::nullopt);
-    EXPECT_EQ(rowOfDay(1001, drawn, 359), 4);
 }
 
 } // namespace

@@ -46,7 +46,9 @@ void ChartListeningTest::keysWaitForAChartAndSayOnceThatThereIsNoSound() {
     child<QLineEdit>(form, "Eday")->setText(QStringLiteral("3/31/1998"));
     QTest::keyClick(graph, Qt::Key_Return);
     QTest::keyClick(graph, Qt::Key_Home);
-    QVERIFY(graph->accessibleDescription().contains(QStringLiteral("Physical: highs 3")));
+    // The start's own day is a high: its score is the highest around the peak.
+    QVERIFY(graph->accessibleDescription().contains(
+        QStringLiteral("Physical: highs 4, the first on 1/1/1998")));
 
     // N reaches a row where something happens; the status line keeps the readout alone.
     QTest::keyClick(graph, Qt::Key_N);

@@ -2,8 +2,10 @@
 #include "app/chart_file.h"
 #include "app/chart_table.h"
 #include "app/form1.h"
+#include "app/legend_label.h"
 #include "chart/cycle.h"
 #include "toolkit/chart_area.h"
+#include "toolkit/chart_marks.h"
 #include "toolkit/locale_date_text.h"
 
 #include <QAction>
@@ -164,32 +166,128 @@ void ExportTest::copyPutsAnImageAndATable() {
     QVERIFY(lines.last().startsWith(QStringLiteral("3/31/1998\t")));
 }
 
-// The same drawing: the chart inside an exported PNG is the window's chart, pixel for pixel, at
-// the screen's scale (this test also runs at 1.25 and 2).
+// The same chart: inside an exported PNG, the drawing, its ticks and today's mark are the window's,
+// pixel for pixel, at the screen's scale (this test also runs at 1.25 and 2); each date label
+// stands at its tick's row, and each legend's piece of curve is the window's.
 void ExportTest::pngShowsTheWindowsChart() {
+    m_form->setClock([] { return QDateTime(QDate(1998, 2, 14), QTime(9, 0)); });
     drawSpring1998();
     const ChartDates dates = *m_form->drawnDates();
     const auto picture = m_form->picture();
     const qreal ratio = m_form->devicePixelRatioF();
     QVERIFY(!writeChartFile(path("chart.png"), ChartFormat::Png, *picture, dates, ratio));
+    const QImage written = QImage(path("chart.png")).convertToFormat(QImage::Format_RGB32);
+    const auto device = [ratio](QPoint logical) {
+        return QPoint(static_cast<int>(std::round(logical.x() * ratio)),
+                      static_cast<int>(std::round(logical.y() * ratio)));
+    };
 
-    const QImage written(path("chart.png"));
-    const QImage& window = m_form->findChild<ChartArea*>(QStringLiteral("Graph"))->image();
+    // The drawing alone, then the marks over it, as the window shows them.
+    auto* graph = m_form->findChild<ChartArea*>(QStringLiteral("Graph"));
+    graph->clearFocus();
+    const QImage& drawing = graph->image();
     const QRect chart = picture->chartRect();
-    const QPoint corner(static_cast<int>(std::round(chart.left() * ratio)),
-                        static_cast<int>(std::round(chart.top() * ratio)));
-    const QImage inside =
-        written.copy(QRect(corner, window.size())).convertToFormat(window.format());
-    QCOMPARE(inside.size(), window.size());
-    QVERIFY(inside == window);
+    const QImage inside = written.copy(QRect(device(chart.topLeft()), drawing.size()));
+    QCOMPARE(inside.size(), drawing.size());
+    QVERIFY(inside != drawing); // the ticks and today's mark
+    const QImage shown = graph->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QPoint border = device(QPoint(ChartArea::Border, ChartArea::Border));
+    const QImage windowInside = shown.copy(QRect(border, drawing.size()));
+    QVERIFY(graph->todayRow().has_value());
+    // At a fractional scale the window's marks, painted in logical pixels over a drawing that
+    // starts a fraction of a device pixel in, fall on other device pixels than the picture's;
+    // there the two agree off the marks, and at whole scales everywhere.
+    const QRect caption = toolkit::chartMarks::todayCaptionRect(
+        QRect(QPoint(0, 0), graph->insideSize()), *graph->todayRow(), graph->font());
+    QVERIFY(!caption.isEmpty());
+    const std::vector<int> tickRows = graph->labelRows();
+    const auto onAMark = [&](int x, int y) {
+        const QPointF at(x / ratio, y / ratio);
+        const auto near = [&](int row) { return std::abs(at.y() - (row + 0.5)) < 1.5; };
+        return caption.adjusted(-1, -1, 1, 1).contains(at.toPoint()) || near(*graph->todayRow()) ||
+               (at.x() < toolkit::chartMarks::TickLength + 1 &&
+                std::any_of(tickRows.begin(), tickRows.end(), near));
+    };
+    const bool whole = ratio == std::round(ratio);
+    for (int y = 0; y < inside.height(); ++y) {
+        for (int x = 0; x < inside.width(); ++x) {
+            if (!whole && onAMark(x, y))
+                continue;
+            if (windowInside.pixel(x, y) != inside.pixel(x, y))
+                QFAIL(qPrintable(QStringLiteral("differs at %1, %2").arg(x).arg(y)));
+        }
+    }
     const Inks inks = inksOf(inside);
     QVERIFY(inks.red > 300 && inks.green > 300 && inks.blue > 300 && inks.black > 300);
+    QCOMPARE(picture->chart().tickRows(), graph->labelRows());
+
+    // Each label's ink, in the column left of the chart, is centred on its tick's row; the
+    // dates' captions above the chart stand clear of the first label's ink.
+    const std::vector<int> ticks = graph->labelRows();
+    const double reach =
+        (QFontMetrics(QGuiApplication::font()).tightBoundingRect(QStringLiteral("1/1/1998")).height() /
+             2.0 +
+         2) *
+        ratio;
+    for (std::size_t i = 0; i < ticks.size(); ++i) {
+        const double rowMiddle = (chart.top() + ticks[i] + 0.5) * ratio;
+        int top = -1;
+        int bottom = -1;
+        for (int y = static_cast<int>(rowMiddle - reach); y < rowMiddle + reach; ++y) {
+            for (int x = 0; x < device(chart.topLeft()).x() - 2; ++x) {
+                if (qGray(written.pixel(x, y)) < 160) {
+                    top = top < 0 ? y : top;
+                    bottom = y;
+                    break;
+                }
+            }
+        }
+        QVERIFY2(top >= 0, qPrintable(QString::number(i)));
+        QVERIFY2(std::abs((top + bottom + 1) / 2.0 - rowMiddle) <= 1.5 * ratio,
+                 qPrintable(QStringLiteral("label %1: ink %2 to %3, row at %4")
+                                .arg(i)
+                                .arg(top)
+                                .arg(bottom)
+                                .arg(rowMiddle)));
+    }
+
+    // The legend's pieces of curve: every pixel the window's legend draws over its background, at
+    // whole scales, where the two stand on whole device pixels alike.
+    if (!whole)
+        return;
+    const auto legends = m_form->findChildren<LegendLabel*>();
+    QCOMPARE(legends.size(), qsizetype{3});
+    for (LegendLabel* legend : legends) {
+        const auto cycle = static_cast<std::size_t>(
+            std::find_if(Cycles.begin(), Cycles.end(),
+                         [&](const chart::Cycle& c) {
+                             return toolkit::toQColor(c.colour) == legend->curveColour();
+                         }) -
+            Cycles.begin());
+        const QImage label = legend->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QRect stroke = legend->strokeRect();
+        const QRect exported = picture->legendStroke(cycle);
+        QCOMPARE(exported.size(), stroke.size());
+        const QRgb background = label.pixel(label.width() - 1, 0);
+        int drawn = 0;
+        for (int y = 0; y < static_cast<int>(stroke.height() * ratio); ++y) {
+            for (int x = 0; x < static_cast<int>(stroke.width() * ratio); ++x) {
+                const QRgb there = label.pixel(device(stroke.topLeft()) + QPoint(x, y));
+                if (there == background)
+                    continue;
+                ++drawn;
+                QCOMPARE(written.pixel(device(exported.topLeft()) + QPoint(x, y)), there);
+            }
+        }
+        QVERIFY(drawn > 20);
+    }
 }
 
 void ExportTest::svgIsWellFormedWithCurvesAsPaths() {
     drawSpring1998();
-    QVERIFY(!writeChartFile(path("chart.svg"), ChartFormat::Svg, *m_form->picture(),
-                            *m_form->drawnDates()));
+    const auto svgError = writeChartFile(path("chart.svg"), ChartFormat::Svg, *m_form->picture(),
+                                         *m_form->drawnDates());
+    QVERIFY2(!svgError, qPrintable(svgError.value_or(QString())));
     QFile file(path("chart.svg"));
     QVERIFY(file.open(QIODevice::ReadOnly));
     QXmlStreamReader xml(&file);

@@ -4,6 +4,7 @@
 // every call, and date texts in one fixed form (ISO 8601), so the chart's tests need no toolkit.
 
 #include "chart/date_text.h"
+#include "chart/date_value.h"
 #include "chart/drawing_surface.h"
 
 #include <cmath>
@@ -95,13 +96,13 @@ public:
         return iso(y, m, d, hour, minute);
     }
 
+    // Rounded to the second, as the program's own texts are.
     std::string formatGeneral(chart::DateValue value) const override {
-        const double day = std::floor(value);
-        const long long seconds = std::llround((value - day) * 86400);
-        std::string text = formatShortDate(value);
-        if (seconds > 0 && seconds < 86400) {
+        const auto [day, seconds] = chart::toSecond(value);
+        std::string text = formatShortDate(day);
+        if (seconds > 0) {
             char time[16];
-            std::snprintf(time, sizeof time, " %02lld:%02lld:%02lld", seconds / 3600,
+            std::snprintf(time, sizeof time, " %02d:%02d:%02d", seconds / 3600,
                           seconds / 60 % 60, seconds % 60);
             text += time;
         }
@@ -112,7 +113,7 @@ public:
         if (!std::isfinite(value) || std::abs(value) > 1e9)
             return "far";
         // From days to a civil date, the inverse of daysFromCivil.
-        const long long z = static_cast<long long>(std::floor(value)) + 719468 - 25569;
+        const long long z = static_cast<long long>(chart::calendarDay(value)) + 719468 - 25569;
         const long long era = (z >= 0 ? z : z - 146096) / 146097;
         const auto doe = static_cast<unsigned>(z - era * 146097);
         const unsigned yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;

@@ -4,6 +4,7 @@
 #include "app/legend_label.h"
 #include "app/window_layout.h"
 #include "toolkit/chart_area.h"
+#include "toolkit/chart_marks.h"
 #include "toolkit/contrast.h"
 #include "toolkit/locale_date_text.h"
 
@@ -1083,8 +1084,10 @@ void Form1Test::keysReadTheRowsThePointerReads() {
     QCOMPARE(QApplication::focusWidget(), graph);
 
     const int last = graph->rowCount() - 1;
+    const std::vector<int> ticks = graph->labelRows();
+    QCOMPARE(ticks.size(), std::size_t{12});
     QMap<int, QString> pointer;
-    for (const int row : {0, 1, 30, 31, 100, 101, last - 31, last - 1, last}) {
+    for (const int row : {0, 1, 100, 101, ticks[1], ticks[1] - 1, ticks[11], last - 1, last}) {
         QTest::mouseMove(window, inside + QPoint(50, row));
         pointer[row] = where->text();
     }
@@ -1092,16 +1095,30 @@ void Form1Test::keysReadTheRowsThePointerReads() {
     QVERIFY2(pointer[last].startsWith(QStringLiteral("3/31/1998  Physical: ")),
              qPrintable(pointer[last]));
 
+    // A page goes from tick to tick.
     const struct {
         Qt::Key key;
         int row;
-    } steps[] = {{Qt::Key_Home, 0},      {Qt::Key_Up, 0},        {Qt::Key_Down, 1},
-                 {Qt::Key_PageDown, 31}, {Qt::Key_Up, 30},       {Qt::Key_End, last},
-                 {Qt::Key_Down, last},   {Qt::Key_Up, last - 1}, {Qt::Key_PageUp, last - 31},
-                 {Qt::Key_Home, 0},      {Qt::Key_PageDown, 30}};
+    } steps[] = {{Qt::Key_Home, 0},           {Qt::Key_Up, 0},
+                 {Qt::Key_Down, 1},           {Qt::Key_PageDown, ticks[1]},
+                 {Qt::Key_Up, ticks[1] - 1},  {Qt::Key_End, last},
+                 {Qt::Key_Down, last},        {Qt::Key_Up, last - 1},
+                 {Qt::Key_PageUp, ticks[11]}, {Qt::Key_Home, 0},
+                 {Qt::Key_PageDown, ticks[1]}};
     for (const auto& step : steps) {
         QTest::keyClick(graph, step.key);
         QCOMPARE(where->text(), pointer[step.row]);
+    }
+
+    // Page Down lands on every tick, and reads there the day its label names.
+    QTest::keyClick(graph, Qt::Key_Home);
+    for (std::size_t i = 1; i < ticks.size(); ++i) {
+        QTest::keyClick(graph, Qt::Key_PageDown);
+        QCOMPARE(graph->readoutRow(), ticks[i]);
+        const std::string name = "Label(" + std::to_string(i) + ")";
+        const QString label = child<QLabel>(name.c_str())->text();
+        QVERIFY2(where->text().startsWith(label + QLatin1Char(' ')),
+                 qPrintable(label + QStringLiteral(" | ") + where->text()));
     }
 
     // The keys go on from the row the pointer read last.
@@ -1208,16 +1225,23 @@ void Form1Test::todayIsMarkedAndNamed() {
     const QString date = QLocale("en_US").toString(today, QStringLiteral("M/d/yyyy"));
     const QImage shown = graph->grab().toImage();
     const qreal ratio = shown.devicePixelRatio();
+    // The dashes run across most of their row; the caption's ink takes a few pixels of the rows
+    // beside it.
+    QList<int> captionRows;
     const auto markedRows = [&] {
         QList<int> rows;
+        captionRows.clear();
         for (int y = 0; y < graph->rowCount(); ++y) {
             const int deviceY = static_cast<int>((ChartArea::Border + y + 0.5) * ratio);
+            int inToday = 0;
             for (int x = 0; x < shown.width(); ++x) {
-                if (shown.pixel(x, deviceY) == (ChartArea::TodayColour | 0xFF000000u)) {
-                    rows << y;
-                    break;
-                }
+                if (shown.pixel(x, deviceY) == (toolkit::chartMarks::TodayColour | 0xFF000000u))
+                    ++inToday;
             }
+            if (inToday > shown.width() / 2)
+                rows << y;
+            else if (inToday > 0)
+                captionRows << y;
         }
         return rows;
     };
@@ -1229,6 +1253,10 @@ void Form1Test::todayIsMarkedAndNamed() {
     }
     QVERIFY(graph->todayRow().has_value());
     QCOMPARE(markedRows(), QList<int>{*graph->todayRow()});
+    // The caption stands right beside the line: above it, or below it near the top.
+    QVERIFY(!captionRows.isEmpty());
+    for (const int row : captionRows)
+        QVERIFY2(std::abs(row - *graph->todayRow()) <= 20, qPrintable(QString::number(row)));
     QVERIFY2(graph->readout(*graph->todayRow())->startsWith(date + QLatin1Char(' ')),
              qPrintable(*graph->readout(*graph->todayRow())));
     QVERIFY2(chartDescription().contains(

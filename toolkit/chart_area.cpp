@@ -1,5 +1,6 @@
 #include "toolkit/chart_area.h"
 
+#include "toolkit/chart_marks.h"
 #include "toolkit/contrast.h"
 
 #include "chart/chart_drawing.h"
@@ -25,8 +26,6 @@ namespace {
 // The readout row's marker: a tick this long at each end of the row, so that it shows where the
 // keys are without hiding the curves in the middle of the row.
 constexpr int MarkerLength = 12;
-// A label's tick: half the marker's length, so that the two never look alike.
-constexpr int TickLength = 6;
 
 // One pixel row of the chart for a screen reader: an item of the list the area is, named by the
 // readout at that row. The item a key moves to takes the accessible focus, and a screen reader
@@ -189,7 +188,7 @@ void ChartArea::setTodayRow(std::optional<int> row) {
 // From the keyboard, the menu opens at the readout row, where the keys have been reading.
 void ChartArea::openMenu(std::optional<QPoint> globalPlace) {
     if (!globalPlace) {
-        const int row = m_chartDrawn ? m_row : 0;
+        const int row = chartDrawn() ? m_row : 0;
         globalPlace = mapToGlobal(QPoint(Border + MarkerLength, Border + row));
     }
     if (!m_menu) {
@@ -225,13 +224,6 @@ void ChartArea::ensureImage() {
     m_image.fill(Qt::white);
 }
 
-void ChartArea::setChartDrawn(bool drawn) {
-    if (drawn == m_chartDrawn)
-        return;
-    m_chartDrawn = drawn;
-    update();
-}
-
 void ChartArea::setReadout(Readout readout) {
     m_readout = std::move(readout);
 }
@@ -259,11 +251,13 @@ ChartArea::Drawing::~Drawing() {
     m_drawnArea.update();
 }
 
-void ChartArea::setLabelRows(std::vector<int> rows) {
-    if (rows == m_labelRows)
-        return;
-    m_labelRows = std::move(rows);
+void ChartArea::setChart(std::shared_ptr<const chart::ChartModel> chart) {
+    m_chart = std::move(chart);
     update();
+}
+
+std::vector<int> ChartArea::labelRows() const {
+    return m_chart ? m_chart->tickRows() : std::vector<int>();
 }
 
 QColor ChartArea::tickColour() const {
@@ -283,9 +277,8 @@ void ChartArea::paintEvent(QPaintEvent*) {
     // was drawn, and what the image holds is the chart alone.
     const QRect inside(QPoint(Border, Border), insideSize());
     const QColor tick = tickColour();
-    for (const int row : m_labelRows)
-        painter.fillRect(QRect(inside.left(), inside.top() + row, TickLength, 1), tick);
-    paintToday(painter, inside);
+    chartMarks::paintTicks(painter, inside, labelRows(), tick);
+    chartMarks::paintToday(painter, inside, m_todayRow, font());
     if (!hasFocus())
         return;
 
@@ -294,24 +287,11 @@ void ChartArea::paintEvent(QPaintEvent*) {
     painter.fillRect(QRect(inside.bottomLeft(), QSize(inside.width(), 1)), focus);
     painter.fillRect(QRect(inside.topLeft(), QSize(1, inside.height())), focus);
     painter.fillRect(QRect(inside.topRight(), QSize(1, inside.height())), focus);
-    if (m_chartDrawn) {
+    if (chartDrawn()) {
         const int y = inside.top() + m_row;
         painter.fillRect(QRect(inside.left(), y, MarkerLength, 1), focus);
         painter.fillRect(QRect(inside.right() + 1 - MarkerLength, y, MarkerLength, 1), focus);
     }
-}
-
-// Dashes, so that the mark stands apart from the solid curves and focus marks by its shape as well
-// as its colour, and the curves show through the gaps.
-void ChartArea::paintToday(QPainter& painter, const QRect& inside) const {
-    if (!m_todayRow || *m_todayRow < 0 || *m_todayRow >= inside.height())
-        return;
-    constexpr int Dash = 6;
-    constexpr int Gap = 3;
-    const QColor today = QColor::fromRgb(TodayColour);
-    const int y = inside.top() + *m_todayRow;
-    for (int x = inside.left(); x <= inside.right(); x += Dash + Gap)
-        painter.fillRect(QRect(x, y, std::min(Dash, inside.right() + 1 - x), 1), today);
 }
 
 void ChartArea::mouseMoveEvent(QMouseEvent* event) {
@@ -344,9 +324,6 @@ void ChartArea::keyPressEvent(QKeyEvent* event) {
             openMenu(std::nullopt);
         return;
     }
-    // A page is one date label's interval.
-    const int page = std::max(
-        1, static_cast<int>(std::lround(rowCount() / static_cast<double>(chart::DateLabelCount))));
     int row = m_row;
     switch (event->key()) {
     case Qt::Key_Up:
@@ -355,11 +332,12 @@ void ChartArea::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Down:
         row += 1;
         break;
+    // A page is one date label: from tick to tick.
     case Qt::Key_PageUp:
-        row -= page;
-        break;
     case Qt::Key_PageDown:
-        row += page;
+        if (!m_chart)
+            return;
+        row = m_chart->pageFrom(m_row, event->key() == Qt::Key_PageDown);
         break;
     case Qt::Key_Home:
         row = 0;
@@ -389,7 +367,7 @@ QString ChartArea::rowName(int row) const {
 
 void ChartArea::moveReadout(int row, bool announce) {
     // Before the first chart there is nothing to read, and the keys do nothing.
-    if (!m_chartDrawn)
+    if (!chartDrawn())
         return;
     m_row = row;
     update();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "chart/chart_model.h"
 #include "toolkit/painter_surface.h"
 
 #include <QImage>
@@ -9,6 +10,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -35,9 +37,6 @@ public:
     /// The focus frame and the readout row's marker: a colour apart from the white background,
     /// the red, green and blue curves, the black centre line and the grey frame.
     static constexpr QRgb FocusColour = 0xB000B0;
-    /// Today's mark: a dashed line across the row, in a dark orange that keeps 4.7 : 1 against
-    /// white and is none of the chart's other colours, so it tells apart by hue and by its dashes.
-    static constexpr QRgb TodayColour = 0xB35C00;
 
     /// The status text for row y of the drawing, or nothing while there is no chart to read.
     using Readout = std::function<std::optional<QString>(double y)>;
@@ -70,10 +69,11 @@ public:
     QSize insideSize() const;
     int rowCount() const { return insideSize().height(); }
 
-    /// Whether a chart stands on the area to be read: without one the keys do nothing, no row
-    /// is marked and a screen reader finds no rows. Set with each chart drawn, cleared with it.
-    void setChartDrawn(bool drawn);
-    bool chartDrawn() const { return m_chartDrawn; }
+    /// The chart that stands on the area, as its model tells it: with none drawn the keys do
+    /// nothing, no row is marked and a screen reader finds no rows. Set with each Calculate; the
+    /// ticks stand on its labels' rows and Page Up and Page Down go from tick to tick.
+    void setChart(std::shared_ptr<const chart::ChartModel> chart);
+    bool chartDrawn() const { return m_chart && m_chart->drawn(); }
     /// What a row reads; the keys and a screen reader ask it, the pointer's signal carries y.
     void setReadout(Readout readout);
     std::optional<QString> readout(int row) const;
@@ -87,8 +87,7 @@ public:
 
     /// The rows whose dates the labels beside the chart name, each marked by a tick at the left
     /// edge; none while there is no chart.
-    void setLabelRows(std::vector<int> rows);
-    const std::vector<int>& labelRows() const { return m_labelRows; }
+    std::vector<int> labelRows() const;
     /// The ticks' colour: the window's text colour, or the nearest to it that stands out from the
     /// chart's white.
     QColor tickColour() const;
@@ -126,7 +125,6 @@ private:
     void ensureImage();
     /// The drawing's row under a pointer at y in the widget.
     double pointerRow(double y) const;
-    void paintToday(QPainter& painter, const QRect& inside) const;
     QAction* addMenuAction(const QString& text, QKeySequence::StandardKey keys,
                            void (ChartArea::*request)());
     /// At a place on the screen, or where the keyboard has been reading.
@@ -135,9 +133,8 @@ private:
     QImage m_image;
     Readout m_readout;
     RowNote m_rowNote;
-    std::vector<int> m_labelRows;
+    std::shared_ptr<const chart::ChartModel> m_chart;
     int m_row = 0;
-    bool m_chartDrawn = false;
     std::optional<int> m_todayRow;
     QAction* m_copy = nullptr;
     QAction* m_save = nullptr;

@@ -145,6 +145,10 @@ std::optional<DateValue> LocaleDateText::Stages::readWithTimeBefore(const QStrin
     return std::nullopt;
 }
 
+const DateOrder& LocaleDateText::order() const {
+    return m_stages->shape;
+}
+
 DateValue LocaleDateText::dayOf(const QDate& date) {
     return static_cast<DateValue>(date.toJulianDay() - JulianDayOfZero);
 }

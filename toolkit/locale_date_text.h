@@ -10,6 +10,8 @@
 
 namespace toolkit {
 
+class DateOrder;
+
 /// Dates and numbers in the conventions of one QLocale. The program builds it from the system
 /// locale; tests pass any locale.
 ///
@@ -37,6 +39,10 @@ public:
     std::string formatNumber(double number) const override;
 
     std::optional<chart::DateValue> parse(const QString& text) const;
+
+    /// The shape of the locale's short date in numbers, which the parser reads by and the hint
+    /// and the reasons show: built once, here.
+    const DateOrder& order() const;
 
     /// The DateValue of a calendar date, at midnight.
     static chart::DateValue dayOf(const QDate& date);

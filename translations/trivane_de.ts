@@ -47,18 +47,6 @@
         <translation>geistig kritischer Tag</translation>
     </message>
     <message>
-        <source>Physical</source>
-        <translation>Körperlich</translation>
-    </message>
-    <message>
-        <source>Emotional</source>
-        <translation>Seelisch</translation>
-    </message>
-    <message>
-        <source>Cognitive</source>
-        <translation>Geistig</translation>
-    </message>
-    <message>
         <source>, </source>
         <comment>between two things that happen on one chart row</comment>
         <translation>, </translation>
@@ -103,6 +91,14 @@
     <message>
         <source>Sound speed %1 times</source>
         <translation>Klangtempo %1-fach</translation>
+    </message>
+</context>
+<context>
+    <name>ChartMarks</name>
+    <message>
+        <source>Today</source>
+        <comment>the caption of the dashed line on today&apos;s row</comment>
+        <translation>Heute</translation>
     </message>
 </context>
 <context>
@@ -265,18 +261,6 @@
         <translation>Enddatum:</translation>
     </message>
     <message>
-        <source>The red curve: the 23-day physical cycle</source>
-        <translation>Die rote Kurve: der körperliche Zyklus von 23 Tagen</translation>
-    </message>
-    <message>
-        <source>The green curve: the 28-day emotional cycle</source>
-        <translation>Die grüne Kurve: der seelische Zyklus von 28 Tagen</translation>
-    </message>
-    <message>
-        <source>The blue curve: the 33-day cognitive cycle</source>
-        <translation>Die blaue Kurve: der geistige Zyklus von 33 Tagen</translation>
-    </message>
-    <message>
         <source>Calculate</source>
         <translation>Berechnen</translation>
     </message>
@@ -348,6 +332,18 @@
     <message>
         <source>Chart date %1 of %2</source>
         <translation>Diagrammdatum %1 von %2</translation>
+    </message>
+    <message>
+        <source>The red curve with square markers: the 23-day physical cycle</source>
+        <translation>Die rote Kurve mit quadratischen Markierungen: der körperliche Zyklus von 23 Tagen</translation>
+    </message>
+    <message>
+        <source>The green curve with triangle markers: the 28-day emotional cycle</source>
+        <translation>Die grüne Kurve mit dreieckigen Markierungen: der seelische Zyklus von 28 Tagen</translation>
+    </message>
+    <message>
+        <source>The blue curve with diamond markers: the 33-day cognitive cycle</source>
+        <translation>Die blaue Kurve mit rautenförmigen Markierungen: der geistige Zyklus von 33 Tagen</translation>
     </message>
 </context>
 <context>

@@ -47,18 +47,6 @@
         <translation>día crítico intelectual</translation>
     </message>
     <message>
-        <source>Physical</source>
-        <translation>Físico</translation>
-    </message>
-    <message>
-        <source>Emotional</source>
-        <translation>Emocional</translation>
-    </message>
-    <message>
-        <source>Cognitive</source>
-        <translation>Intelectual</translation>
-    </message>
-    <message>
         <source>, </source>
         <comment>between two things that happen on one chart row</comment>
         <translation>, </translation>
@@ -103,6 +91,14 @@
     <message>
         <source>Sound speed %1 times</source>
         <translation>Velocidad del sonido %1 veces</translation>
+    </message>
+</context>
+<context>
+    <name>ChartMarks</name>
+    <message>
+        <source>Today</source>
+        <comment>the caption of the dashed line on today&apos;s row</comment>
+        <translation>Hoy</translation>
     </message>
 </context>
 <context>
@@ -265,18 +261,6 @@
         <translation>Fin:</translation>
     </message>
     <message>
-        <source>The red curve: the 23-day physical cycle</source>
-        <translation>La curva roja: el ciclo físico de 23 días</translation>
-    </message>
-    <message>
-        <source>The green curve: the 28-day emotional cycle</source>
-        <translation>La curva verde: el ciclo emocional de 28 días</translation>
-    </message>
-    <message>
-        <source>The blue curve: the 33-day cognitive cycle</source>
-        <translation>La curva azul: el ciclo intelectual de 33 días</translation>
-    </message>
-    <message>
         <source>Calculate</source>
         <translation>Calcular</translation>
     </message>
@@ -348,6 +332,18 @@
     <message>
         <source>Chart date %1 of %2</source>
         <translation>Fecha del gráfico %1 de %2</translation>
+    </message>
+    <message>
+        <source>The red curve with square markers: the 23-day physical cycle</source>
+        <translation>La curva roja con marcas cuadradas: el ciclo físico de 23 días</translation>
+    </message>
+    <message>
+        <source>The green curve with triangle markers: the 28-day emotional cycle</source>
+        <translation>La curva verde con marcas triangulares: el ciclo emocional de 28 días</translation>
+    </message>
+    <message>
+        <source>The blue curve with diamond markers: the 33-day cognitive cycle</source>
+        <translation>La curva azul con marcas de rombo: el ciclo intelectual de 33 días</translation>
     </message>
 </context>
 <context>

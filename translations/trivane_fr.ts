@@ -47,18 +47,6 @@
         <translation>jour critique intellectuel</translation>
     </message>
     <message>
-        <source>Physical</source>
-        <translation>Physique</translation>
-    </message>
-    <message>
-        <source>Emotional</source>
-        <translation>Émotionnel</translation>
-    </message>
-    <message>
-        <source>Cognitive</source>
-        <translation>Intellectuel</translation>
-    </message>
-    <message>
         <source>, </source>
         <comment>between two things that happen on one chart row</comment>
         <translation>, </translation>
@@ -103,6 +91,14 @@
     <message>
         <source>Sound speed %1 times</source>
         <translation>Vitesse du son %1 fois</translation>
+    </message>
+</context>
+<context>
+    <name>ChartMarks</name>
+    <message>
+        <source>Today</source>
+        <comment>the caption of the dashed line on today&apos;s row</comment>
+        <translation>Aujourd’hui</translation>
     </message>
 </context>
 <context>
@@ -265,18 +261,6 @@
         <translation>Fin&#xa0;:</translation>
     </message>
     <message>
-        <source>The red curve: the 23-day physical cycle</source>
-        <translation>La courbe rouge&#xa0;: le cycle physique de 23 jours</translation>
-    </message>
-    <message>
-        <source>The green curve: the 28-day emotional cycle</source>
-        <translation>La courbe verte&#xa0;: le cycle émotionnel de 28 jours</translation>
-    </message>
-    <message>
-        <source>The blue curve: the 33-day cognitive cycle</source>
-        <translation>La courbe bleue&#xa0;: le cycle intellectuel de 33 jours</translation>
-    </message>
-    <message>
         <source>Calculate</source>
         <translation>Calculer</translation>
     </message>
@@ -348,6 +332,18 @@
     <message>
         <source>Chart date %1 of %2</source>
         <translation>Date du graphique %1 sur %2</translation>
+    </message>
+    <message>
+        <source>The red curve with square markers: the 23-day physical cycle</source>
+        <translation>La courbe rouge à repères carrés&#xa0;: le cycle physique de 23 jours</translation>
+    </message>
+    <message>
+        <source>The green curve with triangle markers: the 28-day emotional cycle</source>
+        <translation>La courbe verte à repères triangulaires&#xa0;: le cycle émotionnel de 28 jours</translation>
+    </message>
+    <message>
+        <source>The blue curve with diamond markers: the 33-day cognitive cycle</source>
+        <translation>La courbe bleue à repères en losange&#xa0;: le cycle intellectuel de 33 jours</translation>
     </message>
 </context>
 <context>

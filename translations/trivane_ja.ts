@@ -47,18 +47,6 @@
         <translation>知性の要注意日</translation>
     </message>
     <message>
-        <source>Physical</source>
-        <translation>身体</translation>
-    </message>
-    <message>
-        <source>Emotional</source>
-        <translation>感情</translation>
-    </message>
-    <message>
-        <source>Cognitive</source>
-        <translation>知性</translation>
-    </message>
-    <message>
         <source>, </source>
         <comment>between two things that happen on one chart row</comment>
         <translation>、</translation>
@@ -103,6 +91,14 @@
     <message>
         <source>Sound speed %1 times</source>
         <translation>音の速さ %1 倍</translation>
+    </message>
+</context>
+<context>
+    <name>ChartMarks</name>
+    <message>
+        <source>Today</source>
+        <comment>the caption of the dashed line on today&apos;s row</comment>
+        <translation>今日</translation>
     </message>
 </context>
 <context>
@@ -265,18 +261,6 @@
         <translation>終了日：</translation>
     </message>
     <message>
-        <source>The red curve: the 23-day physical cycle</source>
-        <translation>赤の曲線：23 日周期の身体リズム</translation>
-    </message>
-    <message>
-        <source>The green curve: the 28-day emotional cycle</source>
-        <translation>緑の曲線：28 日周期の感情リズム</translation>
-    </message>
-    <message>
-        <source>The blue curve: the 33-day cognitive cycle</source>
-        <translation>青の曲線：33 日周期の知性リズム</translation>
-    </message>
-    <message>
         <source>Calculate</source>
         <translation>計算</translation>
     </message>
@@ -348,6 +332,18 @@
     <message>
         <source>Chart date %1 of %2</source>
         <translation>グラフの日付 %1/%2</translation>
+    </message>
+    <message>
+        <source>The red curve with square markers: the 23-day physical cycle</source>
+        <translation>四角の印が付いた赤の曲線：23 日周期の身体リズム</translation>
+    </message>
+    <message>
+        <source>The green curve with triangle markers: the 28-day emotional cycle</source>
+        <translation>三角の印が付いた緑の曲線：28 日周期の感情リズム</translation>
+    </message>
+    <message>
+        <source>The blue curve with diamond markers: the 33-day cognitive cycle</source>
+        <translation>ひし形の印が付いた青の曲線：33 日周期の知性リズム</translation>
     </message>
 </context>
 <context>

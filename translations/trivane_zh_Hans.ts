@@ -47,18 +47,6 @@
         <translation>智力临界日</translation>
     </message>
     <message>
-        <source>Physical</source>
-        <translation>体力</translation>
-    </message>
-    <message>
-        <source>Emotional</source>
-        <translation>情绪</translation>
-    </message>
-    <message>
-        <source>Cognitive</source>
-        <translation>智力</translation>
-    </message>
-    <message>
         <source>, </source>
         <comment>between two things that happen on one chart row</comment>
         <translation>、</translation>
@@ -103,6 +91,14 @@
     <message>
         <source>Sound speed %1 times</source>
         <translation>声音速度 %1 倍</translation>
+    </message>
+</context>
+<context>
+    <name>ChartMarks</name>
+    <message>
+        <source>Today</source>
+        <comment>the caption of the dashed line on today&apos;s row</comment>
+        <translation>今天</translation>
     </message>
 </context>
 <context>
@@ -265,18 +261,6 @@
         <translation>结束日期：</translation>
     </message>
     <message>
-        <source>The red curve: the 23-day physical cycle</source>
-        <translation>红色曲线：23 天的体力周期</translation>
-    </message>
-    <message>
-        <source>The green curve: the 28-day emotional cycle</source>
-        <translation>绿色曲线：28 天的情绪周期</translation>
-    </message>
-    <message>
-        <source>The blue curve: the 33-day cognitive cycle</source>
-        <translation>蓝色曲线：33 天的智力周期</translation>
-    </message>
-    <message>
         <source>Calculate</source>
         <translation>计算</translation>
     </message>
@@ -348,6 +332,18 @@
     <message>
         <source>Chart date %1 of %2</source>
         <translation>图表日期 %1/%2</translation>
+    </message>
+    <message>
+        <source>The red curve with square markers: the 23-day physical cycle</source>
+        <translation>带方形标记的红色曲线：23 天的体力周期</translation>
+    </message>
+    <message>
+        <source>The green curve with triangle markers: the 28-day emotional cycle</source>
+        <translation>带三角形标记的绿色曲线：28 天的情绪周期</translation>
+    </message>
+    <message>
+        <source>The blue curve with diamond markers: the 33-day cognitive cycle</source>
+        <translation>带菱形标记的蓝色曲线：33 天的智力周期</translation>
     </message>
 </context>
 <context>

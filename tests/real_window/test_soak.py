@@ -17,6 +17,7 @@ from Xlib import display as xdisplay
 from Xlib.ext import xtest
 from Xlib.protocol import event
 
+from days_that_matter import label_day
 from harness import WindowTest, main, poll, us_date
 
 CALCULATES = int(os.environ.get("SOAK_CALCULATES", "10000"))
@@ -55,7 +56,8 @@ class LongSession(WindowTest):
     def settle(self, end):
         """Waits until the program has drawn the chart that ends on `end`."""
         self.x.sync()
-        expected = us_date(START + datetime.timedelta(days=(end - START).days * 11 / 12))
+        expected = us_date(START + datetime.timedelta(
+            days=label_day(0, (end - START).days, 11, self.rows)))
         label = poll(lambda: self.trivane.date_label(11), lambda t: t == expected, timeout=60)
         self.assertEqual(label, expected)
 
@@ -75,6 +77,7 @@ class LongSession(WindowTest):
         poll(lambda: self.trivane.date_label(0), lambda t: t == us_date(START))
         # The focus stays in the end box, where each action selects all and types a new date.
         chart = self.trivane.chart_place()
+        self.rows = chart.height
         chart_left, chart_top = self.screen_point(*chart.at(0.2, 0))
         rows = round((chart.height - 1) * self.ratio)
 
