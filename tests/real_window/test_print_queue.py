@@ -1,7 +1,8 @@
 """Printing the chart to a print queue, from the keyboard alone, through a print server of the
 test's own: Ctrl+P on the chart, Tab to the preview's Print (which Orca speaks), Enter, and Enter
 again in Qt's print dialog, which offers the test's queue as the default. The page the queue writes
-is rendered: one page, the whole picture, nothing cut at its edges.
+is rendered: one page, the whole picture, nothing cut at its edges. With no printer at all, Enter
+and Enter write a PDF under the chart's dated name in the documents folder.
 
 The server is Debian's CUPS scheduler, started in the foreground with a configuration, a socket,
 a spool and logs in a folder of the test's own, and ended by its pid; the program and the CUPS
@@ -17,7 +18,7 @@ import subprocess
 import tempfile
 import unittest
 
-from harness import Display, Trivane, end, main, poll, run, settle, start
+from harness import Display, Trivane, WindowTest, end, main, poll, run, settle, start
 from orca_log import start_orca
 
 QUEUE = "Trivane-Test-PDF"
@@ -133,6 +134,46 @@ def ink_box(page):
     return (left, top, right, bottom), colours
 
 
+def windows(title):
+    """The program's visible windows of that title (Qt's dialogs are windows of their own)."""
+    found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{title}$"],
+                           capture_output=True, text=True)
+    return found.stdout.split()
+
+
+def wait_for_window(title):
+    return poll(lambda: windows(title), bool, timeout=30, what=f"the window {title!r}")
+
+
+class PrintToFile(WindowTest):
+    """With no printer at all, Qt's print dialog prints to a PDF file: Enter in the preview and
+    Enter in the dialog write it under the chart's dated name in the documents folder."""
+
+    @classmethod
+    def prepare(cls):
+        home = tempfile.mkdtemp()
+        os.mkdir(os.path.join(home, "Documents"))
+        # A print server that is not there: no printer, whatever the machine has.
+        cls.ENV = {"HOME": home, "CUPS_SERVER": os.path.join(home, "no-server.sock")}
+        return lambda: shutil.rmtree(home, ignore_errors=True)
+
+    def test_enter_and_enter_write_the_pdf_in_the_documents_folder(self):
+        t = self.trivane
+        subprocess.run(["xdotool", "windowfocus", "--sync", t.window], check=True)
+        t.type_dates(*DATES)
+        poll(lambda: t.date_label(0), lambda text: text == DATES[1])
+        t.key("Tab", "Tab", "ctrl+p")
+        wait_for_window("Print Chart")
+        t.key("Return")
+        wait_for_window("Print")
+        t.key("Return")
+        pdf = os.path.join(self.ENV["HOME"], "Documents", "cycles-1998-01-01-to-1998-03-31.pdf")
+        # The preview closes once the pages are written.
+        poll(lambda: os.path.exists(pdf) and not windows("Print Chart"), bool, timeout=30,
+             what=pdf)
+        self.assertEqual(len(render(pdf, os.path.join(self.ENV["HOME"], "page"))), 1)
+
+
 class PrintQueue(unittest.TestCase):
 
     @classmethod
@@ -166,13 +207,6 @@ class PrintQueue(unittest.TestCase):
         cls.trivane.close()
         cls.stop()
 
-    def wait_for_window(self, title):
-        def windows():
-            found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{title}$"],
-                                   capture_output=True, text=True)
-            return found.stdout.split()
-        return poll(windows, bool, timeout=30, what=f"the window {title!r}")
-
     def test_prints_one_whole_page_to_the_queue_from_the_keyboard(self):
         t = self.trivane
         subprocess.run(["xdotool", "windowfocus", "--sync", t.window], check=True)
@@ -183,7 +217,7 @@ class PrintQueue(unittest.TestCase):
         t.key("Tab", "Tab")
         self.log.wait_for("Chart")
         t.key("ctrl+p")
-        self.wait_for_window("Print Chart")
+        wait_for_window("Print Chart")
 
         # Tab goes round the preview's controls to its Print button, which Orca speaks.
         heard = []
@@ -196,7 +230,7 @@ class PrintQueue(unittest.TestCase):
         t.key("Return")
 
         # Qt's print dialog, with this test's queue as its default printer: Enter prints.
-        self.wait_for_window("Print")
+        wait_for_window("Print")
         t.key("Return")
         self.assertTrue(poll(lambda: os.path.exists(self.server.output)
                              and not self.server.jobs_left(), lambda done: done, timeout=60,
@@ -225,6 +259,16 @@ class PrintQueue(unittest.TestCase):
         direct_shape = (dr - dl + 1) / (db - dt + 1)
         self.assertAlmostEqual(printed_shape / direct_shape, 1, delta=0.03,
                                msg=(printed_shape, direct_shape))
+
+
+def load_tests(loader, tests, pattern):
+    """The class without Orca first: the test's AT-SPI connection, made at its first use, stays
+    with the accessibility bus it found, which must outlive both classes; the Orca class would end
+    the one it starts."""
+    suite = unittest.TestSuite()
+    for case in (PrintToFile, PrintQueue):
+        suite.addTests(loader.loadTestsFromTestCase(case))
+    return suite
 
 
 if __name__ == "__main__":
