@@ -73,10 +73,10 @@ protected:
 // and then the pages the preview shows.
 void printFromPreview(QPrintPreviewDialog& preview, QPrinter& printer, const QString& pdfFile) {
     QPrintDialog dialog(&printer, &preview);
-    // Qt proposes the document's name in the home folder, and the chart's name (its dates in the
-    // locale's form) holds slashes in many languages: a path to folders that are not there.
+    // Qt proposes the document's title in the home folder, and the chart's title (its dates in
+    // the locale's form) holds slashes in many languages: a path to folders that are not there.
     if (auto* fileName = dialog.findChild<QLineEdit*>(QStringLiteral("filename"));
-        fileName && printer.outputFileName().isEmpty())
+        fileName != nullptr && printer.outputFileName().isEmpty())
         fileName->setText(pdfFile);
     if (dialog.exec() != QDialog::Accepted)
         return;
@@ -93,11 +93,15 @@ void addPrintButtons(QPrintPreviewDialog& preview, QPrinter& printer, const QStr
         printFromPreview(preview, printer, pdfFile);
     };
     // Qt puts its Print last on the toolbar.
-    if (auto* toolbar = preview.findChild<QToolBar*>(); toolbar && !toolbar->actions().isEmpty()) {
+    if (auto* toolbar = preview.findChild<QToolBar*>();
+        toolbar != nullptr && !toolbar->actions().isEmpty()) {
         QAction* print = toolbar->actions().constLast();
         QObject::disconnect(print, &QAction::triggered, &preview, nullptr);
         QObject::connect(print, &QAction::triggered, &preview, printNow);
         print->setShortcut(QKeySequence::Print);
+        // On the dialog as well: the toolbar hides what does not fit in a narrow dialog, and a
+        // hidden tool button takes no shortcut.
+        preview.addAction(print);
         auto* filter = new EnterStaysInBox(&preview);
         for (QWidget* box : toolbar->findChildren<QLineEdit*>())
             box->installEventFilter(filter);

@@ -1,8 +1,8 @@
 """Printing the chart to a print queue, from the keyboard alone, through a print server of the
 test's own: Ctrl+P on the chart, Tab to the preview's Print (which Orca speaks), Enter, and Enter
 again in Qt's print dialog, which offers the test's queue as the default. The page the queue writes
-is rendered: one page, the whole picture, nothing cut at its edges. With no printer at all, Enter
-and Enter write a PDF under the chart's dated name in the documents folder.
+is rendered: one page, the whole picture, nothing cut at its edges. With no printer at all, Ctrl+P
+in the preview and Enter write a PDF under the chart's dated name in the documents folder.
 
 The server is Debian's CUPS scheduler, started in the foreground with a configuration, a socket,
 a spool and logs in a folder of the test's own, and ended by its pid; the program and the CUPS
@@ -146,7 +146,7 @@ def wait_for_window(title):
 
 
 class PrintToFile(WindowTest):
-    """With no printer at all, Qt's print dialog prints to a PDF file: Enter in the preview and
+    """With no printer at all, Qt's print dialog prints to a PDF file: Ctrl+P in the preview and
     Enter in the dialog write it under the chart's dated name in the documents folder."""
 
     @classmethod
@@ -157,14 +157,15 @@ class PrintToFile(WindowTest):
         cls.ENV = {"HOME": home, "CUPS_SERVER": os.path.join(home, "no-server.sock")}
         return lambda: shutil.rmtree(home, ignore_errors=True)
 
-    def test_enter_and_enter_write_the_pdf_in_the_documents_folder(self):
+    def test_ctrl_p_and_enter_write_the_pdf_in_the_documents_folder(self):
         t = self.trivane
         subprocess.run(["xdotool", "windowfocus", "--sync", t.window], check=True)
         t.type_dates(*DATES)
         poll(lambda: t.date_label(0), lambda text: text == DATES[1])
         t.key("Tab", "Tab", "ctrl+p")
         wait_for_window("Print Chart")
-        t.key("Return")
+        # Ctrl+P again prints from the preview.
+        t.key("ctrl+p")
         wait_for_window("Print")
         t.key("Return")
         pdf = os.path.join(self.ENV["HOME"], "Documents", "cycles-1998-01-01-to-1998-03-31.pdf")
