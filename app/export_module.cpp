@@ -1,11 +1,22 @@
-// The module itself: SVG through QSvgGenerator, and the print preview.
+// The module itself: SVG through QSvgGenerator, and the print preview with its print dialog.
 #include "app/export_module.h"
 
+#include <QAction>
+#include <QComboBox>
 #include <QCoreApplication>
+#include <QDialogButtonBox>
+#include <QKeyEvent>
+#include <QLayout>
+#include <QLineEdit>
 #include <QPainter>
+#include <QPrintDialog>
 #include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QPushButton>
+#include <QStyle>
 #include <QSvgGenerator>
+#include <QToolBar>
 
 namespace {
 
@@ -37,7 +48,84 @@ void paintPage(QPrinter& printer, QSize size, const PaintPicture& paint) {
     paint(painter);
 }
 
-void print(QWidget* parent, QSize size, const QString& title, const PaintPicture& paint) {
+// Enter in the preview's zoom or page-number box ends the edit there. Left to go on, it reaches the
+// dialog, which hands it to its default button, and a zoom typed in would print.
+class EnterStaysInBox final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key != Qt::Key_Return && key != Qt::Key_Enter)
+            return false;
+        // The box handles the key as it would (and so takes the value), and nothing else does:
+        // a key left unaccepted goes on to the box's parents whatever the filter answers.
+        watched->event(event);
+        event->accept();
+        return true;
+    }
+};
+
+// What the preview's Print does: Qt's print dialog, proposing the chart's own file name for a PDF,
+// and then the pages the preview shows.
+void printFromPreview(QPrintPreviewDialog& preview, QPrinter& printer, const QString& pdfFile) {
+    QPrintDialog dialog(&printer, &preview);
+    // Qt proposes the document's title in the home folder, and the chart's title (its dates in
+    // the locale's form) holds slashes in many languages: a path to folders that are not there.
+    if (auto* fileName = dialog.findChild<QLineEdit*>(QStringLiteral("filename"));
+        fileName != nullptr && printer.outputFileName().isEmpty())
+        fileName->setText(pdfFile);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    if (auto* pages = preview.findChild<QPrintPreviewWidget*>())
+        pages->print();
+    preview.accept();
+}
+
+// Qt's preview prints only from a tool button that the keyboard never reaches: the dialog gets a
+// row of buttons, Print (the default, so Enter prints) and Close, and Ctrl+P prints as it does in
+// the window. The toolbar's own Print does the same.
+void addPrintButtons(QPrintPreviewDialog& preview, QPrinter& printer, const QString& pdfFile) {
+    const auto printNow = [&preview, &printer, pdfFile] {
+        printFromPreview(preview, printer, pdfFile);
+    };
+    // Qt puts its Print last on the toolbar.
+    if (auto* toolbar = preview.findChild<QToolBar*>();
+        toolbar != nullptr && !toolbar->actions().isEmpty()) {
+        QAction* print = toolbar->actions().constLast();
+        QObject::disconnect(print, &QAction::triggered, &preview, nullptr);
+        QObject::connect(print, &QAction::triggered, &preview, printNow);
+        print->setShortcut(QKeySequence::Print);
+        // On the dialog as well: the toolbar hides what does not fit in a narrow dialog, and a
+        // hidden tool button takes no shortcut.
+        preview.addAction(print);
+        auto* filter = new EnterStaysInBox(&preview);
+        for (QWidget* box : toolbar->findChildren<QLineEdit*>())
+            box->installEventFilter(filter);
+        for (QWidget* box : toolbar->findChildren<QComboBox*>())
+            box->installEventFilter(filter);
+    }
+
+    auto* buttons = new QDialogButtonBox(&preview);
+    buttons->setObjectName(QStringLiteral("PrintButtons"));
+    const int margin = preview.style()->pixelMetric(QStyle::PM_LayoutLeftMargin);
+    buttons->setContentsMargins(margin, margin, margin, margin);
+    QPushButton* print = buttons->addButton(QCoreApplication::translate("ExportModule", "&Print"),
+                                            QDialogButtonBox::AcceptRole);
+    print->setObjectName(QStringLiteral("PrintButton"));
+    print->setDefault(true);
+    buttons->addButton(QDialogButtonBox::Close);
+    QObject::connect(print, &QPushButton::clicked, &preview, printNow);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &preview, &QDialog::reject);
+    if (QLayout* layout = preview.layout())
+        layout->addWidget(buttons);
+}
+
+void print(QWidget* parent, QSize size, const QString& title, const QString& pdfFile,
+           const PaintPicture& paint) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(title);
     printer.setPageOrientation(size.width() > size.height() ? QPageLayout::Landscape
@@ -46,6 +134,7 @@ void print(QWidget* parent, QSize size, const QString& title, const PaintPicture
     dialog.setWindowTitle(QCoreApplication::translate("ExportModule", "Print Chart"));
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested,
                      [&](QPrinter* target) { paintPage(*target, size, paint); });
+    addPrintButtons(dialog, printer, pdfFile);
     dialog.exec();
 }
 

@@ -20,15 +20,16 @@ using PaintPicture = std::function<void(QPainter& painter)>;
 
 /// What the module offers. Its version must match the program's.
 struct ExportModule {
-    static constexpr int Version = 1;
+    static constexpr int Version = 2;
     int version = Version;
     /// Writes the picture of `size` logical pixels as SVG to an open device; false when the
     /// device takes no SVG.
     bool (*writeSvg)(QIODevice& device, QSize size, const QString& title,
                      const PaintPicture& paint) = nullptr;
     /// Shows the print preview of the picture, one page fitted to the paper, and prints it from
-    /// there; returns when the dialog closes.
-    void (*print)(QWidget* parent, QSize size, const QString& title,
+    /// there; returns when the dialog closes. The print dialog proposes `pdfFile` (a full path)
+    /// for printing to a PDF file.
+    void (*print)(QWidget* parent, QSize size, const QString& title, const QString& pdfFile,
                   const PaintPicture& paint) = nullptr;
 };
 

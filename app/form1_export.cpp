@@ -2,6 +2,7 @@
 #include "app/form1.h"
 
 #include "app/chart_file.h"
+#include "app/chart_file_name.h"
 #include "app/chart_table.h"
 #include "app/date_box.h"
 #include "app/export_module.h"
@@ -105,7 +106,7 @@ void Form1::saveChartAs() {
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilters(filters);
     dialog.setDirectory(m_saveFolder);
-    dialog.selectFile(tr("chart") + QStringLiteral(".png"));
+    dialog.selectFile(chartFileName(*m_drawnDates, extensionOf(FileKinds[0].format)));
     // The name's extension follows the filter chosen, as long as the name has none of its own.
     connect(&dialog, &QFileDialog::filterSelected, &dialog,
             [&dialog, filters](const QString& filter) {
@@ -142,7 +143,7 @@ void Form1::saveChartAs() {
 
 void Form1::printChart() {
     const auto chart = picture();
-    if (!chart)
+    if (!chart || !m_drawnDates) // a picture is there exactly when the dates are
         return;
     QString error;
     const ExportModule* module = exportModule(&error);
@@ -153,7 +154,10 @@ void Form1::printChart() {
         box.exec();
         return;
     }
-    module->print(this, chart->size(), chart->title(), [&](QPainter& painter) {
+    const QString pdfFile =
+        QDir(documentsFolder())
+            .filePath(chartFileName(*m_drawnDates, extensionOf(ChartFormat::Pdf)));
+    module->print(this, chart->size(), chart->title(), pdfFile, [&](QPainter& painter) {
         chart->paint(painter, ChartPicture::Device::Scalable);
     });
 }

@@ -37,6 +37,9 @@ TEST_PACKAGES=(
                                       # for the sound test
     tzdata                            # the world's time zones, for the midnight that a zone's
                                       # clocks skip in the window's test
+    # The print queue test's own print server: cupsd, lpadmin and lpstat, and the pdftopdf filter
+    # its PDF queue runs. The test never asks a scheduler of the system.
+    cups-daemon cups-client cups-filters
 )
 # For scripts/check-fresh-machine, which is no part of the test command.
 FRESH_MACHINE_PACKAGES=(debootstrap git)

@@ -1,5 +1,6 @@
 // Copy, Save As and Print, in process on the offscreen platform: what each puts out, read back.
 #include "app/chart_file.h"
+#include "app/chart_file_name.h"
 #include "app/chart_table.h"
 #include "app/form1.h"
 #include "app/legend_label.h"
@@ -20,10 +21,13 @@
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QProcess>
+#include <QScopeGuard>
+#include <QStandardPaths>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 #include <QXmlStreamReader>
 
 #include <algorithm>
@@ -110,12 +114,18 @@ private slots:
     void saveAsTakesTheFormatFromNameOrFilterAndKeepsTheFolder();
     void saveAsNamesTheFileAndReasonWhenItFails();
     void printsToPdfThroughTheDialog();
+    void fileNameIsDatedWithNoFolderInIt_data();
+    void fileNameIsDatedWithNoFolderInIt();
+    void saveAsProposesTheDatedName();
+    void printsToPdfWithTheDialogsDefaults();
+    void enterInThePreviewsZoomBoxDoesNotPrint();
     void nothingToTakeBeforeAChart();
     void datesGivenFillTheBoxesAndDraw();
 
 private:
     void drawSpring1998();
     QString path(const QString& name) const { return m_dir->filePath(name); }
+    int pagesOf(const QString& pdf);
 
     Form1* m_form = nullptr;
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -518,6 +528,163 @@ void ExportTest::printsToPdfThroughTheDialog() {
     const QImage page(path(QDir(m_dir->path()).entryList({QStringLiteral("page*.png")}).first()));
     const Inks inks = inksOf(page);
     QVERIFY(inks.red > 100 && inks.green > 100 && inks.blue > 100);
+}
+
+// Renders a PDF at a low resolution; the number of pages, each of which holds the three curves.
+int ExportTest::pagesOf(const QString& pdf) {
+    const QString prefix = path(QFileInfo(pdf).completeBaseName() + QStringLiteral("-page"));
+    QProcess render;
+    render.start(QStringLiteral("pdftoppm"),
+                 {QStringLiteral("-r"), QStringLiteral("30"), QStringLiteral("-png"), pdf, prefix});
+    if (!render.waitForFinished(30000) || render.exitCode() != 0)
+        return -1;
+    const QStringList pages =
+        QDir(m_dir->path()).entryList({QFileInfo(prefix).fileName() + QStringLiteral("*.png")});
+    for (const QString& page : pages) {
+        const Inks inks = inksOf(QImage(path(page)));
+        if (inks.red < 100 || inks.green < 100 || inks.blue < 100)
+            return -1;
+    }
+    return static_cast<int>(pages.size());
+}
+
+// Reads every text as it is given, but for the file name's words, which hold separators.
+class SeparatorsTranslator final : public QTranslator {
+public:
+    QString translate(const char* context, const char* sourceText, const char* disambiguation,
+                      int n) const override {
+        if (QLatin1String(context) == QLatin1String("ChartFileName"))
+            return QStringLiteral("a/b\\c:%1 %2");
+        return QTranslator::translate(context, sourceText, disambiguation, n);
+    }
+    bool isEmpty() const override { return false; }
+};
+
+void ExportTest::fileNameIsDatedWithNoFolderInIt_data() {
+    QTest::addColumn<ChartDates>("dates");
+    QTest::addColumn<QString>("extension");
+    QTest::addColumn<bool>("separatorsInTranslation");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("spring 1998") << Spring1998 << "pdf" << false
+                                 << "cycles-1998-01-01-to-1998-03-31.pdf";
+    // The day a moment falls on, late in the day as early.
+    QTest::newRow("times of day") << ChartDates{21990, 35796.75, 35885.9999} << "png" << false
+                                  << "cycles-1998-01-01-to-1998-03-31.png";
+    QTest::newRow("before day zero") << ChartDates{-1000, -700.5, -600} << "csv" << false
+                                     << "cycles-1898-01-28-to-1898-05-09.csv";
+    QTest::newRow("a three-digit year") << ChartDates{-330000, -329081, -328717} << "svg" << false
+                                        << "cycles-0999-01-01-to-0999-12-31.svg";
+    QTest::newRow("a translation with separators")
+        << Spring1998 << "pdf" << true << "a-b-c-1998-01-01 1998-03-31.pdf";
+}
+
+void ExportTest::fileNameIsDatedWithNoFolderInIt() {
+    QFETCH(ChartDates, dates);
+    QFETCH(QString, extension);
+    QFETCH(bool, separatorsInTranslation);
+    QFETCH(QString, expected);
+    SeparatorsTranslator translator;
+    if (separatorsInTranslation)
+        QCoreApplication::installTranslator(&translator);
+    const QString name = chartFileName(dates, extension);
+    QCoreApplication::removeTranslator(&translator);
+    QCOMPARE(name, expected);
+}
+
+void ExportTest::saveAsProposesTheDatedName() {
+    drawSpring1998();
+    bool seen = false;
+    QString proposed;
+    onDialog<QFileDialog>(
+        [&proposed](QFileDialog* dialog) {
+            proposed = QFileInfo(dialog->selectedFiles().value(0)).fileName();
+            dialog->reject();
+        },
+        &seen);
+    m_form->saveChartAs();
+    QVERIFY(seen);
+    QCOMPARE(proposed, QStringLiteral("cycles-1998-01-01-to-1998-03-31.png"));
+}
+
+// Ctrl+P, then Enter in the preview and Enter in the print dialog: with no printer (the tests
+// point Qt at a print server that is not there) the dialog writes a PDF under the chart's name
+// in the user's documents folder.
+void ExportTest::printsToPdfWithTheDialogsDefaults() {
+    const QString documents = path(QStringLiteral("Documents"));
+    QVERIFY(QDir().mkpath(documents));
+    QFile userDirs(path(QStringLiteral("user-dirs.dirs")));
+    QVERIFY(userDirs.open(QIODevice::WriteOnly));
+    userDirs.write("XDG_DOCUMENTS_DIR=\"" + documents.toUtf8() + "\"\n");
+    userDirs.close();
+    const QByteArray configHome = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", m_dir->path().toLocal8Bit());
+    const auto restore = qScopeGuard([configHome] {
+        if (configHome.isNull())
+            qunsetenv("XDG_CONFIG_HOME");
+        else
+            qputenv("XDG_CONFIG_HOME", configHome);
+    });
+    QCOMPARE(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), documents);
+
+    drawSpring1998();
+    bool seenPreview = false;
+    bool seenPrint = false;
+    QString proposed;
+    onDialog<QPrintPreviewDialog>(
+        [&](QPrintPreviewDialog* preview) {
+            auto* print = preview->findChild<QPushButton*>(QStringLiteral("PrintButton"));
+            QVERIFY(print && print->isDefault() && print->focusPolicy() & Qt::TabFocus);
+            onDialog<QPrintDialog>(
+                [&proposed](QPrintDialog* dialog) {
+                    auto* fileName = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
+                    QVERIFY(fileName);
+                    proposed = fileName->text();
+                    QTest::keyClick(dialog, Qt::Key_Return);
+                },
+                &seenPrint);
+            QWidget* focused = preview->focusWidget();
+            QTest::keyClick(focused ? focused : preview, Qt::Key_Return);
+        },
+        &seenPreview);
+    m_form->printChart();
+    QVERIFY(seenPreview);
+    QVERIFY(seenPrint);
+    const QString expected =
+        QDir(documents).filePath(QStringLiteral("cycles-1998-01-01-to-1998-03-31.pdf"));
+    QCOMPARE(proposed, expected);
+    QCOMPARE(pagesOf(expected), 1);
+}
+
+// Enter in the zoom box sets the zoom; it does not reach the default button and print.
+void ExportTest::enterInThePreviewsZoomBoxDoesNotPrint() {
+    drawSpring1998();
+    bool seenPreview = false;
+    bool printed = false;
+    QString zoomed;
+    onDialog<QPrintPreviewDialog>(
+        [&](QPrintPreviewDialog* preview) {
+            auto* zoom = preview->findChild<QComboBox*>();
+            QVERIFY(zoom && zoom->lineEdit());
+            zoom->setFocus();
+            zoom->lineEdit()->selectAll();
+            QTest::keyClicks(zoom->lineEdit(), QStringLiteral("150"));
+            // Should a print dialog open, it would hold the key's call until it closed.
+            QTimer::singleShot(0, [&printed] {
+                if (auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget())) {
+                    printed = true;
+                    dialog->reject();
+                }
+            });
+            QTest::keyClick(zoom->lineEdit(), Qt::Key_Return);
+            QCoreApplication::processEvents();
+            zoomed = zoom->currentText();
+            preview->reject();
+        },
+        &seenPreview);
+    m_form->printChart();
+    QVERIFY(seenPreview);
+    QVERIFY(!printed);
+    QCOMPARE(zoomed, QStringLiteral("150%"));
 }
 
 void ExportTest::nothingToTakeBeforeAChart() {

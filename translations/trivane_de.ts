@@ -9,6 +9,14 @@
     </message>
 </context>
 <context>
+    <name>ChartFileName</name>
+    <message>
+        <source>cycles-%1-to-%2</source>
+        <extracomment>A file name for a chart: %1 and %2 are its first and last days as 2027-01-01. Keep it short, with no slash or backslash.</extracomment>
+        <translation>zyklen-%1-bis-%2</translation>
+    </message>
+</context>
+<context>
     <name>ChartListening</name>
     <message>
         <source>physical high</source>
@@ -229,6 +237,10 @@
         <source>%1 belongs to another version.</source>
         <translation>%1 gehört zu einer anderen Version.</translation>
     </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Drucken</translation>
+    </message>
 </context>
 <context>
     <name>Form1</name>
@@ -304,10 +316,6 @@
     <message>
         <source>Save Chart As</source>
         <translation>Diagramm speichern unter</translation>
-    </message>
-    <message>
-        <source>chart</source>
-        <translation>diagramm</translation>
     </message>
     <message>
         <source>Could Not Save the Chart</source>

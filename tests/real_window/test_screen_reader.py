@@ -2,80 +2,15 @@
 have spoken is read back from its own log (orca_to_log.py). Orca allows one instance a user, so
 the suite runs this test alone among the tests that use Orca."""
 
-import os
-import re
 import shutil
 import subprocess
 import tempfile
-import time
 import unittest
 
-import pyatspi
-
 from days_that_matter import row_events, row_name
-from harness import Display, Trivane, day, end, main, poll, settle, start
+from harness import Display, Trivane, day, end, main, poll
+from orca_log import start_orca
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-
-
-class OrcaLog:
-    """The phrases Orca would have spoken, in order, from its debug log."""
-
-    # A phrase, then the voice it is spoken in.
-    PHRASE = re.compile(r"SPEECH OUTPUT: '(.*?)' ?(?:\{.*)?$")
-
-    def __init__(self, path):
-        self.path = path
-        self.seen = 0
-
-    def phrases(self):
-        try:
-            with open(self.path, errors="replace") as log:
-                return [m.group(1) for m in map(self.PHRASE.search, log) if m]
-        except FileNotFoundError:
-            return []
-
-    def lines(self):
-        try:
-            with open(self.path, errors="replace") as log:
-                return log.read()
-        except FileNotFoundError:
-            return ""
-
-    def new_phrases(self):
-        """The phrases since the last call, each with its runs of spaces made one."""
-        phrases = self.phrases()
-        fresh, self.seen = phrases[self.seen:], len(phrases)
-        return [" ".join(p.split()) for p in fresh]
-
-    def wait_for(self, wanted, timeout=10.0):
-        """Waits until Orca speaks a phrase holding `wanted`; returns every phrase spoken."""
-        heard = []
-        deadline = time.monotonic() + timeout
-        while time.monotonic() < deadline:
-            heard += self.new_phrases()
-            if any(wanted in phrase for phrase in heard):
-                break
-            time.sleep(0.1)
-        return heard
-
-    # What Orca logs on a timer when it has nothing to do: it empties its caches every two seconds.
-    IDLE = re.compile(r"^$|Clearing cache\.$")
-
-    def wait_until_caught_up(self, quiet=2.5, timeout=30.0):
-        """Waits until Orca has handled every event, its log holding nothing but its timers for
-        `quiet` seconds. On a busy machine Orca handles clicks and keys seconds late, after the
-        next key; and what it reads of a box meanwhile (Orca 48 keeps a box's description for
-        up to two seconds) it would still say of that box when the key after it marks the box."""
-        deadline = time.monotonic() + timeout
-        last = time.monotonic()
-        seen = len(self.lines())
-        while time.monotonic() < deadline and time.monotonic() - last < quiet:
-            text = self.lines()
-            if any(not self.IDLE.search(line) for line in text[seen:].splitlines()):
-                last = time.monotonic()
-            seen = len(text)
-            time.sleep(0.1)
 
 class ScreenReader(unittest.TestCase):
 
@@ -87,22 +22,7 @@ class ScreenReader(unittest.TestCase):
         cls.processes = []
         try:
             # The accessibility bus first, then Orca, then the program, as on a desktop.
-            cls.processes.append(start(
-                ["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
-                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
-            cls.log = OrcaLog(os.path.join(cls.home, "orca.log"))
-            env = dict(os.environ, HOME=cls.home)
-            cls.output = output = open(os.path.join(cls.home, "orca.out"), "w+")
-            orca = start(
-                ["/usr/bin/python3", os.path.join(HERE, "orca_to_log.py"), cls.log.path],
-                env=env, stdout=output, stderr=subprocess.STDOUT)
-            cls.processes.append(orca)
-            # Ready when it says so; an Orca that ended instead will never be.
-            settle(lambda: None, lambda _: orca.poll() is not None
-                   or "Screen reader on." in cls.log.lines(), timeout=60)
-            if "Screen reader on." not in cls.log.lines():
-                output.seek(0)
-                raise RuntimeError(f"Orca did not start ({orca.poll()}): {output.read()[-2000:]}")
+            cls.log, cls.output = start_orca(cls.home, cls.processes)
             cls.trivane = Trivane()
         except Exception:
             cls.stop()
