@@ -106,7 +106,7 @@ void Form1::saveChartAs() {
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilters(filters);
     dialog.setDirectory(m_saveFolder);
-    dialog.selectFile(chartFileName(*m_drawnDates, extensionOf(FileKinds[0].format)));
+    dialog.selectFile(chartFileName(chart->chart().dates(), extensionOf(FileKinds[0].format)));
     // The name's extension follows the filter chosen, as long as the name has none of its own.
     connect(&dialog, &QFileDialog::filterSelected, &dialog,
             [&dialog, filters](const QString& filter) {
@@ -143,7 +143,7 @@ void Form1::saveChartAs() {
 
 void Form1::printChart() {
     const auto chart = picture();
-    if (!chart || !m_drawnDates) // a picture is there exactly when the dates are
+    if (!chart)
         return;
     QString error;
     const ExportModule* module = exportModule(&error);
@@ -156,7 +156,7 @@ void Form1::printChart() {
     }
     const QString pdfFile =
         QDir(documentsFolder())
-            .filePath(chartFileName(*m_drawnDates, extensionOf(ChartFormat::Pdf)));
+            .filePath(chartFileName(chart->chart().dates(), extensionOf(ChartFormat::Pdf)));
     module->print(this, chart->size(), chart->title(), pdfFile, [&](QPainter& painter) {
         chart->paint(painter, ChartPicture::Device::Scalable);
     });
