@@ -2,6 +2,7 @@
 
 #include "app/cycle_names.h"
 #include "chart/cycle.h"
+#include "toolkit/date_epoch.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -16,10 +17,6 @@ using chart::DateValue;
 using chart::score;
 
 namespace {
-
-// Day 0 of DateValue, 30 December 1899, as a Julian day.
-constexpr qint64 JulianDayOfZero = 2415019;
-constexpr int SecondsPerDay = 86400;
 
 // The days of the span: the start date and each whole day after it up to the end date, each at
 // the moment the chart's model samples it. Each is worked out from the start, not by adding up,
@@ -39,30 +36,12 @@ template <typename Row> void forEachDay(const ChartModel& chart, Row row) {
     }
 }
 
-// ISO 8601: the date, and the time of day to the second when there is one.
-QByteArray isoText(DateValue value) {
-    double day = std::floor(value);
-    auto seconds = std::llround((value - day) * SecondsPerDay);
-    if (seconds >= SecondsPerDay) {
-        day += 1;
-        seconds = 0;
-    }
-    QByteArray text = QDate::fromJulianDay(static_cast<qint64>(day) + JulianDayOfZero)
-                          .toString(Qt::ISODate)
-                          .toLatin1();
-    if (seconds > 0)
-        text += 'T' + QTime::fromMSecsSinceStartOfDay(static_cast<int>(seconds) * 1000)
-                          .toString(Qt::ISODate)
-                          .toLatin1();
-    return text;
-}
-
 } // namespace
 
 QByteArray csvTable(const ChartModel& chart) {
     QByteArray table = "date,physical,emotional,cognitive\n";
     forEachDay(chart, [&](DateValue day, const auto& scores) {
-        table += isoText(day);
+        table += toolkit::epoch::isoText(day).toLatin1();
         for (const double score : scores)
             table += ',' + QByteArray::number(static_cast<int>(score));
         table += '\n';

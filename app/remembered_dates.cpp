@@ -1,32 +1,25 @@
 #include "app/remembered_dates.h"
 
-#include "toolkit/locale_date_text.h"
+#include "toolkit/date_epoch.h"
+
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStringDecoder>
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 
 using chart::DateValue;
-using toolkit::LocaleDateText;
 
 namespace {
 
 const QString Group = QStringLiteral("LastChart");
 const std::array<QString, 3> Keys{QStringLiteral("birth"), QStringLiteral("start"),
                                   QStringLiteral("end")};
-
-constexpr qint64 SecondsPerDay = 86400;
-
-// Day 0 of DateValue.
-const QDate DayZero(1899, 12, 30);
 
 // A settings file is text. QSettings reads past bytes that are none and keeps the keys around
 // them, so a file with binary junk in it (a disk error, a crash of another writer) would
@@ -143,37 +136,9 @@ bool RememberedDates::onDisk() const {
 
 // Rounded to the second and carried into the date, as the window writes dates.
 QString RememberedDates::toIso(DateValue value) {
-    if (!std::isfinite(value) || std::abs(value) > 1e8)
-        return {};
-    auto day = static_cast<qint64>(std::floor(value));
-    auto seconds = std::llround((value - std::floor(value)) * SecondsPerDay);
-    if (seconds >= SecondsPerDay) {
-        day += 1;
-        seconds = 0;
-    }
-    QString text = DayZero.addDays(day).toString(Qt::ISODate);
-    if (seconds > 0)
-        text +=
-            QLatin1Char('T') +
-            QTime::fromMSecsSinceStartOfDay(static_cast<int>(seconds * 1000)).toString(Qt::ISODate);
-    return text;
+    return toolkit::epoch::isoText(value);
 }
 
 std::optional<DateValue> RememberedDates::fromIso(const QString& text) {
-    static const QRegularExpression form(
-        QStringLiteral("^([0-9]{4}-[0-9]{2}-[0-9]{2})(?:T([0-9]{2}:[0-9]{2}:[0-9]{2}))?$"));
-    const QRegularExpressionMatch match = form.match(text);
-    if (!match.hasMatch())
-        return std::nullopt;
-    const QDate date = QDate::fromString(match.captured(1), Qt::ISODate);
-    if (!date.isValid())
-        return std::nullopt;
-    DateValue value = LocaleDateText::dayOf(date);
-    if (match.hasCaptured(2)) {
-        const QTime time = QTime::fromString(match.captured(2), QStringLiteral("HH:mm:ss"));
-        if (!time.isValid())
-            return std::nullopt;
-        value += time.msecsSinceStartOfDay() / (1000.0 * SecondsPerDay);
-    }
-    return value;
+    return toolkit::epoch::fromIsoText(text);
 }

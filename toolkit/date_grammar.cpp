@@ -1,5 +1,7 @@
 #include "toolkit/date_grammar.h"
 
+#include "toolkit/date_epoch.h"
+
 #include "toolkit/date_format_pieces.h"
 #include "toolkit/date_vocabulary.h"
 
@@ -13,13 +15,8 @@ namespace toolkit::dates {
 
 namespace {
 
-// Day 0 of DateValue, 30 December 1899, as a Julian day.
-constexpr qint64 JulianDayOfZero = 2415019;
-constexpr int SecondsPerDay = 86400;
-
-DateValue dayOf(const QDate& date) {
-    return static_cast<DateValue>(date.toJulianDay() - JulianDayOfZero);
-}
+using epoch::dayOf;
+using chart::SecondsPerDay;
 
 bool isAsciiDigit(QChar c) {
     return c >= QLatin1Char('0') && c <= QLatin1Char('9');

@@ -1,5 +1,7 @@
 #include "toolkit/date_writer.h"
 
+#include "toolkit/date_epoch.h"
+
 #include <QDate>
 #include <QRegularExpression>
 #include <QTime>
@@ -12,11 +14,6 @@ namespace toolkit::dates {
 
 namespace {
 
-// Day 0 of DateValue, 30 December 1899, as a Julian day.
-constexpr qint64 JulianDayOfZero = 2415019;
-constexpr int SecondsPerDay = 86400;
-// Far beyond any year people type, yet well inside what QDate can carry.
-constexpr double LargestFormattedDay = 1e11;
 
 } // namespace
 
@@ -52,18 +49,13 @@ DateWriter::DateWriter(const QLocale& locale)
 std::string DateWriter::dateAndTime(DateValue value, bool withTime) const {
     if (!std::isfinite(value))
         return {};
-    double day = std::floor(value);
-    if (std::abs(day) > LargestFormattedDay)
+    const QDate date = epoch::dateOf(value);
+    if (!date.isValid())
         return number(value);
-    auto seconds = std::llround((value - day) * SecondsPerDay);
-    if (seconds >= SecondsPerDay) {
-        day += 1;
-        seconds = 0;
-    }
-    const QDate date = QDate::fromJulianDay(static_cast<qint64>(day) + JulianDayOfZero);
+    const int seconds = chart::toSecond(value).second;
     QString text = m_locale.toString(date, m_shortDateFormat);
     if (withTime && seconds > 0) {
-        const QTime time = QTime::fromMSecsSinceStartOfDay(static_cast<int>(seconds) * 1000);
+        const QTime time = QTime::fromMSecsSinceStartOfDay(seconds * 1000);
         text += QLatin1Char(' ') + m_locale.toString(time, m_timeFormat);
     }
     return text.toStdString();

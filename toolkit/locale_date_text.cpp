@@ -1,5 +1,6 @@
 #include "toolkit/locale_date_text.h"
 
+#include "toolkit/date_epoch.h"
 #include "toolkit/date_grammar.h"
 #include "toolkit/date_normalizer.h"
 #include "toolkit/date_order.h"
@@ -17,8 +18,6 @@ namespace toolkit {
 
 namespace {
 
-// Day 0 of DateValue, 30 December 1899, as a Julian day.
-constexpr qint64 JulianDayOfZero = 2415019;
 // No date with a time of day comes near this; longer text is not worth reading.
 constexpr qsizetype LongestDateText = 200;
 
@@ -150,7 +149,7 @@ const DateOrder& LocaleDateText::order() const {
 }
 
 DateValue LocaleDateText::dayOf(const QDate& date) {
-    return static_cast<DateValue>(date.toJulianDay() - JulianDayOfZero);
+    return epoch::dayOf(date);
 }
 
 std::string LocaleDateText::formatGeneral(DateValue value) const {
