@@ -144,9 +144,9 @@ void drawRimPiece(Point from, Point to, Colour shade, DrawingSurface& graph) {
 
 // Dashes alternate with gaps every DashLength pixels along the line, a piece of the line at a
 // time: a steep stretch, a row a pixel, shows dashes that long, and a flat stretch, whose rows are
-// longer, one dash a row, then a gap a row. Ticks cross the line every TickSpacing pixels or more,
-// at the end of a piece, where the line's pixel is known whatever the rasteriser: three pixels
-// across it, of which the line covers the middle. Both stay under 20 rows apart on any curve.
+// longer, dashes of a row or two. Ticks cross the line every TickSpacing pixels or more, at the
+// end of a piece, where the line's pixel is known whatever the rasteriser: three pixels across
+// it, of which the line covers the middle. Either marks a curve at least every 8 rows.
 constexpr float DashLength = 8;
 constexpr float TickSpacing = 8;
 

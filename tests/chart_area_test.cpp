@@ -293,6 +293,7 @@ private slots:
     void curvesShowTheirRimsInGreyscale_data();
     void curvesShowTheirRimsInGreyscale();
     void legendShowsEachCurvesMarker();
+    void legendShowsEachCurvesRimInGreyscale();
     void focusIsPaintedOverTheDrawingNotIntoIt();
     void todayIsMarkedOverTheDrawing();
     void tReadsTodaysRow();
@@ -824,6 +825,37 @@ void ChartAreaTest::legendShowsEachCurvesMarker() {
                 QCOMPARE(seen, toQColor(kind == '#' ? cycle.shade : cycle.colour));
             }
         }
+    }
+}
+
+// The legend's pieces of curve carry their curves' rims, so that in greyscale, beside the
+// marker, each name's piece differs from the others as its curve does: read along the rows above
+// and below the stroke, on the columns the marker leaves free.
+void ChartAreaTest::legendShowsEachCurvesRimInGreyscale() {
+    QStringList seen;
+    for (const Cycle& cycle : Cycles) {
+        LegendLabel label(nameOf(cycle), cycle, nullptr);
+        label.resize(120, 20);
+        const QImage shown = label.grab().toImage();
+        const QRect stroke = label.strokeRect();
+        const int middle = stroke.top() + stroke.height() / 2;
+        const int centre = stroke.left() + stroke.width() / 2;
+        const double rimBelow = 0.6 * luminance(toQColor(cycle.colour), Vision::Greyscale);
+        QString rim;
+        for (int x = stroke.left(); x <= stroke.right(); ++x) {
+            if (std::abs(x - centre) <= MarkerRadius + 1) {
+                rim += '|';
+                continue;
+            }
+            const bool dark =
+                greyAt(shown, x, middle - 1) < rimBelow || greyAt(shown, x, middle + 1) < rimBelow;
+            rim += dark ? '#' : '-';
+        }
+        QVERIFY2(rim.contains('#'), qPrintable(nameOf(cycle) + ": " + rim));
+        if (cycle.rim == chart::RimPattern::Solid)
+            QVERIFY2(!rim.contains('-'), qPrintable(nameOf(cycle) + ": " + rim));
+        QVERIFY2(!seen.contains(rim), qPrintable(nameOf(cycle) + ": " + rim));
+        seen << rim;
     }
 }
 
