@@ -263,6 +263,98 @@ bool showsPattern(chart::RimPattern pattern, Runs runs) {
     return runs.rimmed >= 1 && runs.rimmed <= 5 && runs.bare >= 3;
 }
 
+using Walks = std::array<std::vector<LineSample>, Cycles.size()>;
+
+// What a walk along one curve must keep clear of: the pixels the other curves' lines, rims or
+// ticks could reach, the markers, the centre line and the chart's edges.
+class Crowding {
+public:
+    Crowding(const Walks& walks, const RecordingSurface& recorded) {
+        for (std::size_t i = 0; i < Cycles.size(); ++i) {
+            m_near[i].assign(static_cast<std::size_t>(Width) * Height, false);
+            for (const LineSample& s : walks[i]) {
+                for (int y = std::max(0, s.y - Reach); y <= std::min(Height - 1, s.y + Reach);
+                     ++y) {
+                    for (int x = std::max(0, s.x - Reach); x <= std::min(Width - 1, s.x + Reach);
+                         ++x)
+                        m_near[i][index(x, y)] = true;
+                }
+            }
+        }
+        for (const Call& call : recorded.calls) {
+            if (call.kind == Call::Marker)
+                m_markers.emplace_back(static_cast<int>(call.x1), static_cast<int>(call.y1));
+        }
+    }
+
+    bool apart(std::size_t curve, const LineSample& s) const {
+        if (s.x < 3 || s.x > Width - 4 || s.y < 3 || s.y > Height - 4 ||
+            std::abs(s.x - Width / 2) <= Reach)
+            return false;
+        for (std::size_t j = 0; j < Cycles.size(); ++j) {
+            if (j != curve && m_near[j][index(s.x, s.y)])
+                return false;
+        }
+        return std::none_of(m_markers.begin(), m_markers.end(), [&](QPoint m) {
+            return std::abs(m.x() - s.x) <= MarkerRadius + 3 &&
+                   std::abs(m.y() - s.y) <= MarkerRadius + 3;
+        });
+    }
+
+private:
+    static constexpr int Width = 269;
+    static constexpr int Height = 359;
+    // A walk looks a pixel beside a line that may stand a pixel off where it rounds to, and the
+    // other curve's ink, as far off its own walk.
+    static constexpr int Reach = 4;
+
+    static std::size_t index(int x, int y) {
+        return static_cast<std::size_t>(y) * Width + static_cast<std::size_t>(x);
+    }
+
+    std::array<std::vector<bool>, Cycles.size()> m_near;
+    std::vector<QPoint> m_markers;
+};
+
+// Rows a reader follows a curve through, to tell it from the others.
+constexpr int RimWindow = 20;
+
+// Within the rows from top, the stretch of a walk that stands apart throughout over the most rows,
+// out to the ends of the runs it cuts, so that a dash or a gap is measured whole; none (from equal
+// to to) where no stretch spans 10 rows and 16 pixels.
+template <typename Apart>
+std::pair<std::size_t, std::size_t> judgedStretch(const std::vector<LineSample>& walk, int top,
+                                                  const Apart& apart) {
+    std::size_t best = 0;
+    std::size_t bestEnd = 0;
+    int bestRows = 0;
+    std::size_t from = 0;
+    const auto inside = [&](std::size_t k) {
+        return walk[k].y >= top && walk[k].y < top + RimWindow && apart(walk[k]);
+    };
+    for (std::size_t k = 0; k <= walk.size(); ++k) {
+        if (k < walk.size() && inside(k))
+            continue;
+        const int rows = k > from ? std::abs(walk[k - 1].y - walk[from].y) + 1 : 0;
+        if (rows > bestRows) {
+            best = from;
+            bestEnd = k;
+            bestRows = rows;
+        }
+        from = k + 1;
+    }
+    if (bestRows < 10)
+        return {0, 0};
+    while (best > 0 && walk[best - 1].rimmed == walk[best].rimmed && apart(walk[best - 1]))
+        --best;
+    while (bestEnd < walk.size() && walk[bestEnd].rimmed == walk[bestEnd - 1].rimmed &&
+           apart(walk[bestEnd]))
+        ++bestEnd;
+    if (bestEnd - best < 16)
+        return {0, 0};
+    return {best, bestEnd};
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Vision)
@@ -718,82 +810,28 @@ void ChartAreaTest::curvesShowTheirRimsInGreyscale() {
     }
     const QImage& image = m_area->image();
 
-    std::array<std::vector<LineSample>, Cycles.size()> walks;
+    Walks walks;
     for (std::size_t i = 0; i < Cycles.size(); ++i)
         walks[i] = walkCurve(recorded, Cycles[i], image);
-    // Where each curve's line, rim or ticks could reach the pixels another walk looks at.
-    constexpr int Reach = 4;
-    std::array<std::vector<bool>, Cycles.size()> near;
-    for (std::size_t i = 0; i < Cycles.size(); ++i) {
-        near[i].assign(269 * 359, false);
-        for (const LineSample& s : walks[i]) {
-            for (int y = std::max(0, s.y - Reach); y <= std::min(358, s.y + Reach); ++y) {
-                for (int x = std::max(0, s.x - Reach); x <= std::min(268, s.x + Reach); ++x)
-                    near[i][static_cast<std::size_t>(y * 269 + x)] = true;
-            }
-        }
-    }
-    std::vector<QPoint> markers;
-    for (const Call& call : recorded.calls) {
-        if (call.kind == Call::Marker)
-            markers.emplace_back(static_cast<int>(call.x1), static_cast<int>(call.y1));
-    }
-    const auto apart = [&](std::size_t i, const LineSample& s) {
-        if (s.x < 3 || s.x > 265 || s.y < 3 || s.y > 355 || std::abs(s.x - 134) <= Reach)
-            return false;
-        for (std::size_t j = 0; j < Cycles.size(); ++j) {
-            if (j != i && near[j][static_cast<std::size_t>(s.y * 269 + s.x)])
-                return false;
-        }
-        return std::none_of(markers.begin(), markers.end(), [&](QPoint m) {
-            return std::abs(m.x() - s.x) <= MarkerRadius + 3 &&
-                   std::abs(m.y() - s.y) <= MarkerRadius + 3;
-        });
-    };
+    const Crowding crowding(walks, recorded);
 
-    constexpr int Window = 20;
     for (std::size_t i = 0; i < Cycles.size(); ++i) {
         const std::vector<LineSample>& walk = walks[i];
+        const auto apart = [&](const LineSample& s) { return crowding.apart(i, s); };
         int judged = 0;
-        for (int top = 0; top + Window <= 359; ++top) {
-            // The window's stretch of the walk that stands apart throughout over the most rows.
-            std::size_t best = 0;
-            std::size_t bestEnd = 0;
-            int bestRows = 0;
-            std::size_t from = 0;
-            for (std::size_t k = 0; k <= walk.size(); ++k) {
-                if (k < walk.size() && walk[k].y >= top && walk[k].y < top + Window &&
-                    apart(i, walk[k]))
-                    continue;
-                if (k > from && std::abs(walk[k - 1].y - walk[from].y) + 1 > bestRows) {
-                    best = from;
-                    bestEnd = k;
-                    bestRows = std::abs(walk[k - 1].y - walk[from].y) + 1;
-                }
-                from = k + 1;
-            }
-            if (bestRows < 10)
-                continue;
-            // Out to the ends of the runs the window cuts, so that a dash or a gap is measured
-            // whole; they stand apart too.
-            while (best > 0 && walk[best - 1].rimmed == walk[best].rimmed &&
-                   apart(i, walk[best - 1]))
-                --best;
-            while (bestEnd < walk.size() && walk[bestEnd].rimmed == walk[bestEnd - 1].rimmed &&
-                   apart(i, walk[bestEnd]))
-                ++bestEnd;
-            if (bestEnd - best < 16)
+        for (int top = 0; top + RimWindow <= 359; ++top) {
+            const auto [from, to] = judgedStretch(walk, top, apart);
+            if (from == to)
                 continue;
             ++judged;
-            const Runs runs = longestRuns(walk, best, bestEnd);
             QString seen;
-            for (std::size_t k = best; k < bestEnd; ++k)
+            for (std::size_t k = from; k < to; ++k)
                 seen += walk[k].rimmed ? '#' : '-';
-            QVERIFY2(showsPattern(Cycles[i].rim, runs),
+            QVERIFY2(showsPattern(Cycles[i].rim, longestRuns(walk, from, to)),
                      qPrintable(QStringLiteral("%1, rows %2 to %3: %4")
                                     .arg(nameOf(Cycles[i]))
-                                    .arg(walk[best].y)
-                                    .arg(walk[bestEnd - 1].y)
+                                    .arg(walk[from].y)
+                                    .arg(walk[to - 1].y)
                                     .arg(seen)));
         }
         // Every curve stands apart for long stretches of these charts; a change that hid them all
