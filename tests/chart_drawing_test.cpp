@@ -57,7 +57,7 @@ std::vector<Call> callsOf(const RecordingSurface& surface, std::initializer_list
 }
 
 // The row-by-row stroke of one curve: its plot and its lineTo calls, in its own colour. Its reaches
-// to peaks and lows (lines in its colour), a pale curve's edges and the markers are other calls.
+// to peaks and lows (lines in its colour), its rim and its markers are other calls.
 std::vector<Call> stroke(const RecordingSurface& surface, std::size_t index) {
     return callsOf(surface, {Call::Plot, Call::LineTo}, Cycles[index].colour);
 }
