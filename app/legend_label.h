@@ -6,8 +6,8 @@
 #include <QColor>
 #include <QLabel>
 
-/// A legend entry: a short piece of its curve as the chart draws it (its colour, its edges if it
-/// has them, its marker shape), then the curve's name in the window's text colour. The curves'
+/// A legend entry: a short piece of its curve as the chart draws it (its colour, its rim's
+/// pattern, its marker shape), then the curve's name in the window's text colour. The curves'
 /// pure colours are the chart, but as text on the window's grey they read poorly (pure green at
 /// about 1.2 : 1); the name keeps the window's contrast, and the piece of curve ties it to its
 /// curve at a glance, by its shape where colours do not tell.

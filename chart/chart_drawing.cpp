@@ -126,15 +126,15 @@ void drawTrace(const Trace& trace, Point shift, Colour colour, DrawingSurface& g
     }
 }
 
-// Below 3 : 1 against the white chart a curve is hard to see (pure green is 1.37 : 1); such a
-// curve gets a one-pixel rim in its dark shade along both sides of its line, under every curve:
-// each piece of the line again one pixel to the left and right where it runs steep, above and below
-// where it runs flat, where a sideways copy would hide under the line itself.
-bool needsEdges(const Cycle& cycle) {
-    return contrastRatio(cycle.colour, colours::White) < 3;
-}
-
-void drawEdgePiece(Point from, Point to, Colour shade, DrawingSurface& graph) {
+// Each curve is edged in its dark shade, in a pattern of its own, so that it can be followed
+// where colour does not tell it from the others (greyscale, or an eye that sees the colours
+// alike): a solid rim, dashes, or ticks across it. Every piece of a rim is a whole-pixel copy of a
+// piece of the line, or a short line of whole pixels, so every device draws the same pixels.
+//
+// A rim runs along both sides of its line: each piece of the line again one pixel to the left and
+// right where it runs steep, above and below where it runs flat, where a sideways copy would hide
+// under the line itself.
+void drawRimPiece(Point from, Point to, Colour shade, DrawingSurface& graph) {
     const bool flat = std::abs(to.x - from.x) > std::abs(to.y - from.y);
     for (const float side : {-1.0f, 1.0f}) {
         const Point shift = flat ? Point{0, side} : Point{side, 0};
@@ -142,12 +142,81 @@ void drawEdgePiece(Point from, Point to, Colour shade, DrawingSurface& graph) {
     }
 }
 
-void drawEdges(const Trace& trace, Colour shade, DrawingSurface& graph) {
-    for (const Point shift : {Point{-1, 0}, Point{1, 0}, Point{0, -1}, Point{0, 1}})
-        graph.plot(trace.first.x + shift.x, trace.first.y + shift.y, shade);
+// Dashes alternate with gaps every DashLength pixels along the line, a piece of the line at a
+// time: a steep stretch, a row a pixel, shows dashes that long, and a flat stretch, whose rows are
+// longer, dashes of a row or two. Ticks cross the line every TickSpacing pixels or more, at the
+// end of a piece, where the line's pixel is known whatever the rasteriser: three pixels across
+// it, of which the line covers the middle. Either marks a curve at least every 8 rows.
+constexpr float DashLength = 8;
+constexpr float TickSpacing = 8;
+
+class Rim {
+public:
+    Rim(RimPattern pattern, Colour shade, DrawingSurface& graph)
+        : m_pattern(pattern)
+        , m_shade(shade)
+        , m_graph(graph) {}
+
+    void start(Point first) {
+        if (m_pattern == RimPattern::Ticked) {
+            tick(first, true);
+            return;
+        }
+        for (const Point shift : {Point{-1, 0}, Point{1, 0}, Point{0, -1}, Point{0, 1}})
+            m_graph.plot(first.x + shift.x, first.y + shift.y, m_shade);
+    }
+
+    void piece(Point from, Point to) {
+        // Along the line in whole pixels, as it is drawn: one a row where it runs steep, one a
+        // column where it runs flat.
+        const float dx = std::abs(to.x - from.x);
+        const float dy = std::abs(to.y - from.y);
+        const float length = std::max(dx, dy);
+        m_run += length;
+        switch (m_pattern) {
+        case RimPattern::Solid:
+            drawRimPiece(from, to, m_shade, m_graph);
+            break;
+        case RimPattern::Dashed:
+            if (m_on)
+                drawRimPiece(from, to, m_shade, m_graph);
+            if (m_run >= DashLength) {
+                m_on = !m_on;
+                m_run = 0;
+            }
+            break;
+        case RimPattern::Ticked:
+            if (m_run >= TickSpacing) {
+                tick(to, dx > dy);
+                m_run = 0;
+            }
+            break;
+        }
+    }
+
+private:
+    void tick(Point at, bool flat) {
+        const float x = std::round(at.x);
+        const float y = std::round(at.y);
+        if (flat)
+            m_graph.line(x, y - 1, x, y + 1, m_shade);
+        else
+            m_graph.line(x - 1, y, x + 1, y, m_shade);
+    }
+
+    RimPattern m_pattern;
+    Colour m_shade;
+    DrawingSurface& m_graph;
+    bool m_on = true;
+    float m_run = 0;
+};
+
+void drawRim(const Trace& trace, const Cycle& cycle, DrawingSurface& graph) {
+    Rim rim(cycle.rim, cycle.shade, graph);
+    rim.start(trace.first);
     Point current = trace.first;
     for (const Step& step : trace.steps) {
-        drawEdgePiece(step.reach ? step.from : current, step.to, shade, graph);
+        rim.piece(step.reach ? step.from : current, step.to);
         current = step.to;
     }
 }
@@ -157,12 +226,13 @@ void drawEdges(const Trace& trace, Colour shade, DrawingSurface& graph) {
 void drawLegendSample(const Cycle& cycle, DrawingSurface& surface) {
     const float middle = std::floor(surface.height() / 2);
     const float last = surface.width() - 1;
+    // A step a pixel, as a steep stretch of the chart's curve steps a row a pixel, so the sample
+    // shows the rim's pattern as the curve shows it.
     Trace trace;
     trace.first = {0, middle};
-    trace.steps.push_back({{last, middle}, false, {}});
-    if (needsEdges(cycle)) {
-        drawEdges(trace, cycle.shade, surface);
-    }
+    for (float x = 1; x <= last; ++x)
+        trace.steps.push_back({{x, middle}, false, {}});
+    drawRim(trace, cycle, surface);
     drawTrace(trace, {}, cycle.colour, surface);
     surface.marker(std::floor(surface.width() / 2), middle, cycle.marker, cycle.shade,
                    cycle.colour);
@@ -181,13 +251,10 @@ void drawChart(const ChartModel& chart, DrawingSurface& graph) {
     std::array<Trace, Cycles.size()> traces;
     for (std::size_t i = 0; i < Cycles.size(); ++i)
         traces[i] = traceCurve(Cycles[i], i, birth, start, end, ppd, tPerPixel, W, H);
-    // Edges first, under every curve, so that no edge ever hides another curve's line; then the
+    // Rims first, under every curve, so that no rim ever hides another curve's line; then the
     // markers, centred on their curves, over them all.
-    for (std::size_t i = 0; i < Cycles.size(); ++i) {
-        if (needsEdges(Cycles[i])) {
-            drawEdges(traces[i], Cycles[i].shade, graph);
-        }
-    }
+    for (std::size_t i = 0; i < Cycles.size(); ++i)
+        drawRim(traces[i], Cycles[i], graph);
     for (std::size_t i = 0; i < Cycles.size(); ++i)
         drawTrace(traces[i], {}, Cycles[i].colour, graph);
     for (std::size_t i = 0; i < Cycles.size(); ++i) {

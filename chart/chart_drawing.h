@@ -59,7 +59,7 @@ void drawChart(const ChartModel& chart, DrawingSurface& graph);
 DateLabels labelTexts(const ChartModel& chart, const DateText& dates);
 
 /// A legend's sample of a cycle's curve, drawn as the chart draws the curve: a level stroke across
-/// the middle row of the surface, with the curve's edges if it has them, and its marker in the
+/// the middle row of the surface, with the curve's rim in its pattern, and its marker in the
 /// middle. The surface is not cleared: the legend stands on the window's own background.
 void drawLegendSample(const Cycle& cycle, DrawingSurface& surface);
 

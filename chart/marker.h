@@ -10,6 +10,11 @@ namespace chart {
 /// fill is pale to an eye that sees the colour differently.
 enum class MarkerShape { Square, Triangle, Diamond };
 
+/// How a curve is edged in its dark shade along its whole length, so that it can be followed
+/// between its markers without its colour: a rim without a break on both sides of its line, short
+/// dashes of rim on both sides, or short ticks across it.
+enum class RimPattern { Solid, Dashed, Ticked };
+
 /// A marker as pixels, centred on the middle one: '#' its outline, 'o' its inside, '.' not part
 /// of it. Whole pixels rather than a drawn outline, so that every device and toolkit version
 /// draws the same shape.

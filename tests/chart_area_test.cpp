@@ -6,10 +6,10 @@
 #include "toolkit/chart_marks.h"
 #include "toolkit/locale_date_text.h"
 
-#include <QApplication>
-#include <QMouseEvent>
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPen>
 #include <QSignalSpy>
@@ -25,6 +25,7 @@ using chart::ChartModel;
 using chart::column;
 using chart::Cycle;
 using chart::Cycles;
+using chart::DateBoxes;
 using chart::DateLabels;
 using chart::drawChartFromBoxes;
 using chart::MarkerPixels;
@@ -172,6 +173,189 @@ double bestContrast(const QImage& image, int row, float lo, float hi, Vision vis
     return best;
 }
 
+// One pixel of a curve's line, met in walking it a whole pixel at a time (a row where it runs
+// steep, a column where it runs flat), and whether ink far darker than the line, in greyscale,
+// touches it.
+struct LineSample {
+    int x = 0;
+    int y = 0;
+    bool rimmed = false;
+};
+
+// The darkest greyscale luminance among the device pixels of a logical pixel; white outside the
+// image. At a fractional scale a line of one device pixel may fall on either of the two a logical
+// pixel overlaps.
+double greyAt(const QImage& image, int x, int y) {
+    const qreal ratio = image.devicePixelRatio();
+    double darkest = 1;
+    for (int dy = static_cast<int>(y * ratio); dy < std::ceil((y + 1) * ratio); ++dy) {
+        for (int dx = static_cast<int>(x * ratio); dx < std::ceil((x + 1) * ratio); ++dx) {
+            if (image.rect().contains(dx, dy))
+                darkest = std::min(darkest, luminance(image.pixelColor(dx, dy), Vision::Greyscale));
+        }
+    }
+    return darkest;
+}
+
+std::vector<LineSample> walkCurve(const RecordingSurface& recorded, const Cycle& cycle,
+                                  const QImage& image) {
+    // A rim is ink at most 0.6 of the line's own luminance: each curve's shade is at most 0.4 of
+    // it, where the other curves' lines (which this walk stays away from) are not.
+    const double rimBelow = 0.6 * luminance(toQColor(cycle.colour), Vision::Greyscale);
+    std::vector<LineSample> samples;
+    QPointF current;
+    for (const Call& call : recorded.calls) {
+        if (call.colour != cycle.colour || (call.kind != Call::Plot && call.kind != Call::LineTo))
+            continue;
+        const QPointF to(call.x2, call.y2);
+        const QPointF from = call.kind == Call::Plot ? to : current;
+        const int steps = static_cast<int>(
+            std::lround(std::max(std::abs(to.x() - from.x()), std::abs(to.y() - from.y()))));
+        for (int j = call.kind == Call::Plot ? 0 : 1; j <= steps; ++j) {
+            const QPointF at = steps == 0 ? to : from + (to - from) * j / steps;
+            LineSample sample{static_cast<int>(std::lround(at.x())),
+                              static_cast<int>(std::lround(at.y()))};
+            // The pixel the walk stands on and its eight neighbours: a rasteriser may put the
+            // line a pixel to one side of where the walk rounds to, but never two.
+            for (int dy = -1; dy <= 1; ++dy) {
+                for (int dx = -1; dx <= 1; ++dx)
+                    sample.rimmed =
+                        sample.rimmed || greyAt(image, sample.x + dx, sample.y + dy) < rimBelow;
+            }
+            samples.push_back(sample);
+        }
+        current = to;
+    }
+    return samples;
+}
+
+// The longest runs of rimmed and of bare samples in a stretch of a curve.
+struct Runs {
+    int rimmed = 0;
+    int bare = 0;
+};
+
+Runs longestRuns(const std::vector<LineSample>& samples, std::size_t from, std::size_t to) {
+    Runs longest;
+    Runs current;
+    for (std::size_t k = from; k < to; ++k) {
+        if (samples[k].rimmed) {
+            current = {current.rimmed + 1, 0};
+        } else {
+            current = {0, current.bare + 1};
+        }
+        longest = {std::max(longest.rimmed, current.rimmed), std::max(longest.bare, current.bare)};
+    }
+    return longest;
+}
+
+// Whether a stretch shows this pattern and no other: a solid rim never leaves three pixels of the
+// line bare, a dash is seen from 7 pixels or more, a tick from 5 at most, each between gaps of 3
+// or more. No stretch fits two of them.
+bool showsPattern(chart::RimPattern pattern, Runs runs) {
+    switch (pattern) {
+    case chart::RimPattern::Solid:
+        return runs.bare <= 2;
+    case chart::RimPattern::Dashed:
+        return runs.rimmed >= 7 && runs.bare >= 3;
+    case chart::RimPattern::Ticked:
+        break;
+    }
+    return runs.rimmed >= 1 && runs.rimmed <= 5 && runs.bare >= 3;
+}
+
+using Walks = std::array<std::vector<LineSample>, Cycles.size()>;
+
+// What a walk along one curve must keep clear of: the pixels the other curves' lines, rims or
+// ticks could reach, the markers, the centre line and the chart's edges.
+class Crowding {
+public:
+    Crowding(const Walks& walks, const RecordingSurface& recorded) {
+        for (std::size_t i = 0; i < Cycles.size(); ++i) {
+            m_near[i].assign(static_cast<std::size_t>(Width) * Height, false);
+            for (const LineSample& s : walks[i]) {
+                for (int y = std::max(0, s.y - Reach); y <= std::min(Height - 1, s.y + Reach);
+                     ++y) {
+                    for (int x = std::max(0, s.x - Reach); x <= std::min(Width - 1, s.x + Reach);
+                         ++x)
+                        m_near[i][index(x, y)] = true;
+                }
+            }
+        }
+        for (const Call& call : recorded.calls) {
+            if (call.kind == Call::Marker)
+                m_markers.emplace_back(static_cast<int>(call.x1), static_cast<int>(call.y1));
+        }
+    }
+
+    bool apart(std::size_t curve, const LineSample& s) const {
+        if (s.x < 3 || s.x > Width - 4 || s.y < 3 || s.y > Height - 4 ||
+            std::abs(s.x - Width / 2) <= Reach)
+            return false;
+        for (std::size_t j = 0; j < Cycles.size(); ++j) {
+            if (j != curve && m_near[j][index(s.x, s.y)])
+                return false;
+        }
+        return std::none_of(m_markers.begin(), m_markers.end(), [&](QPoint m) {
+            return std::abs(m.x() - s.x) <= MarkerRadius + 3 &&
+                   std::abs(m.y() - s.y) <= MarkerRadius + 3;
+        });
+    }
+
+private:
+    static constexpr int Width = 269;
+    static constexpr int Height = 359;
+    // A walk looks a pixel beside a line that may stand a pixel off where it rounds to, and the
+    // other curve's ink, as far off its own walk.
+    static constexpr int Reach = 4;
+
+    static std::size_t index(int x, int y) {
+        return static_cast<std::size_t>(y) * Width + static_cast<std::size_t>(x);
+    }
+
+    std::array<std::vector<bool>, Cycles.size()> m_near;
+    std::vector<QPoint> m_markers;
+};
+
+// Rows a reader follows a curve through, to tell it from the others.
+constexpr int RimWindow = 20;
+
+// Within the rows from top, the stretch of a walk that stands apart throughout over the most rows,
+// out to the ends of the runs it cuts, so that a dash or a gap is measured whole; none (from equal
+// to to) where no stretch spans 10 rows and 16 pixels.
+template <typename Apart>
+std::pair<std::size_t, std::size_t> judgedStretch(const std::vector<LineSample>& walk, int top,
+                                                  const Apart& apart) {
+    std::size_t best = 0;
+    std::size_t bestEnd = 0;
+    int bestRows = 0;
+    std::size_t from = 0;
+    const auto inside = [&](std::size_t k) {
+        return walk[k].y >= top && walk[k].y < top + RimWindow && apart(walk[k]);
+    };
+    for (std::size_t k = 0; k <= walk.size(); ++k) {
+        if (k < walk.size() && inside(k))
+            continue;
+        const int rows = k > from ? std::abs(walk[k - 1].y - walk[from].y) + 1 : 0;
+        if (rows > bestRows) {
+            best = from;
+            bestEnd = k;
+            bestRows = rows;
+        }
+        from = k + 1;
+    }
+    if (bestRows < 10)
+        return {0, 0};
+    while (best > 0 && walk[best - 1].rimmed == walk[best].rimmed && apart(walk[best - 1]))
+        --best;
+    while (bestEnd < walk.size() && walk[bestEnd].rimmed == walk[bestEnd - 1].rimmed &&
+           apart(walk[bestEnd]))
+        ++bestEnd;
+    if (bestEnd - best < 16)
+        return {0, 0};
+    return {best, bestEnd};
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Vision)
@@ -199,7 +383,10 @@ private slots:
     void curvesStandOutFromTheWhiteChart();
     void markersKeepTheirOutlines_data();
     void markersKeepTheirOutlines();
+    void curvesShowTheirRimsInGreyscale_data();
+    void curvesShowTheirRimsInGreyscale();
     void legendShowsEachCurvesMarker();
+    void legendShowsEachCurvesRimInGreyscale();
     void focusIsPaintedOverTheDrawingNotIntoIt();
     void todayIsMarkedOverTheDrawing();
     void tReadsTodaysRow();
@@ -608,6 +795,62 @@ void ChartAreaTest::markersKeepTheirOutlines() {
         QVERIFY(count >= 5);
 }
 
+void ChartAreaTest::curvesShowTheirRimsInGreyscale_data() {
+    QTest::addColumn<QString>("end");
+    // A month's rows are steep, three months' as in the window, half a year's flat near the
+    // centre, a row's piece of line up to 18 pixels long.
+    QTest::newRow("a month") << "1998-01-31";
+    QTest::newRow("three months") << "1998-03-31";
+    QTest::newRow("half a year") << "1998-06-30";
+}
+
+// In greyscale the curves differ by their rims alone. Walking each curve a pixel at a time, every
+// 20 rows of it that stand apart from the rest (ten rows or more in one stretch, clear of the other
+// curves, the markers, the centre line and the chart's edges) show its own rim's pattern, which no
+// other pattern shows: so a reader can follow each curve between its markers and its crossings.
+void ChartAreaTest::curvesShowTheirRimsInGreyscale() {
+    QFETCH(QString, end);
+    const DateBoxes boxes{"1960-03-15", "1998-01-01", end.toStdString()};
+    IsoDateText iso;
+    RecordingSurface recorded(269, 359);
+    drawChartFromBoxes(boxes, recorded, iso, m_labels, m_chart);
+    {
+        ChartArea::Drawing drawing(*m_area);
+        drawChartFromBoxes(boxes, drawing, iso, m_labels, m_chart);
+    }
+    const QImage& image = m_area->image();
+
+    Walks walks;
+    for (std::size_t i = 0; i < Cycles.size(); ++i)
+        walks[i] = walkCurve(recorded, Cycles[i], image);
+    const Crowding crowding(walks, recorded);
+
+    for (std::size_t i = 0; i < Cycles.size(); ++i) {
+        const std::vector<LineSample>& walk = walks[i];
+        const auto apart = [&](const LineSample& s) { return crowding.apart(i, s); };
+        int judged = 0;
+        for (int top = 0; top + RimWindow <= 359; ++top) {
+            const auto [from, to] = judgedStretch(walk, top, apart);
+            if (from == to)
+                continue;
+            ++judged;
+            QString seen;
+            for (std::size_t k = from; k < to; ++k)
+                seen += walk[k].rimmed ? '#' : '-';
+            QVERIFY2(showsPattern(Cycles[i].rim, longestRuns(walk, from, to)),
+                     qPrintable(QStringLiteral("%1, rows %2 to %3: %4")
+                                    .arg(nameOf(Cycles[i]))
+                                    .arg(walk[from].y)
+                                    .arg(walk[to - 1].y)
+                                    .arg(seen)));
+        }
+        // Every curve stands apart for long stretches of these charts; a change that hid them all
+        // would leave nothing judged.
+        QVERIFY2(judged > 30,
+                 qPrintable(QStringLiteral("%1: %2").arg(nameOf(Cycles[i])).arg(judged)));
+    }
+}
+
 // The legend draws each curve's piece through the chart's own drawing: the same marker, outlined
 // in the same shade, so a name is matched to its curve by shape.
 void ChartAreaTest::legendShowsEachCurvesMarker() {
@@ -630,6 +873,37 @@ void ChartAreaTest::legendShowsEachCurvesMarker() {
                 QCOMPARE(seen, toQColor(kind == '#' ? cycle.shade : cycle.colour));
             }
         }
+    }
+}
+
+// The legend's pieces of curve carry their curves' rims, so that in greyscale, beside the
+// marker, each name's piece differs from the others as its curve does: read along the rows above
+// and below the stroke, on the columns the marker leaves free.
+void ChartAreaTest::legendShowsEachCurvesRimInGreyscale() {
+    QStringList seen;
+    for (const Cycle& cycle : Cycles) {
+        LegendLabel label(nameOf(cycle), cycle, nullptr);
+        label.resize(120, 20);
+        const QImage shown = label.grab().toImage();
+        const QRect stroke = label.strokeRect();
+        const int middle = stroke.top() + stroke.height() / 2;
+        const int centre = stroke.left() + stroke.width() / 2;
+        const double rimBelow = 0.6 * luminance(toQColor(cycle.colour), Vision::Greyscale);
+        QString rim;
+        for (int x = stroke.left(); x <= stroke.right(); ++x) {
+            if (std::abs(x - centre) <= MarkerRadius + 1) {
+                rim += '|';
+                continue;
+            }
+            const bool dark =
+                greyAt(shown, x, middle - 1) < rimBelow || greyAt(shown, x, middle + 1) < rimBelow;
+            rim += dark ? '#' : '-';
+        }
+        QVERIFY2(rim.contains('#'), qPrintable(nameOf(cycle) + ": " + rim));
+        if (cycle.rim == chart::RimPattern::Solid)
+            QVERIFY2(!rim.contains('-'), qPrintable(nameOf(cycle) + ": " + rim));
+        QVERIFY2(!seen.contains(rim), qPrintable(nameOf(cycle) + ": " + rim));
+        seen << rim;
     }
 }
 

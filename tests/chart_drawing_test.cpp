@@ -9,6 +9,7 @@
 #include <cmath>
 #include <initializer_list>
 #include <limits>
+#include <vector>
 
 using chart::BoxProblem;
 using chart::CalculateOutcome;
@@ -20,9 +21,9 @@ using chart::column;
 using chart::Cycle;
 using chart::Cycles;
 using chart::CycleScores;
-using chart::DateValue;
 using chart::DateBoxes;
 using chart::DateLabels;
+using chart::DateValue;
 using chart::drawChartFromBoxes;
 using chart::readoutAt;
 using chart::statusLine;
@@ -56,7 +57,7 @@ std::vector<Call> callsOf(const RecordingSurface& surface, std::initializer_list
 }
 
 // The row-by-row stroke of one curve: its plot and its lineTo calls, in its own colour. Its reaches
-// to peaks and lows (lines in its colour), a pale curve's edges and the markers are other calls.
+// to peaks and lows (lines in its colour), its rim and its markers are other calls.
 std::vector<Call> stroke(const RecordingSurface& surface, std::size_t index) {
     return callsOf(surface, {Call::Plot, Call::LineTo}, Cycles[index].colour);
 }
@@ -220,6 +221,30 @@ TEST_P(Spans, OneSegmentPerRow) {
         EXPECT_LE(segments, static_cast<std::size_t>(H) - 1);
     }
     EXPECT_EQ(surface.calls.back().kind, Call::Line);
+}
+
+// Each curve's rim, in its dark shade, marks it at least every 20 rows down to its last, whatever
+// the span, so that without colour a reader can tell it from the others between its markers.
+TEST_P(Spans, RimsMarkEachCurveAtLeastEvery20Rows) {
+    calculate(GetParam().boxes);
+    for (std::size_t i = 0; i < Cycles.size(); ++i) {
+        std::vector<bool> marked(static_cast<std::size_t>(H), false);
+        for (const Call& call : surface.calls) {
+            if (call.colour != Cycles[i].shade || call.kind == Call::Marker)
+                continue;
+            const long top = std::max(0L, std::lround(std::min(call.y1, call.y2)));
+            const long bottom =
+                std::min(static_cast<long>(H) - 1, std::lround(std::max(call.y1, call.y2)));
+            for (long row = top; row <= bottom; ++row)
+                marked[static_cast<std::size_t>(row)] = true;
+        }
+        const auto last = static_cast<std::size_t>(std::lround(curve(i).back().y2));
+        std::size_t bare = 0;
+        for (std::size_t row = 0; row <= last; ++row) {
+            bare = marked[row] ? 0 : bare + 1;
+            ASSERT_LT(bare, 20U) << Cycles[i].name << " down to row " << row;
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
