@@ -106,8 +106,8 @@ void BareArithmetic(benchmark::State& state) {
         double sum = 0;
         for (const Cycle& cycle : Cycles) {
             for (double t = start; t <= end; t += tPerPixel) {
-                sum += static_cast<float>(column(cycle, t - birth, W));
-                sum += static_cast<float>(ppd * (t - start));
+                sum += static_cast<double>(static_cast<float>(column(cycle, t - birth, W)));
+                sum += static_cast<double>(static_cast<float>(ppd * (t - start)));
             }
         }
         benchmark::DoNotOptimize(sum);

@@ -263,7 +263,7 @@ void drawChart(const ChartModel& chart, DrawingSurface& graph) {
     }
 
     const double centre = (static_cast<double>(graph.width()) - 1) / 2;
-    graph.line(toSurface(centre), 0.0f, toSurface(centre), toSurface(graph.height() - 1.0),
+    graph.line(toSurface(centre), 0.0f, toSurface(centre), toSurface(static_cast<double>(graph.height()) - 1.0),
                colours::Black);
 }
 

@@ -5,9 +5,19 @@ target_compile_options(trivane_warnings INTERFACE
     -Wextra
     -Wpedantic
     -Wshadow
-    # Narrowing between float and double is where the chart's arithmetic can go quietly wrong.
+    # Narrowing between float and double is where the chart's arithmetic can go quietly wrong,
+    # and so is widening: the cycles' rates are single precision on purpose, and each use widens
+    # them where it says so.
     -Wconversion
     -Wsign-conversion
+    -Wdouble-promotion
+    -Wimplicit-fallthrough
+    # printf-style calls with a format that is no literal, or arguments of the wrong type.
+    -Wformat=2
+    -Wsuggest-override
+    # Conditions joined with && or || that are always true or false, or test the same thing
+    # twice (GCC only).
+    $<$<CXX_COMPILER_ID:GNU>:-Wlogical-op>
     -Wold-style-cast
     -Wnon-virtual-dtor
     -Woverloaded-virtual

@@ -167,7 +167,8 @@ double bestContrast(const QImage& image, int row, float lo, float hi, Vision vis
     const int top = static_cast<int>(row * ratio);
     const int bottom = static_cast<int>(std::ceil((row + 1) * ratio));
     for (int dy = top; dy < bottom; ++dy) {
-        for (int dx = static_cast<int>(lo * ratio); dx < std::ceil(hi * ratio); ++dx)
+        for (int dx = static_cast<int>(static_cast<double>(lo) * ratio);
+             dx < std::ceil(static_cast<double>(hi) * ratio); ++dx)
             best = std::max(best, contrastWithWhite(image.pixelColor(dx, dy), vision));
     }
     return best;

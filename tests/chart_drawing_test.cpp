@@ -124,7 +124,7 @@ TEST_F(ChartDrawing, DrawsThreeCurvesRowByRowThenTheCentreLine) {
 
     EXPECT_EQ(labels[0], "1998-01-01");
     EXPECT_EQ(labels[11], "1998-03-23"); // 11 x 89/12 days on
-    EXPECT_DOUBLE_EQ(state.TPerPixel, 89.0 / (H - 1));
+    EXPECT_DOUBLE_EQ(state.TPerPixel, 89.0 / (double{H} - 1));
     EXPECT_FALSE(state.IsZero);
     EXPECT_EQ(state.Pixel0Day, iso(1998, 1, 1));
     EXPECT_EQ(state.CurBDay, iso(1960, 3, 15));
@@ -190,7 +190,7 @@ TEST_F(ChartDrawing, StartEqualToEndIsOnePointPerCurve) {
     for (const std::string& label : labels)
         EXPECT_EQ(label, "1998-01-01");
     EXPECT_TRUE(state.IsZero);
-    EXPECT_DOUBLE_EQ(state.TPerPixel, 1.0 / H);
+    EXPECT_DOUBLE_EQ(state.TPerPixel, 1.0 / double{H});
 }
 
 TEST_F(ChartDrawing, BirthOnTheStartDateStartsOnTheCentreLine) {
@@ -249,22 +249,22 @@ TEST_P(Spans, RimsMarkEachCurveAtLeastEvery20Rows) {
 
 INSTANTIATE_TEST_SUITE_P(
     ChartDrawing, Spans,
-    testing::Values(SpanRow{"OneDay", {"1960-03-15", "1998-01-01", "1998-01-02"}, 1 / (H - 1.0)},
+    testing::Values(SpanRow{"OneDay", {"1960-03-15", "1998-01-01", "1998-01-02"}, 1 / (double{H} - 1.0)},
                     SpanRow{"Century",
                             {"1900-01-01", "1900-01-01", "2000-01-01"},
-                            (iso(2000, 1, 1) - iso(1900, 1, 1)) / (H - 1.0)},
+                            (iso(2000, 1, 1) - iso(1900, 1, 1)) / (double{H} - 1.0)},
                     SpanRow{"BeforeDayZero",
                             {"1850-06-01", "1860-01-01", "1899-12-30"},
-                            (iso(1899, 12, 30) - iso(1860, 1, 1)) / (H - 1.0)},
+                            (iso(1899, 12, 30) - iso(1860, 1, 1)) / (double{H} - 1.0)},
                     SpanRow{"TimesOfDay",
                             {"1960-03-15 06:00", "1998-01-01 12:00", "1998-01-02 18:00"},
-                            1.25 / (H - 1.0)},
+                            1.25 / (double{H} - 1.0)},
                     SpanRow{"WholeRange",
                             {"0100-01-01", "0100-01-01", "9999-12-31"},
-                            (iso(9999, 12, 31) - iso(100, 1, 1)) / (H - 1.0)},
+                            (iso(9999, 12, 31) - iso(100, 1, 1)) / (double{H} - 1.0)},
                     SpanRow{"LastDay",
                             {"9999-12-31", "9999-12-31", "9999-12-31 23:59"},
-                            (iso(9999, 12, 31, 23, 59) - iso(9999, 12, 31)) / (H - 1.0)}),
+                            (iso(9999, 12, 31, 23, 59) - iso(9999, 12, 31)) / (double{H} - 1.0)}),
     [](const testing::TestParamInfo<SpanRow>& row) { return row.param.name; });
 
 TEST_F(ChartDrawing, TimeOfDayEntersTheFirstColumn) {
@@ -279,7 +279,7 @@ TEST_F(ChartDrawing, ManyYearsZigzagAcrossTheWidth) {
     double largestJump = 0;
     for (std::size_t k = 1; k < calls.size(); ++k)
         largestJump =
-            std::max(largestJump, std::abs(static_cast<double>(calls[k].x2) - calls[k - 1].x2));
+            std::max(largestJump, std::abs(static_cast<double>(calls[k].x2) - static_cast<double>(calls[k - 1].x2)));
     EXPECT_GT(largestJump, W / 2);
 }
 
@@ -305,7 +305,7 @@ TEST_F(ChartDrawing, EveryPeakAndLowReachesTheEdgeOnLongSpans) {
     for (const double daysARow : {3.0, 10.0}) {
         surface.calls.clear();
         char end[64];
-        std::snprintf(end, sizeof end, "#%.17g", start + daysARow * (H - 1));
+        std::snprintf(end, sizeof end, "#%.17g", start + daysARow * (double{H} - 1));
         calculate({"1960-03-15", "1998-01-01", end});
         const double ppd = 1 / state.TPerPixel;
         for (std::size_t i = 0; i < Cycles.size(); ++i) {
@@ -313,15 +313,15 @@ TEST_F(ChartDrawing, EveryPeakAndLowReachesTheEdgeOnLongSpans) {
             const std::vector<Call> reached = reaches(i);
             drawn.insert(drawn.end(), reached.begin(), reached.end());
             const auto found =
-                extrema(Cycles[i], start - birth, start - birth + daysARow * (H - 2));
+                extrema(Cycles[i], start - birth, start - birth + daysARow * (double{H} - 2));
             ASSERT_GT(found.size(), 20u);
             for (const Extremum& e : found) {
                 const float edge = e.peak ? W - 1 : 0;
                 const double y = ppd * (e.a - (start - birth));
                 const bool touched = std::any_of(drawn.begin(), drawn.end(), [&](const Call& c) {
-                    return (c.x1 == edge && std::abs(c.y1 - y) < 1e-3) ||
-                           (c.x2 == edge && std::abs(c.y2 - y) < 1e-3) ||
-                           (std::abs(c.x2 - edge) < 0.5 && std::abs(c.y2 - y) < 1);
+                    return (c.x1 == edge && std::abs(static_cast<double>(c.y1) - y) < 1e-3) ||
+                           (c.x2 == edge && std::abs(static_cast<double>(c.y2) - y) < 1e-3) ||
+                           (std::abs(static_cast<double>(c.x2 - edge)) < 0.5 && std::abs(static_cast<double>(c.y2) - y) < 1);
                 });
                 EXPECT_TRUE(touched) << Cycles[i].name << " " << daysARow << " days a row, "
                                      << (e.peak ? "peak" : "low") << " at row " << y;
@@ -337,7 +337,7 @@ TEST_F(ChartDrawing, ReachesAddToRowsWithAPeakOrLowAndChangeNoStroke) {
     const double birth = iso(1960, 3, 15);
     const double start = iso(1998, 1, 1);
     const double end = iso(1998, 3, 31);
-    const double ppd = (H - 1) / (end - start);
+    const double ppd = (double{H} - 1) / (end - start);
     for (std::size_t i = 0; i < Cycles.size(); ++i) {
         const Cycle& cycle = Cycles[i];
         // The row-by-row rule, worked out again here.
@@ -386,7 +386,7 @@ TEST_F(ChartDrawing, CounterThatCannotAdvanceStillEnds) {
         double end;
     } cases[] = {
         {"one unit: TPerPixel rounds away", std::nextafter(start, 2 * start)},
-        {"1.4 units a row: each step rounds to one", start + std::round(1.4 * (H - 1)) * ulp},
+        {"1.4 units a row: each step rounds to one", start + std::round(1.4 * (double{H} - 1)) * ulp},
     };
     for (const Case& c : cases) {
         surface.calls.clear();

@@ -79,11 +79,11 @@ INSTANTIATE_TEST_SUITE_P(WholeDays, Scores,
 
 TEST(Score, RoundsTowardMinusInfinity) {
     // Days at which each value sits just below a whole percentage.
-    const double justBelowZero = -0.004 / physical.rate;
+    const double justBelowZero = -0.004 / static_cast<double>(physical.rate);
     EXPECT_NEAR(value(physical, justBelowZero), -0.004, 1e-7);
     EXPECT_EQ(score(physical, justBelowZero), -1);
 
-    const double justBelowOne = std::asin(0.999) / physical.rate;
+    const double justBelowOne = std::asin(0.999) / static_cast<double>(physical.rate);
     EXPECT_EQ(score(physical, justBelowOne), 99);
 
     // Only a value of exactly 1 scores 100; find a day where the sine rounds to 1.
@@ -95,8 +95,8 @@ TEST(Score, RoundsTowardMinusInfinity) {
 TEST(Column, SpansTheWidthFromMinusOneToPlusOne) {
     const double W = 269;
     EXPECT_EQ(column(physical, 0, W), 134); // value 0: the centre column
-    EXPECT_DOUBLE_EQ(column(physical, (M_PI / 2) / physical.rate, W), 268); // +1: the last column
-    EXPECT_NEAR(column(physical, (3 * M_PI / 2) / physical.rate, W), 0, 1e-12);
+    EXPECT_DOUBLE_EQ(column(physical, (M_PI / 2) / static_cast<double>(physical.rate), W), 268); // +1: the last column
+    EXPECT_NEAR(column(physical, (3 * M_PI / 2) / static_cast<double>(physical.rate), W), 0, 1e-12);
     // The physical column on 1 January 1998 for a birth on 15 March 1960.
     EXPECT_NEAR(column(physical, 13806, W), 134 + 0.99766 * 134, 0.01);
     // An even width puts the centre between two pixels.
