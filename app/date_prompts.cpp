@@ -1,5 +1,6 @@
 #include "app/date_prompts.h"
 
+#include "chart/date_text.h"
 #include "toolkit/date_order.h"
 
 #include <QCoreApplication>
@@ -62,4 +63,9 @@ QString problemText(BoxProblem problem, const DateOrder& order, const QString& o
             .arg(other);
     }
     return {};
+}
+
+QString dateAsRead(const chart::DateText& dates, const QString& text) {
+    const auto date = dates.parseDate(text.toStdString());
+    return date ? QString::fromStdString(dates.formatGeneral(*date)) : QString();
 }

@@ -4,6 +4,9 @@
 
 #include <QString>
 
+namespace chart {
+class DateText;
+}
 namespace toolkit {
 class DateOrder;
 }
@@ -17,3 +20,7 @@ QString dateHint(const toolkit::DateOrder& order);
 /// user meant: "3/15/29" read as 2029.
 QString problemText(chart::BoxProblem problem, const toolkit::DateOrder& order,
                     const QString& other = {});
+
+/// A box's text as the reasons about it name it: the date it reads as, written back, so that
+/// "3/15/29" shows as the 2029 it was taken for; empty when it reads as no date.
+QString dateAsRead(const chart::DateText& dates, const QString& text);

@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QDate>
+#include <QDir>
 #include <QFontMetrics>
 #include <QIcon>
 #include <QKeyEvent>
@@ -68,7 +69,7 @@ bool isEnter(const QEvent* event) {
 } // namespace
 
 QSize Form1::chartInsideSize() {
-    return windowLayout().chart.rect.size() - QSize(2 * ChartArea::Border, 2 * ChartArea::Border);
+    return windowLayout().chartInside();
 }
 
 Form1::Form1(const QLocale& locale, QWidget* parent)
@@ -276,8 +277,14 @@ void Form1::showRemembered() {
 void Form1::rememberChart() {
     if (!m_memory || !m_chartState.Drawn)
         return;
-    if (m_drawnDates)
-        m_memory->save({m_drawnDates->birth, m_drawnDates->start, m_drawnDates->end});
+    if (!m_drawnDates)
+        return;
+    const auto error = m_memory->save({m_drawnDates->birth, m_drawnDates->start, m_drawnDates->end});
+    // Said once, when it first fails, rather than at every chart while it goes on failing.
+    if (error && !m_keepingFailed)
+        m_where->setText(tr("The dates could not be kept in %1: %2")
+                             .arg(QDir::toNativeSeparators(m_memory->fileName()), *error));
+    m_keepingFailed = error.has_value();
 }
 
 void Form1::forgetDates() {
@@ -404,12 +411,12 @@ void Form1::Calculate_Click() {
     m_drawnDates = outcome.dates;
     m_listening->chartChanged(m_chartState);
     describeChart();
-    rememberChart();
     refreshToday();
     updateActions();
     // A reading of the chart before would no longer belong to the one on the area.
     m_where->clear();
     m_reasonShown = false;
+    rememberChart();
     for (DateBox* box : {m_bday, m_sday, m_eday})
         box->forgetUndoHistory();
     for (std::size_t i = 0; i < m_dateLabels.size(); ++i)
@@ -437,12 +444,8 @@ void Form1::showProblems(const CalculateOutcome& outcome) {
     }
     // A reason about another box's date names that date as it was read: "3/15/29" may have been
     // read as 2029, and the reason is the place to say so.
-    const auto readAs = [this](const DateBox* box) {
-        const auto date = m_dates.parseDate(box->text().toStdString());
-        return date ? fromUtf8(m_dates.formatGeneral(*date)) : QString();
-    };
-    const QString birth = readAs(m_bday);
-    const QString start = readAs(m_sday);
+    const QString birth = dateAsRead(m_dates, m_bday->text());
+    const QString start = dateAsRead(m_dates, m_sday->text());
     for (const auto& [box, problem] : marks)
         box->setProblem(
             problemText(problem, m_dateOrder, problem == BoxProblem::BeforeStart ? start : birth));
