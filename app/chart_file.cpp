@@ -74,7 +74,7 @@ QString extensionOf(ChartFormat format) {
     return QLatin1String(infoOf(format).extension);
 }
 
-QString describe(ChartFormat format) {
+QString descriptionOf(ChartFormat format) {
     return QCoreApplication::translate("Form1", infoOf(format).description);
 }
 

@@ -16,7 +16,7 @@ enum class ChartFormat { Png, Svg, Pdf, Csv, Wav };
 struct ChartFormatInfo {
     ChartFormat format;
     const char* extension;   ///< without the dot, as --format takes it
-    const char* description; ///< untranslated; describe() gives it in the user's language
+    const char* description; ///< untranslated; descriptionOf() gives it in the user's language
 };
 
 /// Every format the program writes, in the order the Save dialog offers them; the first is the
@@ -30,7 +30,7 @@ std::optional<ChartFormat> chartFormatNamed(const QString& name);
 /// The extension of a format, without the dot.
 QString extensionOf(ChartFormat format);
 /// A format in words, in the user's language: "PNG image".
-QString describe(ChartFormat format);
+QString descriptionOf(ChartFormat format);
 /// The extensions of every format, as a list in the user's language: "png, svg, pdf, csv, wav".
 QString formatNames();
 

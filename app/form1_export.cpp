@@ -20,7 +20,7 @@
 namespace {
 
 QString filterOf(const ChartFormatInfo& kind) {
-    return describe(kind.format) + QStringLiteral(" (*.") + extensionOf(kind.format) +
+    return descriptionOf(kind.format) + QStringLiteral(" (*.") + extensionOf(kind.format) +
            QLatin1Char(')');
 }
 

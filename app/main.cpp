@@ -31,22 +31,29 @@ bool displayNamed(const QStringList& arguments) {
     return !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") ||
            !qEnvironmentVariableIsEmpty("DISPLAY") ||
            !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
-           arguments.contains(QStringLiteral("-platform"));
+           arguments.contains(QStringLiteral("-platform")) ||
+           arguments.contains(QStringLiteral("--platform"));
 }
 
 // While Qt opens the display: where it finds none it would abort with advice to reinstall the
 // program. Its complaints are held back, and its last word replaced by the program's own.
-QList<std::pair<QtMsgType, QString>>& heldBack() {
-    static QList<std::pair<QtMsgType, QString>> messages;
+struct HeldBack {
+    QtMsgType type;
+    const char* category; ///< a logging category's name, which lives as long as the program
+    QString message;
+};
+
+QList<HeldBack>& heldBack() {
+    static QList<HeldBack> messages;
     return messages;
 }
 
-void holdBack(QtMsgType type, const QMessageLogContext&, const QString& message) {
+void holdBack(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     if (type == QtFatalMsg) {
         print(stderr, CommandLine::noDisplay());
         std::_Exit(2);
     }
-    heldBack().append({type, message});
+    heldBack().append({type, context.category, message});
 }
 
 } // namespace
@@ -69,8 +76,9 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     if (window) {
         qInstallMessageHandler(nullptr);
-        for (const auto& [type, message] : std::as_const(heldBack()))
-            qt_message_output(type, QMessageLogContext(), message);
+        for (const HeldBack& held : std::as_const(heldBack()))
+            qt_message_output(held.type, QMessageLogContext(nullptr, 0, nullptr, held.category),
+                              held.message);
         heldBack().clear();
     }
     describeApplication();
