@@ -133,7 +133,7 @@ std::optional<QString> RememberedDates::save(const Dates& dates) {
     // goes, rather than be carried over or written to.
     if (!open())
         QFile::remove(m_fileName);
-    const auto error = rewrite([&dates](QSettings& settings) {
+    auto error = rewrite([&dates](QSettings& settings) {
         settings.remove(Group);
         settings.beginGroup(Group);
         settings.setValue(Keys[0], toIso(dates.birth));

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <ctime>
 
+// NOLINTNEXTLINE(readability-inconsistent-declaration-parameter-name): glibc's names are reserved.
 extern "C" ssize_t write(int descriptor, const void* data, size_t size) {
     using Write = ssize_t (*)(int, const void*, size_t);
     static const auto real = reinterpret_cast<Write>(dlsym(RTLD_NEXT, "write"));
