@@ -82,7 +82,8 @@ QString formatNames() {
     QStringList names;
     for (const ChartFormatInfo& info : Formats)
         names.append(QLatin1String(info.extension));
-    return names.join(QCoreApplication::translate("ChartFile", ", ", "between the names of formats"));
+    return names.join(
+        QCoreApplication::translate("ChartFile", ", ", "between the names of formats"));
 }
 
 std::optional<QByteArray> chartFileBytes(ChartFormat format, const ChartPicture& picture,

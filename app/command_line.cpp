@@ -195,30 +195,29 @@ bool readValues(const QCommandLineParser& parser, const Options& options,
     if (parser.isSet(options.size)) {
         request.chartSize = sizeOf(parser.value(options.size));
         if (request.chartSize.isEmpty())
-            return fail("--size",
-                        QCoreApplication::translate(
-                            "CommandLine",
-                            "give a width and a height from %1 to %2 pixels, such as %3.")
-                            .arg(CommandLine::MinSide)
-                            .arg(CommandLine::MaxSide)
-                            .arg(QStringLiteral("800x1200")));
+            return fail("--size", QCoreApplication::translate(
+                                      "CommandLine",
+                                      "give a width and a height from %1 to %2 pixels, such as %3.")
+                                      .arg(CommandLine::MinSide)
+                                      .arg(CommandLine::MaxSide)
+                                      .arg(QStringLiteral("800x1200")));
     }
     if (parser.isSet(options.scale)) {
         const auto scale = scaleOf(parser.value(options.scale));
         if (!scale)
-            return fail("--scale",
-                        QCoreApplication::translate("CommandLine",
-                                                    "give a factor from %1 to %2, such as %3.")
-                            .arg(QLocale().toString(CommandLine::MinScale))
-                            .arg(QLocale().toString(CommandLine::MaxScale))
-                            .arg(2));
+            return fail("--scale", QCoreApplication::translate(
+                                       "CommandLine", "give a factor from %1 to %2, such as %3.")
+                                       .arg(QLocale().toString(CommandLine::MinScale))
+                                       .arg(QLocale().toString(CommandLine::MaxScale))
+                                       .arg(2));
         request.scale = *scale;
     }
-    const QSize chart = request.chartSize.isEmpty() ? windowLayout().chartInside() : request.chartSize;
+    const QSize chart =
+        request.chartSize.isEmpty() ? windowLayout().chartInside() : request.chartSize;
     if (std::max(chart.width(), chart.height()) * request.scale > CommandLine::MaxSide)
         return fail("--scale",
-                    QCoreApplication::translate(
-                        "CommandLine", "the chart would be more than %1 pixels on a side.")
+                    QCoreApplication::translate("CommandLine",
+                                                "the chart would be more than %1 pixels on a side.")
                         .arg(CommandLine::MaxSide));
     return true;
 }
@@ -272,9 +271,9 @@ CommandLine::Request CommandLine::read(const QStringList& arguments) {
     request.output = parser.value(options.output);
     if (parser.isSet(options.output) && request.output.isEmpty()) {
         request.exitCode = 2;
-        request.message = optionLine(
-            QStringLiteral("--output"),
-            QCoreApplication::translate("CommandLine", "the name of a file is needed."));
+        request.message =
+            optionLine(QStringLiteral("--output"),
+                       QCoreApplication::translate("CommandLine", "the name of a file is needed."));
         return request;
     }
     readValues(parser, options, request);
@@ -298,16 +297,15 @@ int CommandLine::writeChart(const Request& request, const QLocale& locale, QStri
     if (!format) {
         message = optionLine(
             QStringLiteral("--output"),
-            toStandardOutput
-                ? QCoreApplication::translate("CommandLine",
-                                              "standard output needs --format, one of %1.",
-                                              "%1 lists the formats, as png, svg, pdf, csv, wav")
-                      .arg(formatNames())
-                : QCoreApplication::translate(
-                      "CommandLine",
-                      "the name's extension is none of %1, and no --format names one.",
-                      "%1 lists the formats, as png, svg, pdf, csv, wav")
-                      .arg(formatNames()));
+            toStandardOutput ? QCoreApplication::translate(
+                                   "CommandLine", "standard output needs --format, one of %1.",
+                                   "%1 lists the formats, as png, svg, pdf, csv, wav")
+                                   .arg(formatNames())
+                             : QCoreApplication::translate(
+                                   "CommandLine",
+                                   "the name's extension is none of %1, and no --format names one.",
+                                   "%1 lists the formats, as png, svg, pdf, csv, wav")
+                                   .arg(formatNames()));
         return 2;
     }
 

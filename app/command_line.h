@@ -34,7 +34,7 @@ public:
         QString birth;
         QString start;
         QString end;
-        QString output; ///< empty for the window; "-" for standard output
+        QString output;                    ///< empty for the window; "-" for standard output
         std::optional<ChartFormat> format; ///< by --format, else by the output's name
         QSize chartSize;                   ///< the chart's drawing; empty for the window's
         qreal scale = 1;                   ///< a PNG's device pixel ratio

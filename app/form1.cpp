@@ -279,7 +279,8 @@ void Form1::rememberChart() {
         return;
     if (!m_drawnDates)
         return;
-    const auto error = m_memory->save({m_drawnDates->birth, m_drawnDates->start, m_drawnDates->end});
+    const auto error =
+        m_memory->save({m_drawnDates->birth, m_drawnDates->start, m_drawnDates->end});
     // Said once, when it first fails, rather than at every chart while it goes on failing.
     if (error && !m_keepingFailed)
         m_where->setText(tr("The dates could not be kept in %1: %2")

@@ -89,7 +89,8 @@ void Form1::saveChartAs() {
             [&dialog, filters, kinds](const QString& filter) {
                 const auto index = filters.indexOf(filter);
                 if (index >= 0)
-                    dialog.setDefaultSuffix(extensionOf(kinds[static_cast<std::size_t>(index)].format));
+                    dialog.setDefaultSuffix(
+                        extensionOf(kinds[static_cast<std::size_t>(index)].format));
             });
     dialog.setDefaultSuffix(extensionOf(kinds.front().format));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
@@ -101,7 +102,8 @@ void Form1::saveChartAs() {
     if (!format) {
         // A name with another extension (or a dot of its own): the filter says what it is.
         const auto index = filters.indexOf(dialog.selectedNameFilter());
-        const ChartFormat chosen = kinds[static_cast<std::size_t>(std::max<qsizetype>(index, 0))].format;
+        const ChartFormat chosen =
+            kinds[static_cast<std::size_t>(std::max<qsizetype>(index, 0))].format;
         fileName += QLatin1Char('.') + extensionOf(chosen);
         format = chosen;
     }

@@ -97,7 +97,8 @@ std::optional<RememberedDates::Dates> RememberedDates::load() {
 // QSettings writes its file through Qt's buffered files, which lose the error of their last
 // write: on a full disk it would report success over a truncated file. It edits a copy in a
 // private folder here, and the whole file then takes the place of the old one.
-std::optional<QString> RememberedDates::rewrite(const std::function<void(QSettings&)>& change) const {
+std::optional<QString>
+RememberedDates::rewrite(const std::function<void(QSettings&)>& change) const {
     QByteArray old;
     if (QFileInfo(m_fileName).isFile()) {
         QFile file(m_fileName);

@@ -54,7 +54,8 @@ std::vector<WindowLayout::Place> WindowLayout::places() const {
 }
 
 QSize WindowLayout::chartInside() const {
-    return chart.rect.size() - QSize(2 * toolkit::ChartArea::Border, 2 * toolkit::ChartArea::Border);
+    return chart.rect.size() -
+           QSize(2 * toolkit::ChartArea::Border, 2 * toolkit::ChartArea::Border);
 }
 
 const WindowLayout& windowLayout() {

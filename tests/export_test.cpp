@@ -370,7 +370,8 @@ void ExportTest::saveAsTakesTheFormatFromNameOrFilterAndKeepsTheFolder() {
     QVERIFY(seen);
     QCOMPARE(offered.size(), static_cast<qsizetype>(chartFormats().size()));
     for (const ChartFormatInfo& format : chartFormats())
-        QCOMPARE(offered.filter(QLatin1String("(*.") + QLatin1String(format.extension) + ')').size(), 1);
+        QCOMPARE(
+            offered.filter(QLatin1String("(*.") + QLatin1String(format.extension) + ')').size(), 1);
     QVERIFY(offered.contains(QStringLiteral("WAV sound of the chart (*.wav)")));
     QFile wav(path("first/by-filter.wav"));
     QVERIFY(wav.open(QIODevice::ReadOnly));
