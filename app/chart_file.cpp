@@ -2,19 +2,36 @@
 
 #include "app/chart_table.h"
 #include "app/export_module.h"
+#include "app/file_writer.h"
 #include "chart/chart_sound.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
+
+#include <algorithm>
 
 using chart::renderChartSound;
 using chart::wavBytes;
 
 namespace {
+
+// The descriptions keep the context of the Save dialog, which shows them.
+constexpr ChartFormatInfo Formats[] = {
+    {ChartFormat::Png, "png", QT_TRANSLATE_NOOP("Form1", "PNG image")},
+    {ChartFormat::Svg, "svg", QT_TRANSLATE_NOOP("Form1", "SVG image")},
+    {ChartFormat::Pdf, "pdf", QT_TRANSLATE_NOOP("Form1", "PDF document")},
+    {ChartFormat::Csv, "csv", QT_TRANSLATE_NOOP("Form1", "CSV table of the days")},
+    {ChartFormat::Wav, "wav", QT_TRANSLATE_NOOP("Form1", "WAV sound of the chart")},
+};
+
+const ChartFormatInfo& infoOf(ChartFormat format) {
+    return *std::find_if(std::begin(Formats), std::end(Formats),
+                         [format](const ChartFormatInfo& info) { return info.format == format; });
+}
 
 // A PDF page of the picture's size, a logical pixel taken as a pixel of a 96 dpi screen.
 constexpr qreal PointsPerPixel = 72.0 / 96.0;
@@ -36,78 +53,88 @@ bool writePdf(QIODevice& device, const ChartPicture& picture) {
 
 } // namespace
 
-std::optional<ChartFormat> chartFormatOf(const QString& fileName) {
-    const QString extension = QFileInfo(fileName).suffix().toLower();
-    for (const ChartFormat format :
-         {ChartFormat::Png, ChartFormat::Svg, ChartFormat::Pdf, ChartFormat::Csv, ChartFormat::Wav}) {
-        if (extension == extensionOf(format))
-            return format;
+std::span<const ChartFormatInfo> chartFormats() {
+    return Formats;
+}
+
+std::optional<ChartFormat> chartFormatNamed(const QString& name) {
+    const QString lower = name.toLower();
+    for (const ChartFormatInfo& info : Formats) {
+        if (lower == QLatin1String(info.extension))
+            return info.format;
     }
     return std::nullopt;
 }
 
+std::optional<ChartFormat> chartFormatOf(const QString& fileName) {
+    return chartFormatNamed(QFileInfo(fileName).suffix());
+}
+
 QString extensionOf(ChartFormat format) {
+    return QLatin1String(infoOf(format).extension);
+}
+
+QString descriptionOf(ChartFormat format) {
+    return QCoreApplication::translate("Form1", infoOf(format).description);
+}
+
+QString formatNames() {
+    QStringList names;
+    for (const ChartFormatInfo& info : Formats)
+        names.append(QLatin1String(info.extension));
+    return names.join(
+        QCoreApplication::translate("ChartFile", ", ", "between the names of formats"));
+}
+
+std::optional<QByteArray> chartFileBytes(ChartFormat format, const ChartPicture& picture,
+                                         const ChartDates& dates, qreal devicePixelRatio,
+                                         QString& error) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    bool drawn = false;
     switch (format) {
     case ChartFormat::Png:
-        return QStringLiteral("png");
-    case ChartFormat::Svg:
-        return QStringLiteral("svg");
-    case ChartFormat::Pdf:
-        return QStringLiteral("pdf");
-    case ChartFormat::Csv:
-        return QStringLiteral("csv");
-    case ChartFormat::Wav:
-        return QStringLiteral("wav");
+        drawn = picture.image(devicePixelRatio).save(&buffer, "PNG");
+        break;
+    case ChartFormat::Svg: {
+        const ExportModule* module = exportModule(&error);
+        if (!module)
+            return std::nullopt;
+        drawn = module->writeSvg(buffer, picture.size(), picture.title(), [&](QPainter& painter) {
+            picture.paint(painter, ChartPicture::Device::Scalable);
+        });
+        break;
     }
-    return {};
+    case ChartFormat::Pdf:
+        drawn = writePdf(buffer, picture);
+        break;
+    case ChartFormat::Csv:
+        bytes = csvTable(picture.chart());
+        drawn = true;
+        break;
+    case ChartFormat::Wav: {
+        // The sound Space plays, from the first row to the last, at its own pace.
+        const std::string sound = wavBytes(renderChartSound(dates.birth, dates.start, dates.end));
+        bytes = QByteArray(sound.data(), static_cast<qsizetype>(sound.size()));
+        drawn = true;
+        break;
+    }
+    }
+    if (!drawn || bytes.isEmpty()) {
+        error = QCoreApplication::translate("ChartFile",
+                                            "The chart could not be drawn in this format.");
+        return std::nullopt;
+    }
+    return bytes;
 }
 
 std::optional<QString> writeChartFile(const QString& fileName, ChartFormat format,
                                       const ChartPicture& picture, const ChartDates& dates,
                                       qreal devicePixelRatio) {
-    const ExportModule* module = nullptr;
-    if (format == ChartFormat::Svg) {
-        QString error;
-        module = exportModule(&error);
-        if (!module)
-            return error;
-    }
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
-    bool written = false;
-    switch (format) {
-    case ChartFormat::Png:
-        written = picture.image(devicePixelRatio).save(&file, "PNG");
-        break;
-    case ChartFormat::Svg:
-        written = module->writeSvg(file, picture.size(), picture.title(), [&](QPainter& painter) {
-            picture.paint(painter, ChartPicture::Device::Scalable);
-        });
-        break;
-    case ChartFormat::Pdf:
-        written = writePdf(file, picture);
-        break;
-    case ChartFormat::Csv: {
-        const QByteArray table = csvTable(picture.chart());
-        written = file.write(table) == table.size();
-        break;
-    }
-    case ChartFormat::Wav: {
-        // The sound Space plays, from the first row to the last, at its own pace.
-        const std::string sound = wavBytes(renderChartSound(dates.birth, dates.start, dates.end));
-        const auto size = static_cast<qint64>(sound.size());
-        written = file.write(sound.data(), size) == size;
-        break;
-    }
-    }
-    // A failed write is the device's to explain; commit() then fails and keeps the old file.
-    if (!written && file.error() == QFileDevice::NoError) {
-        file.cancelWriting();
-        return QCoreApplication::translate("ChartFile",
-                                           "The chart could not be drawn in this format.");
-    }
-    if (!file.commit())
-        return file.errorString();
-    return std::nullopt;
+    QString error;
+    const auto bytes = chartFileBytes(format, picture, dates, devicePixelRatio, error);
+    if (!bytes)
+        return error;
+    return writeFileWhole(fileName, *bytes);
 }

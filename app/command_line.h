@@ -1,6 +1,9 @@
 #pragma once
 
+#include "app/chart_file.h"
+
 #include <QLocale>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -8,10 +11,11 @@
 
 /// What the program was asked on its command line:
 ///
-///     trivane [--birth DATE] [--start DATE] [--end DATE] [--output FILE]
+///     trivane [--birth DATE] [--start DATE] [--end DATE] [--output FILE|-] [--format FORMAT]
+///             [--size WIDTHxHEIGHT] [--scale FACTOR]
 ///
-/// With --output it writes the chart to the file and opens no window; otherwise the dates given
-/// fill the window's boxes. Dates are read as the boxes read them.
+/// With --output it writes the chart to the file (or standard output for -) and opens no window;
+/// otherwise the dates given fill the window's boxes. Dates are read as the boxes read them.
 class CommandLine final {
 public:
     /// Whether the arguments ask for the window, decided before any QGuiApplication exists: every
@@ -30,15 +34,27 @@ public:
         QString birth;
         QString start;
         QString end;
-        QString output; ///< empty for the window
+        QString output;                    ///< empty for the window; "-" for standard output
+        std::optional<ChartFormat> format; ///< by --format, else by the output's name
+        QSize chartSize;                   ///< the chart's drawing; empty for the window's
+        qreal scale = 1;                   ///< a PNG's device pixel ratio
     };
     static Request read(const QStringList& arguments);
     /// How to call the program, as --help gives it.
     static QString usage();
+    /// The one line said when the window is asked for where there is no display.
+    static QString noDisplay();
+
+    /// The bounds of --size (a side, in logical pixels) and --scale.
+    static constexpr int MinSide = 16;
+    static constexpr int MaxSide = 10000;
+    static constexpr qreal MinScale = 0.5;
+    static constexpr qreal MaxScale = 8;
 
     /// Writes the chart the request asks for to its output file, with the dates read in the
     /// locale's conventions. Returns the program's exit status: 0 when written, 2 when a date is
     /// missing, no date, out of order or the file's kind is unknown (nothing is written then), 1
-    /// when the file could not be written; `message` gets the one line to print.
+    /// when the file could not be written; `message` gets the one line to print. The chart goes
+    /// to standard output for "-".
     static int writeChart(const Request& request, const QLocale& locale, QString& message);
 };

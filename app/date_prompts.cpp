@@ -1,5 +1,6 @@
 #include "app/date_prompts.h"
 
+#include "chart/date_text.h"
 #include "toolkit/date_order.h"
 
 #include <QCoreApplication>
@@ -62,4 +63,8 @@ QString problemText(BoxProblem problem, const DateOrder& order, const QString& o
             .arg(other);
     }
     return {};
+}
+
+QString dateAsRead(const chart::DateText& dates, const std::optional<chart::DateValue>& date) {
+    return date ? QString::fromStdString(dates.formatGeneral(*date)) : QString();
 }

@@ -4,6 +4,11 @@
 
 #include <QString>
 
+#include <optional>
+
+namespace chart {
+class DateText;
+}
 namespace toolkit {
 class DateOrder;
 }
@@ -17,3 +22,7 @@ QString dateHint(const toolkit::DateOrder& order);
 /// user meant: "3/15/29" read as 2029.
 QString problemText(chart::BoxProblem problem, const toolkit::DateOrder& order,
                     const QString& other = {});
+
+/// A box's date as the reasons about it name it: the date it was read as, written back, so that
+/// "3/15/29" shows as the 2029 it was taken for; empty when it read as no date.
+QString dateAsRead(const chart::DateText& dates, const std::optional<chart::DateValue>& date);

@@ -17,6 +17,7 @@
 
 #include <QApplication>
 #include <QDate>
+#include <QDir>
 #include <QFontMetrics>
 #include <QIcon>
 #include <QKeyEvent>
@@ -63,7 +64,7 @@ bool isEnter(const QEvent* event) {
 } // namespace
 
 QSize Form1::chartInsideSize() {
-    return windowLayout().chart.rect.size() - QSize(2 * ChartArea::Border, 2 * ChartArea::Border);
+    return windowLayout().chartInside();
 }
 
 Form1::Form1(const QLocale& locale, QWidget* parent)
@@ -273,7 +274,12 @@ void Form1::rememberChart() {
     if (!m_memory || !m_chart->drawn())
         return;
     const chart::ChartDates& dates = m_chart->dates();
-    m_memory->save({dates.birth, dates.start, dates.end});
+    const auto error = m_memory->save({dates.birth, dates.start, dates.end});
+    // Said once, when it first fails, rather than at every chart while it goes on failing.
+    if (error && !m_keepingFailed)
+        m_where->setText(tr("The dates could not be kept in %1: %2")
+                             .arg(QDir::toNativeSeparators(m_memory->fileName()), *error));
+    m_keepingFailed = error.has_value();
 }
 
 void Form1::forgetDates() {
@@ -399,12 +405,12 @@ void Form1::Calculate_Click() {
     m_chart = std::make_shared<const ChartModel>(std::move(chart));
     m_graph->setChart(m_chart);
     m_listening->chartChanged(m_chart);
-    rememberChart();
     refreshToday();
     updateActions();
     // A reading of the chart before would no longer belong to the one on the area.
     m_where->clear();
     m_reasonShown = false;
+    rememberChart();
     for (DateBox* box : {m_bday, m_sday, m_eday})
         box->forgetUndoHistory();
     for (std::size_t i = 0; i < m_dateLabels.size(); ++i)
@@ -426,11 +432,8 @@ void Form1::showProblems(const CalculateOutcome& outcome) {
     }
     // A reason about another box's date names that date as it was read: "3/15/29" may have been
     // read as 2029, and the reason is the place to say so.
-    const auto readAs = [this](const std::optional<DateValue>& date) {
-        return date ? fromUtf8(m_dates.formatGeneral(*date)) : QString();
-    };
-    const QString birth = readAs(outcome.birthRead);
-    const QString start = readAs(outcome.startRead);
+    const QString birth = dateAsRead(m_dates, outcome.birthRead);
+    const QString start = dateAsRead(m_dates, outcome.startRead);
     for (const auto& [box, problem] : marks)
         box->setProblem(
             problemText(problem, m_dateOrder, problem == BoxProblem::BeforeStart ? start : birth));

@@ -139,6 +139,7 @@ private:
     bool m_reasonShown = false; ///< the status line shows a box's reason, not a readout
 
     std::unique_ptr<RememberedDates> m_memory;
+    bool m_keepingFailed = false; ///< the last chart's dates could not be kept, and it was said
     Clock m_clock;
     QDate m_today;
     QTimer* m_midnight = nullptr;

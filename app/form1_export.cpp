@@ -23,21 +23,8 @@ using toolkit::LocaleDateText;
 
 namespace {
 
-struct FileKind {
-    ChartFormat format;
-    const char* name;
-};
-
-// In the order the dialog offers them; the first is the one it opens with.
-constexpr FileKind FileKinds[] = {
-    {ChartFormat::Png, QT_TRANSLATE_NOOP("Form1", "PNG image")},
-    {ChartFormat::Svg, QT_TRANSLATE_NOOP("Form1", "SVG image")},
-    {ChartFormat::Pdf, QT_TRANSLATE_NOOP("Form1", "PDF document")},
-    {ChartFormat::Csv, QT_TRANSLATE_NOOP("Form1", "CSV table of the days")},
-};
-
-QString filterOf(const FileKind& kind) {
-    return Form1::tr(kind.name) + QStringLiteral(" (*.") + extensionOf(kind.format) +
+QString filterOf(const ChartFormatInfo& kind) {
+    return descriptionOf(kind.format) + QStringLiteral(" (*.") + extensionOf(kind.format) +
            QLatin1Char(')');
 }
 
@@ -97,7 +84,8 @@ void Form1::saveChartAs() {
             m_saveFolder = QDir::homePath();
     }
     QStringList filters;
-    for (const FileKind& kind : FileKinds)
+    const auto kinds = chartFormats();
+    for (const ChartFormatInfo& kind : kinds)
         filters.append(filterOf(kind));
 
     QFileDialog dialog(this, tr("Save Chart As"));
@@ -106,15 +94,16 @@ void Form1::saveChartAs() {
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilters(filters);
     dialog.setDirectory(m_saveFolder);
-    dialog.selectFile(chartFileName(chart->chart().dates(), extensionOf(FileKinds[0].format)));
+    dialog.selectFile(chartFileName(chart->chart().dates(), extensionOf(kinds.front().format)));
     // The name's extension follows the filter chosen, as long as the name has none of its own.
     connect(&dialog, &QFileDialog::filterSelected, &dialog,
-            [&dialog, filters](const QString& filter) {
+            [&dialog, filters, kinds](const QString& filter) {
                 const auto index = filters.indexOf(filter);
                 if (index >= 0)
-                    dialog.setDefaultSuffix(extensionOf(FileKinds[index].format));
+                    dialog.setDefaultSuffix(
+                        extensionOf(kinds[static_cast<std::size_t>(index)].format));
             });
-    dialog.setDefaultSuffix(extensionOf(FileKinds[0].format));
+    dialog.setDefaultSuffix(extensionOf(kinds.front().format));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
 
@@ -124,7 +113,8 @@ void Form1::saveChartAs() {
     if (!format) {
         // A name with another extension (or a dot of its own): the filter says what it is.
         const auto index = filters.indexOf(dialog.selectedNameFilter());
-        const ChartFormat chosen = FileKinds[std::max<qsizetype>(index, 0)].format;
+        const ChartFormat chosen =
+            kinds[static_cast<std::size_t>(std::max<qsizetype>(index, 0))].format;
         fileName += QLatin1Char('.') + extensionOf(chosen);
         format = chosen;
     }

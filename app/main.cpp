@@ -7,6 +7,8 @@
 #include <QApplication>
 
 #include <cstdio>
+#include <cstdlib>
+#include <utility>
 
 namespace {
 
@@ -23,6 +25,37 @@ void keepQtQuiet(QtMsgType type, const QMessageLogContext&, const QString& messa
         print(stderr, message + QLatin1Char('\n'));
 }
 
+// Whether the window has a display to open on, as far as can be told before Qt looks: a platform
+// named, or a display of either kind. One named that does not answer is caught as Qt gives up.
+bool displayNamed(const QStringList& arguments) {
+    return !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") ||
+           !qEnvironmentVariableIsEmpty("DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
+           arguments.contains(QStringLiteral("-platform")) ||
+           arguments.contains(QStringLiteral("--platform"));
+}
+
+// While Qt opens the display: where it finds none it would abort with advice to reinstall the
+// program. Its complaints are held back, and its last word replaced by the program's own.
+struct HeldBack {
+    QtMsgType type;
+    const char* category; ///< a logging category's name, which lives as long as the program
+    QString message;
+};
+
+QList<HeldBack>& heldBack() {
+    static QList<HeldBack> messages;
+    return messages;
+}
+
+void holdBack(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type == QtFatalMsg) {
+        print(stderr, CommandLine::noDisplay());
+        std::_Exit(2);
+    }
+    heldBack().append({type, context.category, message});
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -31,15 +64,29 @@ int main(int argc, char* argv[]) {
     for (int i = 0; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
     // A file, help or a mistake needs no display, and Qt aborts where it finds none.
-    const bool window = CommandLine::wantsWindow(arguments);
+    const bool windowAsked = CommandLine::wantsWindow(arguments);
+    const bool window = windowAsked && displayNamed(arguments);
     if (!window) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         qInstallMessageHandler(keepQtQuiet);
+    } else {
+        qInstallMessageHandler(holdBack);
     }
 
     QApplication app(argc, argv);
+    if (window) {
+        qInstallMessageHandler(nullptr);
+        for (const HeldBack& held : std::as_const(heldBack()))
+            qt_message_output(held.type, QMessageLogContext(nullptr, 0, nullptr, held.category),
+                              held.message);
+        heldBack().clear();
+    }
     describeApplication();
     const Translations translations(Translations::userLocale());
+    if (windowAsked && !window) {
+        print(stderr, CommandLine::noDisplay());
+        return 2;
+    }
 
     const CommandLine::Request request = CommandLine::read(QApplication::arguments());
     if (request.exitCode) {

@@ -1,5 +1,6 @@
 #include "app/remembered_dates.h"
 
+#include "app/file_writer.h"
 #include "toolkit/date_epoch.h"
 
 
@@ -9,6 +10,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStringDecoder>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <array>
@@ -85,31 +87,58 @@ std::optional<RememberedDates::Dates> RememberedDates::load() {
     return m_onDisk;
 }
 
-bool RememberedDates::save(const Dates& dates) {
+// QSettings writes its file through Qt's buffered files, which lose the error of their last
+// write: on a full disk it would report success over a truncated file. It edits a copy in a
+// private folder here, and the whole file then takes the place of the old one.
+std::optional<QString>
+RememberedDates::rewrite(const std::function<void(QSettings&)>& change) const {
+    QByteArray old;
+    if (QFileInfo(m_fileName).isFile()) {
+        QFile file(m_fileName);
+        if (!file.open(QIODevice::ReadOnly))
+            return file.errorString();
+        old = file.read(MaxFileSize);
+    }
+    const QTemporaryDir scratch;
+    if (!scratch.isValid())
+        return scratch.errorString();
+    const QString copy = scratch.filePath(QStringLiteral("trivane.conf"));
+    if (auto error = writeFileWhole(copy, old))
+        return error;
+    {
+        QSettings settings(copy, QSettings::IniFormat);
+        change(settings);
+        settings.sync();
+        if (settings.status() != QSettings::NoError)
+            return QFile(copy).errorString();
+    }
+    QFile edited(copy);
+    if (!edited.open(QIODevice::ReadOnly))
+        return edited.errorString();
+    return writeFileWhole(m_fileName, edited.readAll());
+}
+
+std::optional<QString> RememberedDates::save(const Dates& dates) {
     if (m_onDisk == dates && onDisk())
-        return true;
+        return std::nullopt;
     m_onDisk.reset();
     QDir().mkpath(QFileInfo(m_fileName).absolutePath());
-    auto settings = open();
-    if (!settings) {
-        // Whatever is in its place is no settings file of ours; QSettings would carry it over.
+    // Whatever is in its place and is no settings file of ours (a pipe, a link to a device)
+    // goes, rather than be carried over or written to.
+    if (!open())
         QFile::remove(m_fileName);
-        settings = open();
-        if (!settings)
-            return false;
-    }
-    settings->remove(Group);
-    settings->beginGroup(Group);
-    settings->setValue(Keys[0], toIso(dates.birth));
-    settings->setValue(Keys[1], toIso(dates.start));
-    settings->setValue(Keys[2], toIso(dates.end));
-    settings->endGroup();
-    // Written now, not when the program ends: a crash then loses nothing.
-    settings->sync();
-    if (settings->status() != QSettings::NoError)
-        return false;
+    auto error = rewrite([&dates](QSettings& settings) {
+        settings.remove(Group);
+        settings.beginGroup(Group);
+        settings.setValue(Keys[0], toIso(dates.birth));
+        settings.setValue(Keys[1], toIso(dates.start));
+        settings.setValue(Keys[2], toIso(dates.end));
+        settings.endGroup();
+    });
+    if (error)
+        return error;
     m_onDisk = dates;
-    return true;
+    return std::nullopt;
 }
 
 void RememberedDates::forget() {
@@ -119,10 +148,14 @@ void RememberedDates::forget() {
         return;
     }
     bool empty = true;
-    if (auto settings = open()) {
-        settings->remove(Group);
-        settings->sync();
-        empty = settings->allKeys().isEmpty();
+    if (const auto settings = open()) {
+        // Read only: what else the file holds stays, in a file written whole.
+        const QStringList keys = settings->allKeys();
+        empty = std::all_of(keys.begin(), keys.end(), [](const QString& key) {
+            return key.startsWith(Group + QLatin1Char('/'));
+        });
+        if (!empty)
+            rewrite([](QSettings& kept) { kept.remove(Group); });
     }
     // A file left with nothing in it, or one that could not be read, is no use to keep.
     if (empty)

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -42,9 +43,10 @@ public:
 
     /// The dates the file holds, or nothing when it holds none to trust.
     std::optional<Dates> load();
-    /// Writes the dates to the disk before it returns; false when they could not be written.
-    /// A file that could not be trusted is replaced.
-    bool save(const Dates& dates);
+    /// Writes the dates to the disk before it returns, the whole file or nothing; the system's
+    /// reason when they could not be written ("No space left on device"), or nothing. A file that
+    /// could not be trusted is replaced.
+    std::optional<QString> save(const Dates& dates);
     /// Takes the dates off the disk: the file goes once nothing else is left in it, and its
     /// folder once that is empty.
     void forget();
@@ -60,6 +62,9 @@ private:
     /// The settings in the file, or null when the file is there but is no settings file to
     /// trust.
     std::unique_ptr<QSettings> open() const;
+    /// Makes a change to the settings and writes the whole file anew; the reason it could not be
+    /// written, or nothing.
+    std::optional<QString> rewrite(const std::function<void(QSettings&)>& change) const;
 
     QString m_fileName;
     std::optional<Dates> m_onDisk; ///< the dates last read or written, while the file holds them

@@ -1,5 +1,7 @@
 #include "app/window_layout.h"
 
+#include "toolkit/chart_area.h"
+
 namespace {
 
 // Places and sizes are laid out in twips on a grid of 12, one pixel at 120 dpi; here they become
@@ -49,6 +51,11 @@ std::vector<WindowLayout::Place> WindowLayout::places() const {
     all.insert(all.end(), dateLabels.begin(), dateLabels.end());
     all.push_back(status);
     return all;
+}
+
+QSize WindowLayout::chartInside() const {
+    return chart.rect.size() -
+           QSize(2 * toolkit::ChartArea::Border, 2 * toolkit::ChartArea::Border);
 }
 
 const WindowLayout& windowLayout() {

@@ -41,6 +41,10 @@ struct WindowLayout {
     static constexpr QSize LegendStroke{17, 7};
     static constexpr int LegendStrokeGap = 5;
 
+    /// The chart's drawing inside the area's frame, in logical pixels: the size a chart has in
+    /// the window, and the one a file gets unless asked for another.
+    QSize chartInside() const;
+
     /// Every place in the table.
     std::vector<Place> places() const;
 };

@@ -35,6 +35,9 @@
 #include <functional>
 #include <memory>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 using chart::Cycles;
 using chart::score;
 using toolkit::ChartArea;
@@ -113,6 +116,8 @@ private slots:
     void failedWriteKeepsTheFileThere();
     void saveAsTakesTheFormatFromNameOrFilterAndKeepsTheFolder();
     void saveAsNamesTheFileAndReasonWhenItFails();
+    void saveAsOnAFullDiskKeepsTheOldFile_data();
+    void saveAsOnAFullDiskKeepsTheOldFile();
     void printsToPdfThroughTheDialog();
     void fileNameIsDatedWithNoFolderInIt_data();
     void fileNameIsDatedWithNoFolderInIt();
@@ -129,6 +134,7 @@ private:
 
     Form1* m_form = nullptr;
     std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_mounted; ///< a file system the test mounted, unmounted after it
 };
 
 void ExportTest::init() {
@@ -140,6 +146,9 @@ void ExportTest::init() {
 }
 
 void ExportTest::cleanup() {
+    if (!m_mounted.isEmpty())
+        QCOMPARE(QProcess::execute(QStringLiteral("umount"), {m_mounted}), 0);
+    m_mounted.clear();
     delete m_form;
     m_form = nullptr;
 }
@@ -454,6 +463,27 @@ void ExportTest::saveAsTakesTheFormatFromNameOrFilterAndKeepsTheFolder() {
     QFile csv(path("first/by-filter.csv"));
     QVERIFY(csv.open(QIODevice::ReadOnly));
     QVERIFY(csv.readLine().startsWith("date,physical"));
+
+    // Every format the command line writes is offered, the sound too.
+    seen = false;
+    QStringList offered;
+    onDialog<QFileDialog>(
+        [&offered](QFileDialog* dialog) {
+            offered = dialog->nameFilters();
+            chooseFile(dialog, QStringLiteral("by-filter"),
+                       offered.filter(QStringLiteral("*.wav")).value(0));
+        },
+        &seen);
+    m_form->saveChartAs();
+    QVERIFY(seen);
+    QCOMPARE(offered.size(), static_cast<qsizetype>(chartFormats().size()));
+    for (const ChartFormatInfo& format : chartFormats())
+        QCOMPARE(
+            offered.filter(QLatin1String("(*.") + QLatin1String(format.extension) + ')').size(), 1);
+    QVERIFY(offered.contains(QStringLiteral("WAV sound of the chart (*.wav)")));
+    QFile wav(path("first/by-filter.wav"));
+    QVERIFY(wav.open(QIODevice::ReadOnly));
+    QVERIFY(wav.read(4) == "RIFF");
 }
 
 void ExportTest::saveAsNamesTheFileAndReasonWhenItFails() {
@@ -481,6 +511,68 @@ void ExportTest::saveAsNamesTheFileAndReasonWhenItFails() {
     QVERIFY2(text.contains(target), qPrintable(text));
     QVERIFY2(reason.contains(QStringLiteral("No such file or directory")), qPrintable(reason));
     QVERIFY(!QFileInfo::exists(target));
+}
+
+void ExportTest::saveAsOnAFullDiskKeepsTheOldFile_data() {
+    QTest::addColumn<QString>("name");
+    for (const ChartFormatInfo& format : chartFormats())
+        QTest::newRow(format.extension) << QStringLiteral("k.") + QLatin1String(format.extension);
+}
+
+// A real full file system, a small tmpfs the test mounts: the box names the file and the system's
+// reason, and the old file stays whole with nothing left beside it.
+void ExportTest::saveAsOnAFullDiskKeepsTheOldFile() {
+    QFETCH(QString, name);
+    if (::geteuid() != 0)
+        QSKIP("a full file system needs root to mount a tmpfs");
+    const QString small = path(QStringLiteral("small"));
+    QVERIFY(QDir().mkpath(small));
+    QCOMPARE(QProcess::execute(QStringLiteral("mount"),
+                               {"-t", "tmpfs", "-o", "size=64k", "trivane-test", small}),
+             0);
+    m_mounted = small;
+    const QString target = small + QLatin1Char('/') + name;
+    QFile old(target);
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("kept\n");
+    old.close();
+    {
+        const int fill = ::open(QFile::encodeName(small + "/filler").constData(),
+                                O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+        QVERIFY(fill >= 0);
+        const QByteArray zeros(4096, '\0');
+        while (::write(fill, zeros.constData(), static_cast<std::size_t>(zeros.size())) > 0) {
+        }
+        ::close(fill);
+    }
+    drawSpring1998();
+    bool seenDialog = false;
+    bool seenBox = false;
+    QString text;
+    QString reason;
+    onDialog<QFileDialog>(
+        [&, target](QFileDialog* dialog) {
+            onDialog<QMessageBox>(
+                [&](QMessageBox* box) {
+                    text = box->text();
+                    reason = box->informativeText();
+                    box->accept();
+                },
+                &seenBox);
+            // The old file is there to be replaced: no question about it here.
+            dialog->setOption(QFileDialog::DontConfirmOverwrite);
+            chooseFile(dialog, target);
+        },
+        &seenDialog);
+    m_form->saveChartAs();
+    QVERIFY(seenDialog);
+    QVERIFY(seenBox);
+    QCOMPARE(text, QStringLiteral("The chart could not be saved as %1.").arg(target));
+    QCOMPARE(reason, QStringLiteral("No space left on device"));
+    QVERIFY(old.open(QIODevice::ReadOnly));
+    QCOMPARE(old.readAll(), QByteArray("kept\n"));
+    QCOMPARE(QDir(small).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList({"filler", name}));
 }
 
 // No printer here: the preview's print dialog offers a PDF file all the same.

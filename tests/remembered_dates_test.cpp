@@ -9,10 +9,12 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <fcntl.h>
 #include <linux/capability.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -87,6 +89,7 @@ private slots:
     void untrustedFilesAreIgnoredAndReplaced_data();
     void untrustedFilesAreIgnoredAndReplaced();
     void aFailedWriteKeepsTheChart();
+    void aFullDiskKeepsTheOldFileAndSaysSo();
 
 private:
     QString settingsFile() const {
@@ -100,6 +103,14 @@ private:
         if (!QTest::qWaitForWindowExposed(form.get()))
             qWarning("window not shown");
         return form;
+    }
+
+    static QString status(Form1& form) {
+        return form.findChild<QLabel*>(QStringLiteral("Where"))->text();
+    }
+
+    QString notKept(const QString& reason) const {
+        return QStringLiteral("The dates could not be kept in %1: %2").arg(settingsFile(), reason);
     }
 
     static QString text(Form1& form, const char* box) {
@@ -132,6 +143,7 @@ private:
     }
 
     std::unique_ptr<QTemporaryDir> m_config;
+    QString m_mounted; ///< a file system the test mounted, unmounted after it
 };
 
 void RememberedDatesTest::init() {
@@ -141,6 +153,9 @@ void RememberedDatesTest::init() {
 }
 
 void RememberedDatesTest::cleanup() {
+    if (!m_mounted.isEmpty())
+        QCOMPARE(QProcess::execute(QStringLiteral("umount"), {m_mounted}), 0);
+    m_mounted.clear();
     // Modes a test took away come back, so that the folder can go.
     for (const QString& path : traces())
         ::chmod(QFile::encodeName(path).constData(), 0700);
@@ -379,6 +394,7 @@ void RememberedDatesTest::untrustedFilesAreIgnoredAndReplaced() {
         verifyFresh(*form);
         draw(*form, "1/2/1970", "1/1/2000", "1/1/2001");
         QVERIFY(form->chartState().Drawn);
+        QCOMPARE(status(*form), kind == "folder" ? notKept("Is a directory") : QString());
     }
     auto next = start();
     if (kind == "folder") {
@@ -405,9 +421,54 @@ void RememberedDatesTest::aFailedWriteKeepsTheChart() {
         QVERIFY(form->chartState().Drawn);
         QCOMPARE(text(*form, "Bday"), QStringLiteral("3/15/1960"));
         QVERIFY(!QFile::exists(settingsFile()));
+        QCOMPARE(status(*form), notKept("Permission denied"));
     }
     ::chmod(QFile::encodeName(folder).constData(), 0700);
     verifyFresh(*start());
+}
+
+// A real full file system, a tmpfs mounted over the settings' folder: the file on the disk stays
+// whole, the chart is drawn, and the status line says once why its dates were not kept.
+void RememberedDatesTest::aFullDiskKeepsTheOldFileAndSaysSo() {
+    if (::geteuid() != 0)
+        QSKIP("a full file system needs root to mount a tmpfs");
+    const QString folder = m_config->path() + "/trivane";
+    QVERIFY(QDir().mkpath(folder));
+    QCOMPARE(QProcess::execute(QStringLiteral("mount"),
+                               {"-t", "tmpfs", "-o", "size=64k", "trivane-test", folder}),
+             0);
+    m_mounted = folder;
+    const QByteArray old = "[LastChart]\nbirth=1960-03-15\nstart=1998-01-01\nend=1998-03-31\n";
+    QVERIFY(writeFile(settingsFile(), old));
+    const QByteArray filler = QFile::encodeName(folder + "/filler");
+    {
+        const int fill = ::open(filler.constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+        QVERIFY(fill >= 0);
+        const QByteArray zeros(4096, '\0');
+        while (::write(fill, zeros.constData(), static_cast<std::size_t>(zeros.size())) > 0) {
+        }
+        ::close(fill);
+    }
+
+    auto form = start();
+    QCOMPARE(text(*form, "Bday"), QStringLiteral("3/15/1960"));
+    QCOMPARE(status(*form), QString()); // the dates on the disk: nothing to write
+    draw(*form, "1/2/1970", "1/1/2000", "1/1/2001");
+    QVERIFY(form->chartState().Drawn);
+    QCOMPARE(status(*form), notKept("No space left on device"));
+    QCOMPARE(readFile(settingsFile()), old);
+    QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList({"filler", "trivane.conf"}));
+
+    draw(*form, "1/3/1970", "1/1/2000", "1/1/2001");
+    QVERIFY(form->chartState().Drawn);
+    QCOMPARE(status(*form), QString());
+    QCOMPARE(readFile(settingsFile()), old);
+
+    QCOMPARE(::unlink(filler.constData()), 0);
+    draw(*form, "1/4/1970", "1/1/2000", "1/1/2001");
+    QCOMPARE(status(*form), QString());
+    QVERIFY(readFile(settingsFile()).contains("birth=1970-01-04"));
 }
 
 QTEST_MAIN(RememberedDatesTest)

@@ -7,6 +7,11 @@
         <source>The chart could not be drawn in this format.</source>
         <translation>Das Diagramm konnte in diesem Format nicht gezeichnet werden.</translation>
     </message>
+    <message>
+        <source>, </source>
+        <comment>between the names of formats</comment>
+        <translation>, </translation>
+    </message>
 </context>
 <context>
     <name>ChartFileName</name>
@@ -144,10 +149,6 @@
         <translation>Der letzte Tag des Diagramms.</translation>
     </message>
     <message>
-        <source>Write the chart to FILE and open no window: a PNG or SVG image, a PDF document, a CSV table of the days or a WAV sound of the chart, by the name&apos;s extension.</source>
-        <translation>Schreibt das Diagramm in DATEI und öffnet kein Fenster: ein PNG- oder SVG-Bild, ein PDF-Dokument, eine CSV-Tabelle der Tage oder ein WAV-Klang des Diagramms, je nach Endung des Namens.</translation>
-    </message>
-    <message>
         <source>FILE</source>
         <comment>the value of an option, in the usage text</comment>
         <translation>DATEI</translation>
@@ -155,10 +156,6 @@
     <message>
         <source>Charts the physical, emotional and cognitive cycles counted from a date of birth. Dates are read as the window&apos;s boxes read them: in the order of your locale, or as 1960-03-15.</source>
         <translation>Zeichnet den körperlichen, emotionalen und geistigen Zyklus ab einem Geburtsdatum. Daten werden wie in den Feldern des Fensters gelesen: in der Reihenfolge Ihres Gebietsschemas oder als 1960-03-15.</translation>
-    </message>
-    <message>
-        <source>--output: the name of a file is needed.</source>
-        <translation>--output: Ein Dateiname wird benötigt.</translation>
     </message>
     <message>
         <source>%1: %2</source>
@@ -170,13 +167,88 @@
         <translation>Ein Datum wird benötigt.</translation>
     </message>
     <message>
-        <source>the name must end in .png, .svg, .pdf, .csv or .wav.</source>
-        <translation>Der Name muss auf .png, .svg, .pdf, .csv oder .wav enden.</translation>
-    </message>
-    <message>
         <source>%1 could not be written: %2</source>
         <comment>a file&apos;s name, then the reason</comment>
         <translation>%1 konnte nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Write the chart to FILE, or to standard output for -, and open no window: a PNG or SVG image, a PDF document, a CSV table of the days or a WAV sound of the chart, by the name&apos;s extension or --format.</source>
+        <translation>Schreibt das Diagramm in DATEI, oder für - auf die Standardausgabe, und öffnet kein Fenster: ein PNG- oder SVG-Bild, ein PDF-Dokument, eine CSV-Tabelle der Tage oder ein WAV-Klang des Diagramms, je nach Endung des Namens oder --format.</translation>
+    </message>
+    <message>
+        <source>The kind of file, where its name gives none: %1.</source>
+        <comment>%1 lists the formats, as png, svg, pdf, csv, wav</comment>
+        <translation>Die Art der Datei, wo ihr Name keine angibt: %1.</translation>
+    </message>
+    <message>
+        <source>FORMAT</source>
+        <comment>the value of an option, in the usage text</comment>
+        <translation>FORMAT</translation>
+    </message>
+    <message>
+        <source>The chart&apos;s size in pixels, without the dates and the legend laid out around it; more rows show a long span in more detail. As in the window unless given.</source>
+        <translation>Die Größe des Diagramms in Pixeln, ohne die Daten und die Legende darum herum; mehr Zeilen zeigen einen langen Zeitraum genauer. Ohne Angabe wie im Fenster.</translation>
+    </message>
+    <message>
+        <source>WIDTHxHEIGHT</source>
+        <comment>the value of an option, in the usage text</comment>
+        <translation>BREITExHÖHE</translation>
+    </message>
+    <message>
+        <source>Device pixels to a pixel in a PNG image, as on a screen of that scale; 1 unless given.</source>
+        <translation>Gerätepixel je Pixel in einem PNG-Bild, wie auf einem Bildschirm dieser Skalierung; ohne Angabe 1.</translation>
+    </message>
+    <message>
+        <source>FACTOR</source>
+        <comment>the value of an option, in the usage text</comment>
+        <translation>FAKTOR</translation>
+    </message>
+    <message>
+        <source>There is no display to open the window on; --output writes the chart to a file without one.</source>
+        <translation>Es gibt keinen Bildschirm, auf dem sich das Fenster öffnen ließe; --output schreibt das Diagramm auch ohne einen in eine Datei.</translation>
+    </message>
+    <message>
+        <source>this is none of %1.</source>
+        <comment>%1 lists the formats, as png, svg, pdf, csv, wav</comment>
+        <translation>Das ist keines von %1.</translation>
+    </message>
+    <message>
+        <source>give a width and a height from %1 to %2 pixels, such as %3.</source>
+        <translation>Geben Sie Breite und Höhe von %1 bis %2 Pixeln an, etwa %3.</translation>
+    </message>
+    <message>
+        <source>give a factor from %1 to %2, such as %3.</source>
+        <translation>Geben Sie einen Faktor von %1 bis %2 an, etwa %3.</translation>
+    </message>
+    <message>
+        <source>the chart would be more than %1 pixels on a side.</source>
+        <translation>Das Diagramm wäre auf einer Seite größer als %1 Pixel.</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>Unbekannte Option „%1“.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;: every value follows its option, as --output %1.</source>
+        <translation>Unerwartetes Argument „%1“: Jeder Wert folgt seiner Option, etwa --output %1.</translation>
+    </message>
+    <message>
+        <source>the name of a file is needed.</source>
+        <translation>Ein Dateiname wird benötigt.</translation>
+    </message>
+    <message>
+        <source>standard output needs --format, one of %1.</source>
+        <comment>%1 lists the formats, as png, svg, pdf, csv, wav</comment>
+        <translation>Die Standardausgabe braucht --format, eines von %1.</translation>
+    </message>
+    <message>
+        <source>the name&apos;s extension is none of %1, and no --format names one.</source>
+        <comment>%1 lists the formats, as png, svg, pdf, csv, wav</comment>
+        <translation>Die Endung des Namens ist keine von %1, und kein --format nennt eine.</translation>
+    </message>
+    <message>
+        <source>Standard output</source>
+        <translation>Die Standardausgabe</translation>
     </message>
 </context>
 <context>
@@ -348,6 +420,14 @@
     <message>
         <source>The green curve with triangle markers: the 28-day emotional cycle</source>
         <translation>Die grüne Kurve mit dreieckigen Markierungen: der seelische Zyklus von 28 Tagen</translation>
+    </message>
+    <message>
+        <source>WAV sound of the chart</source>
+        <translation>WAV-Klang des Diagramms</translation>
+    </message>
+    <message>
+        <source>The dates could not be kept in %1: %2</source>
+        <translation>Die Daten konnten nicht in %1 gespeichert werden: %2</translation>
     </message>
     <message>
         <source>The blue curve with diamond markers: the 33-day cognitive cycle</source>

@@ -7,6 +7,11 @@
         <source>The chart could not be drawn in this format.</source>
         <translation>No se pudo dibujar el gráfico en este formato.</translation>
     </message>
+    <message>
+        <source>, </source>
+        <comment>between the names of formats</comment>
+        <translation>, </translation>
+    </message>
 </context>
 <context>
     <name>ChartFileName</name>
@@ -144,10 +149,6 @@
         <translation>El último día del gráfico.</translation>
     </message>
     <message>
-        <source>Write the chart to FILE and open no window: a PNG or SVG image, a PDF document, a CSV table of the days or a WAV sound of the chart, by the name&apos;s extension.</source>
-        <translation>Escribe el gráfico en ARCHIVO sin abrir ninguna ventana: una imagen PNG o SVG, un documento PDF, una tabla CSV de los días o un sonido WAV del gráfico, según la extensión del nombre.</translation>
-    </message>
-    <message>
         <source>FILE</source>
         <comment>the value of an option, in the usage text</comment>
         <translation>ARCHIVO</translation>
@@ -155,10 +156,6 @@
     <message>
         <source>Charts the physical, emotional and cognitive cycles counted from a date of birth. Dates are read as the window&apos;s boxes read them: in the order of your locale, or as 1960-03-15.</source>
         <translation>Dibuja los ciclos físico, emocional e intelectual contados desde una fecha de nacimiento. Las fechas se leen como en las casillas de la ventana: en el orden de su configuración regional, o como 1960-03-15.</translation>
-    </message>
-    <message>
-        <source>--output: the name of a file is needed.</source>
-        <translation>--output: se necesita el nombre de un archivo.</translation>
     </message>
     <message>
         <source>%1: %2</source>
@@ -170,13 +167,88 @@
         <translation>se necesita una fecha.</translation>
     </message>
     <message>
-        <source>the name must end in .png, .svg, .pdf, .csv or .wav.</source>
-        <translation>el nombre debe terminar en .png, .svg, .pdf, .csv o .wav.</translation>
-    </message>
-    <message>
         <source>%1 could not be written: %2</source>
         <comment>a file&apos;s name, then the reason</comment>
         <translation>No se pudo escribir %1: %2</translation>
+    </message>
+    <message>
+        <source>Write the chart to FILE, or to standard output for -, and open no window: a PNG or SVG image, a PDF document, a CSV table of the days or a WAV sound of the chart, by the name&apos;s extension or --format.</source>
+        <translation>Escribe el gráfico en ARCHIVO, o en la salida estándar para -, y no abre ninguna ventana: una imagen PNG o SVG, un documento PDF, una tabla CSV de los días o un sonido WAV del gráfico, según la extensión del nombre o --format.</translation>
+    </message>
+    <message>
+        <source>The kind of file, where its name gives none: %1.</source>
+        <comment>%1 lists the formats, as png, svg, pdf, csv, wav</comment>
+        <translation>El tipo de archivo, cuando el nombre no lo indica: %1.</translation>
+    </message>
+    <message>
+        <source>FORMAT</source>
+        <comment>the value of an option, in the usage text</comment>
+        <translation>FORMATO</translation>
+    </message>
+    <message>
+        <source>The chart&apos;s size in pixels, without the dates and the legend laid out around it; more rows show a long span in more detail. As in the window unless given.</source>
+        <translation>El tamaño del gráfico en píxeles, sin las fechas ni la leyenda que lo rodean; más filas muestran un periodo largo con más detalle. Si no se indica, como en la ventana.</translation>
+    </message>
+    <message>
+        <source>WIDTHxHEIGHT</source>
+        <comment>the value of an option, in the usage text</comment>
+        <translation>ANCHOxALTO</translation>
+    </message>
+    <message>
+        <source>Device pixels to a pixel in a PNG image, as on a screen of that scale; 1 unless given.</source>
+        <translation>Píxeles del dispositivo por píxel en una imagen PNG, como en una pantalla con esa escala; 1 si no se indica.</translation>
+    </message>
+    <message>
+        <source>FACTOR</source>
+        <comment>the value of an option, in the usage text</comment>
+        <translation>FACTOR</translation>
+    </message>
+    <message>
+        <source>There is no display to open the window on; --output writes the chart to a file without one.</source>
+        <translation>No hay ninguna pantalla en la que abrir la ventana; --output escribe el gráfico en un archivo sin ella.</translation>
+    </message>
+    <message>
+        <source>this is none of %1.</source>
+        <comment>%1 lists the formats, as png, svg, pdf, csv, wav</comment>
+        <translation>no es ninguno de %1.</translation>
+    </message>
+    <message>
+        <source>give a width and a height from %1 to %2 pixels, such as %3.</source>
+        <translation>indique un ancho y un alto de %1 a %2 píxeles, como %3.</translation>
+    </message>
+    <message>
+        <source>give a factor from %1 to %2, such as %3.</source>
+        <translation>indique un factor de %1 a %2, como %3.</translation>
+    </message>
+    <message>
+        <source>the chart would be more than %1 pixels on a side.</source>
+        <translation>el gráfico tendría más de %1 píxeles de lado.</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>Opción desconocida «%1».</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;: every value follows its option, as --output %1.</source>
+        <translation>Argumento inesperado «%1»: cada valor va tras su opción, como --output %1.</translation>
+    </message>
+    <message>
+        <source>the name of a file is needed.</source>
+        <translation>se necesita el nombre de un archivo.</translation>
+    </message>
+    <message>
+        <source>standard output needs --format, one of %1.</source>
+        <comment>%1 lists the formats, as png, svg, pdf, csv, wav</comment>
+        <translation>la salida estándar necesita --format, uno de %1.</translation>
+    </message>
+    <message>
+        <source>the name&apos;s extension is none of %1, and no --format names one.</source>
+        <comment>%1 lists the formats, as png, svg, pdf, csv, wav</comment>
+        <translation>la extensión del nombre no es ninguna de %1, y ningún --format indica una.</translation>
+    </message>
+    <message>
+        <source>Standard output</source>
+        <translation>La salida estándar</translation>
     </message>
 </context>
 <context>
@@ -348,6 +420,14 @@
     <message>
         <source>The green curve with triangle markers: the 28-day emotional cycle</source>
         <translation>La curva verde con marcas triangulares: el ciclo emocional de 28 días</translation>
+    </message>
+    <message>
+        <source>WAV sound of the chart</source>
+        <translation>Sonido WAV del gráfico</translation>
+    </message>
+    <message>
+        <source>The dates could not be kept in %1: %2</source>
+        <translation>No se pudieron guardar las fechas en %1: %2</translation>
     </message>
     <message>
         <source>The blue curve with diamond markers: the 33-day cognitive cycle</source>

@@ -7,6 +7,11 @@
         <source>The chart could not be drawn in this format.</source>
         <translation>Le graphique n’a pas pu être dessiné dans ce format.</translation>
     </message>
+    <message>
+        <source>, </source>
+        <comment>between the names of formats</comment>
+        <translation>, </translation>
+    </message>
 </context>
 <context>
     <name>ChartFileName</name>
@@ -144,10 +149,6 @@
         <translation>Le dernier jour du graphique.</translation>
     </message>
     <message>
-        <source>Write the chart to FILE and open no window: a PNG or SVG image, a PDF document, a CSV table of the days or a WAV sound of the chart, by the name&apos;s extension.</source>
-        <translation>Écrit le graphique dans FICHIER sans ouvrir de fenêtre : une image PNG ou SVG, un document PDF, un tableau CSV des jours ou un son WAV du graphique, selon l’extension du nom.</translation>
-    </message>
-    <message>
         <source>FILE</source>
         <comment>the value of an option, in the usage text</comment>
         <translation>FICHIER</translation>
@@ -155,10 +156,6 @@
     <message>
         <source>Charts the physical, emotional and cognitive cycles counted from a date of birth. Dates are read as the window&apos;s boxes read them: in the order of your locale, or as 1960-03-15.</source>
         <translation>Trace les cycles physique, émotionnel et intellectuel comptés depuis une date de naissance. Les dates se lisent comme dans les champs de la fenêtre : dans l’ordre de vos paramètres régionaux, ou sous la forme 1960-03-15.</translation>
-    </message>
-    <message>
-        <source>--output: the name of a file is needed.</source>
-        <translation>--output : il faut un nom de fichier.</translation>
     </message>
     <message>
         <source>%1: %2</source>
@@ -170,13 +167,88 @@
         <translation>il faut une date.</translation>
     </message>
     <message>
-        <source>the name must end in .png, .svg, .pdf, .csv or .wav.</source>
-        <translation>le nom doit finir par .png, .svg, .pdf, .csv ou .wav.</translation>
-    </message>
-    <message>
         <source>%1 could not be written: %2</source>
         <comment>a file&apos;s name, then the reason</comment>
         <translation>Impossible d’écrire %1 : %2</translation>
+    </message>
+    <message>
+        <source>Write the chart to FILE, or to standard output for -, and open no window: a PNG or SVG image, a PDF document, a CSV table of the days or a WAV sound of the chart, by the name&apos;s extension or --format.</source>
+        <translation>Écrit le graphique dans FICHIER, ou sur la sortie standard pour -, sans ouvrir de fenêtre : une image PNG ou SVG, un document PDF, un tableau CSV des jours ou un son WAV du graphique, selon l’extension du nom ou --format.</translation>
+    </message>
+    <message>
+        <source>The kind of file, where its name gives none: %1.</source>
+        <comment>%1 lists the formats, as png, svg, pdf, csv, wav</comment>
+        <translation>Le type de fichier, quand son nom n’en indique aucun : %1.</translation>
+    </message>
+    <message>
+        <source>FORMAT</source>
+        <comment>the value of an option, in the usage text</comment>
+        <translation>FORMAT</translation>
+    </message>
+    <message>
+        <source>The chart&apos;s size in pixels, without the dates and the legend laid out around it; more rows show a long span in more detail. As in the window unless given.</source>
+        <translation>La taille du graphique en pixels, sans les dates ni la légende disposées autour ; plus de lignes montrent une longue période plus en détail. Sinon, comme dans la fenêtre.</translation>
+    </message>
+    <message>
+        <source>WIDTHxHEIGHT</source>
+        <comment>the value of an option, in the usage text</comment>
+        <translation>LARGEURxHAUTEUR</translation>
+    </message>
+    <message>
+        <source>Device pixels to a pixel in a PNG image, as on a screen of that scale; 1 unless given.</source>
+        <translation>Pixels de l’appareil par pixel dans une image PNG, comme sur un écran à cette échelle ; 1 sinon.</translation>
+    </message>
+    <message>
+        <source>FACTOR</source>
+        <comment>the value of an option, in the usage text</comment>
+        <translation>FACTEUR</translation>
+    </message>
+    <message>
+        <source>There is no display to open the window on; --output writes the chart to a file without one.</source>
+        <translation>Aucun affichage où ouvrir la fenêtre ; --output écrit le graphique dans un fichier sans affichage.</translation>
+    </message>
+    <message>
+        <source>this is none of %1.</source>
+        <comment>%1 lists the formats, as png, svg, pdf, csv, wav</comment>
+        <translation>ce n’est aucun de %1.</translation>
+    </message>
+    <message>
+        <source>give a width and a height from %1 to %2 pixels, such as %3.</source>
+        <translation>indiquez une largeur et une hauteur de %1 à %2 pixels, par exemple %3.</translation>
+    </message>
+    <message>
+        <source>give a factor from %1 to %2, such as %3.</source>
+        <translation>indiquez un facteur de %1 à %2, par exemple %3.</translation>
+    </message>
+    <message>
+        <source>the chart would be more than %1 pixels on a side.</source>
+        <translation>le graphique dépasserait %1 pixels de côté.</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>Option inconnue « %1 ».</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;: every value follows its option, as --output %1.</source>
+        <translation>Argument inattendu « %1 » : chaque valeur suit son option, comme --output %1.</translation>
+    </message>
+    <message>
+        <source>the name of a file is needed.</source>
+        <translation>un nom de fichier est nécessaire.</translation>
+    </message>
+    <message>
+        <source>standard output needs --format, one of %1.</source>
+        <comment>%1 lists the formats, as png, svg, pdf, csv, wav</comment>
+        <translation>la sortie standard nécessite --format, parmi %1.</translation>
+    </message>
+    <message>
+        <source>the name&apos;s extension is none of %1, and no --format names one.</source>
+        <comment>%1 lists the formats, as png, svg, pdf, csv, wav</comment>
+        <translation>l’extension du nom n’est aucune de %1, et aucun --format n’en indique une.</translation>
+    </message>
+    <message>
+        <source>Standard output</source>
+        <translation>La sortie standard</translation>
     </message>
 </context>
 <context>
@@ -348,6 +420,14 @@
     <message>
         <source>The green curve with triangle markers: the 28-day emotional cycle</source>
         <translation>La courbe verte à repères triangulaires&#xa0;: le cycle émotionnel de 28 jours</translation>
+    </message>
+    <message>
+        <source>WAV sound of the chart</source>
+        <translation>Son WAV du graphique</translation>
+    </message>
+    <message>
+        <source>The dates could not be kept in %1: %2</source>
+        <translation>Impossible de conserver les dates dans %1 : %2</translation>
     </message>
     <message>
         <source>The blue curve with diamond markers: the 33-day cognitive cycle</source>

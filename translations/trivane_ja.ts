@@ -7,6 +7,11 @@
         <source>The chart could not be drawn in this format.</source>
         <translation>この形式ではグラフを描けませんでした。</translation>
     </message>
+    <message>
+        <source>, </source>
+        <comment>between the names of formats</comment>
+        <translation>、</translation>
+    </message>
 </context>
 <context>
     <name>ChartFileName</name>
@@ -144,10 +149,6 @@
         <translation>グラフの最後の日。</translation>
     </message>
     <message>
-        <source>Write the chart to FILE and open no window: a PNG or SVG image, a PDF document, a CSV table of the days or a WAV sound of the chart, by the name&apos;s extension.</source>
-        <translation>グラフをファイルに書き出し、ウィンドウは開きません。名前の拡張子により、PNG または SVG の画像、PDF 文書、日ごとの CSV 表、グラフの WAV 音声になります。</translation>
-    </message>
-    <message>
         <source>FILE</source>
         <comment>the value of an option, in the usage text</comment>
         <translation>ファイル</translation>
@@ -155,10 +156,6 @@
     <message>
         <source>Charts the physical, emotional and cognitive cycles counted from a date of birth. Dates are read as the window&apos;s boxes read them: in the order of your locale, or as 1960-03-15.</source>
         <translation>生年月日から数えた身体・感情・知性の周期をグラフにします。日付はウィンドウの入力欄と同じように読みます。ロケールの順序か、1960-03-15 の形です。</translation>
-    </message>
-    <message>
-        <source>--output: the name of a file is needed.</source>
-        <translation>--output: ファイル名が必要です。</translation>
     </message>
     <message>
         <source>%1: %2</source>
@@ -170,13 +167,88 @@
         <translation>日付が必要です。</translation>
     </message>
     <message>
-        <source>the name must end in .png, .svg, .pdf, .csv or .wav.</source>
-        <translation>名前は .png、.svg、.pdf、.csv、.wav のいずれかで終わる必要があります。</translation>
-    </message>
-    <message>
         <source>%1 could not be written: %2</source>
         <comment>a file&apos;s name, then the reason</comment>
         <translation>%1 を書き込めませんでした: %2</translation>
+    </message>
+    <message>
+        <source>Write the chart to FILE, or to standard output for -, and open no window: a PNG or SVG image, a PDF document, a CSV table of the days or a WAV sound of the chart, by the name&apos;s extension or --format.</source>
+        <translation>グラフを FILE（- なら標準出力）に書き出し、ウィンドウは開きません。名前の拡張子または --format に応じて、PNG か SVG の画像、PDF 文書、日ごとの CSV 表、またはグラフの WAV 音声になります。</translation>
+    </message>
+    <message>
+        <source>The kind of file, where its name gives none: %1.</source>
+        <comment>%1 lists the formats, as png, svg, pdf, csv, wav</comment>
+        <translation>名前から分からないときのファイルの種類: %1。</translation>
+    </message>
+    <message>
+        <source>FORMAT</source>
+        <comment>the value of an option, in the usage text</comment>
+        <translation>形式</translation>
+    </message>
+    <message>
+        <source>The chart&apos;s size in pixels, without the dates and the legend laid out around it; more rows show a long span in more detail. As in the window unless given.</source>
+        <translation>グラフ本体の大きさ（ピクセル）。周りに配置される日付と凡例は含みません。行が多いほど長い期間を細かく示します。指定がなければウィンドウと同じです。</translation>
+    </message>
+    <message>
+        <source>WIDTHxHEIGHT</source>
+        <comment>the value of an option, in the usage text</comment>
+        <translation>幅x高さ</translation>
+    </message>
+    <message>
+        <source>Device pixels to a pixel in a PNG image, as on a screen of that scale; 1 unless given.</source>
+        <translation>PNG 画像の 1 ピクセルあたりのデバイスピクセル数。その倍率の画面と同じです。指定がなければ 1。</translation>
+    </message>
+    <message>
+        <source>FACTOR</source>
+        <comment>the value of an option, in the usage text</comment>
+        <translation>倍率</translation>
+    </message>
+    <message>
+        <source>There is no display to open the window on; --output writes the chart to a file without one.</source>
+        <translation>ウィンドウを開くディスプレイがありません。--output を使えば、ディスプレイなしでグラフをファイルに書き出せます。</translation>
+    </message>
+    <message>
+        <source>this is none of %1.</source>
+        <comment>%1 lists the formats, as png, svg, pdf, csv, wav</comment>
+        <translation>%1 のいずれでもありません。</translation>
+    </message>
+    <message>
+        <source>give a width and a height from %1 to %2 pixels, such as %3.</source>
+        <translation>幅と高さを %1 から %2 ピクセルで指定してください（例: %3）。</translation>
+    </message>
+    <message>
+        <source>give a factor from %1 to %2, such as %3.</source>
+        <translation>倍率を %1 から %2 で指定してください（例: %3）。</translation>
+    </message>
+    <message>
+        <source>the chart would be more than %1 pixels on a side.</source>
+        <translation>グラフの一辺が %1 ピクセルを超えてしまいます。</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>不明なオプション「%1」です。</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;: every value follows its option, as --output %1.</source>
+        <translation>予期しない引数「%1」です。値はそれぞれのオプションの後に置きます（例: --output %1）。</translation>
+    </message>
+    <message>
+        <source>the name of a file is needed.</source>
+        <translation>ファイル名が必要です。</translation>
+    </message>
+    <message>
+        <source>standard output needs --format, one of %1.</source>
+        <comment>%1 lists the formats, as png, svg, pdf, csv, wav</comment>
+        <translation>標準出力には --format（%1 のいずれか）が必要です。</translation>
+    </message>
+    <message>
+        <source>the name&apos;s extension is none of %1, and no --format names one.</source>
+        <comment>%1 lists the formats, as png, svg, pdf, csv, wav</comment>
+        <translation>名前の拡張子が %1 のいずれでもなく、--format の指定もありません。</translation>
+    </message>
+    <message>
+        <source>Standard output</source>
+        <translation>標準出力</translation>
     </message>
 </context>
 <context>
@@ -348,6 +420,14 @@
     <message>
         <source>The green curve with triangle markers: the 28-day emotional cycle</source>
         <translation>三角の印が付いた緑の曲線：28 日周期の感情リズム</translation>
+    </message>
+    <message>
+        <source>WAV sound of the chart</source>
+        <translation>グラフの WAV 音声</translation>
+    </message>
+    <message>
+        <source>The dates could not be kept in %1: %2</source>
+        <translation>日付を %1 に保存できませんでした: %2</translation>
     </message>
     <message>
         <source>The blue curve with diamond markers: the 33-day cognitive cycle</source>

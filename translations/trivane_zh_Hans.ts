@@ -7,6 +7,11 @@
         <source>The chart could not be drawn in this format.</source>
         <translation>无法以此格式绘制图表。</translation>
     </message>
+    <message>
+        <source>, </source>
+        <comment>between the names of formats</comment>
+        <translation>、</translation>
+    </message>
 </context>
 <context>
     <name>ChartFileName</name>
@@ -144,10 +149,6 @@
         <translation>图表的最后一天。</translation>
     </message>
     <message>
-        <source>Write the chart to FILE and open no window: a PNG or SVG image, a PDF document, a CSV table of the days or a WAV sound of the chart, by the name&apos;s extension.</source>
-        <translation>将图表写入文件，不打开窗口：按文件名的扩展名写成 PNG 或 SVG 图像、PDF 文档、按天排列的 CSV 表格或图表的 WAV 声音。</translation>
-    </message>
-    <message>
         <source>FILE</source>
         <comment>the value of an option, in the usage text</comment>
         <translation>文件</translation>
@@ -155,10 +156,6 @@
     <message>
         <source>Charts the physical, emotional and cognitive cycles counted from a date of birth. Dates are read as the window&apos;s boxes read them: in the order of your locale, or as 1960-03-15.</source>
         <translation>绘制从出生日期算起的体力、情绪和智力周期。日期的读法与窗口中的输入框相同：按您的区域设置的顺序，或写成 1960-03-15。</translation>
-    </message>
-    <message>
-        <source>--output: the name of a file is needed.</source>
-        <translation>--output：需要一个文件名。</translation>
     </message>
     <message>
         <source>%1: %2</source>
@@ -170,13 +167,88 @@
         <translation>需要一个日期。</translation>
     </message>
     <message>
-        <source>the name must end in .png, .svg, .pdf, .csv or .wav.</source>
-        <translation>文件名必须以 .png、.svg、.pdf、.csv 或 .wav 结尾。</translation>
-    </message>
-    <message>
         <source>%1 could not be written: %2</source>
         <comment>a file&apos;s name, then the reason</comment>
         <translation>无法写入 %1：%2</translation>
+    </message>
+    <message>
+        <source>Write the chart to FILE, or to standard output for -, and open no window: a PNG or SVG image, a PDF document, a CSV table of the days or a WAV sound of the chart, by the name&apos;s extension or --format.</source>
+        <translation>将图表写入 FILE（为 - 时写入标准输出），不打开窗口：按名称的扩展名或 --format，写成 PNG 或 SVG 图像、PDF 文档、按天排列的 CSV 表格或图表的 WAV 声音。</translation>
+    </message>
+    <message>
+        <source>The kind of file, where its name gives none: %1.</source>
+        <comment>%1 lists the formats, as png, svg, pdf, csv, wav</comment>
+        <translation>名称未表明时的文件类型：%1。</translation>
+    </message>
+    <message>
+        <source>FORMAT</source>
+        <comment>the value of an option, in the usage text</comment>
+        <translation>格式</translation>
+    </message>
+    <message>
+        <source>The chart&apos;s size in pixels, without the dates and the legend laid out around it; more rows show a long span in more detail. As in the window unless given.</source>
+        <translation>图表本身的大小（像素），不含周围排布的日期和图例；行数越多，长时段显示得越细。未指定时与窗口中相同。</translation>
+    </message>
+    <message>
+        <source>WIDTHxHEIGHT</source>
+        <comment>the value of an option, in the usage text</comment>
+        <translation>宽x高</translation>
+    </message>
+    <message>
+        <source>Device pixels to a pixel in a PNG image, as on a screen of that scale; 1 unless given.</source>
+        <translation>PNG 图像中每个像素对应的设备像素数，如同该缩放比例的屏幕；未指定时为 1。</translation>
+    </message>
+    <message>
+        <source>FACTOR</source>
+        <comment>the value of an option, in the usage text</comment>
+        <translation>倍数</translation>
+    </message>
+    <message>
+        <source>There is no display to open the window on; --output writes the chart to a file without one.</source>
+        <translation>没有可以打开窗口的显示器；--output 无需显示器即可将图表写入文件。</translation>
+    </message>
+    <message>
+        <source>this is none of %1.</source>
+        <comment>%1 lists the formats, as png, svg, pdf, csv, wav</comment>
+        <translation>不是 %1 之一。</translation>
+    </message>
+    <message>
+        <source>give a width and a height from %1 to %2 pixels, such as %3.</source>
+        <translation>请给出 %1 到 %2 像素的宽和高，例如 %3。</translation>
+    </message>
+    <message>
+        <source>give a factor from %1 to %2, such as %3.</source>
+        <translation>请给出 %1 到 %2 的倍数，例如 %3。</translation>
+    </message>
+    <message>
+        <source>the chart would be more than %1 pixels on a side.</source>
+        <translation>图表的一边将超过 %1 像素。</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>未知选项“%1”。</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;: every value follows its option, as --output %1.</source>
+        <translation>意外的参数“%1”：每个值都跟在其选项之后，例如 --output %1。</translation>
+    </message>
+    <message>
+        <source>the name of a file is needed.</source>
+        <translation>需要文件名。</translation>
+    </message>
+    <message>
+        <source>standard output needs --format, one of %1.</source>
+        <comment>%1 lists the formats, as png, svg, pdf, csv, wav</comment>
+        <translation>标准输出需要 --format，取 %1 之一。</translation>
+    </message>
+    <message>
+        <source>the name&apos;s extension is none of %1, and no --format names one.</source>
+        <comment>%1 lists the formats, as png, svg, pdf, csv, wav</comment>
+        <translation>名称的扩展名不是 %1 之一，也没有 --format 指定格式。</translation>
+    </message>
+    <message>
+        <source>Standard output</source>
+        <translation>标准输出</translation>
     </message>
 </context>
 <context>
@@ -348,6 +420,14 @@
     <message>
         <source>The green curve with triangle markers: the 28-day emotional cycle</source>
         <translation>带三角形标记的绿色曲线：28 天的情绪周期</translation>
+    </message>
+    <message>
+        <source>WAV sound of the chart</source>
+        <translation>图表的 WAV 声音</translation>
+    </message>
+    <message>
+        <source>The dates could not be kept in %1: %2</source>
+        <translation>无法将日期保存到 %1：%2</translation>
     </message>
     <message>
         <source>The blue curve with diamond markers: the 33-day cognitive cycle</source>
