@@ -86,7 +86,8 @@ void ChartPicture::layOut() {
         labelsWidth = std::max(labelsWidth, metrics.horizontalAdvance(fromUtf8(label)));
     m_labelsLeft = Margin;
 
-    const int frameTop = Margin + 3 * line + Gap;
+    // Half a line more, for the first label, whose ink stands on the chart's first row.
+    const int frameTop = Margin + 3 * line + Gap + line / 2;
     const int frameLeft = m_labelsLeft + labelsWidth + Gap;
     m_chart = QRect(QPoint(frameLeft + 1, frameTop + 1), m_chartInside);
     m_legendTop = m_chart.bottom() + 1 + 1 + Gap;

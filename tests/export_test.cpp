@@ -77,6 +77,15 @@ struct Inks {
     int red = 0, green = 0, blue = 0, black = 0;
 };
 
+// Text's ink in a row of pixels left of `right`.
+bool hasDarkInk(const QImage& image, int y, int right) {
+    for (int x = 0; x < right; ++x) {
+        if (qGray(image.pixel(x, y)) < 160)
+            return true;
+    }
+    return false;
+}
+
 Inks inksOf(const QImage& image) {
     Inks inks;
     for (int y = 0; y < image.height(); ++y) {
@@ -108,6 +117,8 @@ private slots:
     void cleanup();
     void copyPutsAnImageAndATable();
     void pngShowsTheWindowsChart();
+    void pngSetsEachLabelOnItsTick();
+    void pngLegendIsTheWindows();
     void svgIsWellFormedWithCurvesAsPaths();
     void pdfRendersTheChart();
     void csvFollowsTheReadoutsArithmetic_data();
@@ -129,6 +140,14 @@ private slots:
 
 private:
     void drawSpring1998();
+    // The chart of spring 1998, with today on 14 February, as a PNG at the screen's scale.
+    struct WrittenPng {
+        ChartPicture picture;
+        QImage image;
+        qreal ratio = 1;
+        QPoint device(QPoint logical) const;
+    };
+    WrittenPng writeSpring1998Png();
     QString path(const QString& name) const { return m_dir->filePath(name); }
     int pagesOf(const QString& pdf);
 
@@ -185,34 +204,40 @@ void ExportTest::copyPutsAnImageAndATable() {
     QVERIFY(lines.last().startsWith(QStringLiteral("3/31/1998\t")));
 }
 
-// The same chart: inside an exported PNG, the drawing, its ticks and today's mark are the window's,
-// pixel for pixel, at the screen's scale (this test also runs at 1.25 and 2); each date label
-// stands at its tick's row, and each legend's piece of curve is the window's.
-void ExportTest::pngShowsTheWindowsChart() {
+ExportTest::WrittenPng ExportTest::writeSpring1998Png() {
     m_form->setClock([] { return QDateTime(QDate(1998, 2, 14), QTime(9, 0)); });
     drawSpring1998();
-    const ChartDates dates = *m_form->drawnDates();
-    const auto picture = m_form->picture();
-    const qreal ratio = m_form->devicePixelRatioF();
-    QVERIFY(!writeChartFile(path("chart.png"), ChartFormat::Png, *picture, dates, ratio));
-    const QImage written = QImage(path("chart.png")).convertToFormat(QImage::Format_RGB32);
-    const auto device = [ratio](QPoint logical) {
-        return QPoint(static_cast<int>(std::round(logical.x() * ratio)),
-                      static_cast<int>(std::round(logical.y() * ratio)));
-    };
+    WrittenPng png{*m_form->picture(), {}, m_form->devicePixelRatioF()};
+    if (const auto error = writeChartFile(path("chart.png"), ChartFormat::Png, png.picture,
+                                          *m_form->drawnDates(), png.ratio))
+        qWarning("%s", qPrintable(*error));
+    png.image = QImage(path("chart.png")).convertToFormat(QImage::Format_RGB32);
+    return png;
+}
 
-    // The drawing alone, then the marks over it, as the window shows them.
+QPoint ExportTest::WrittenPng::device(QPoint logical) const {
+    return {static_cast<int>(std::round(logical.x() * ratio)),
+            static_cast<int>(std::round(logical.y() * ratio))};
+}
+
+// The same chart: inside an exported PNG, the drawing, its ticks and today's mark are the window's,
+// pixel for pixel, at the screen's scale (this test also runs at 1.25 and 2).
+void ExportTest::pngShowsTheWindowsChart() {
+    const WrittenPng png = writeSpring1998Png();
+    QVERIFY(!png.image.isNull());
     auto* graph = m_form->findChild<ChartArea*>(QStringLiteral("Graph"));
     graph->clearFocus();
     const QImage& drawing = graph->image();
-    const QRect chart = picture->chartRect();
-    const QImage inside = written.copy(QRect(device(chart.topLeft()), drawing.size()));
+    const QImage inside =
+        png.image.copy(QRect(png.device(png.picture.chartRect().topLeft()), drawing.size()));
     QCOMPARE(inside.size(), drawing.size());
     QVERIFY(inside != drawing); // the ticks and today's mark
     const QImage shown = graph->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const QPoint border = device(QPoint(ChartArea::Border, ChartArea::Border));
-    const QImage windowInside = shown.copy(QRect(border, drawing.size()));
+    const QImage windowInside = shown.copy(
+        QRect(png.device(QPoint(ChartArea::Border, ChartArea::Border)), drawing.size()));
     QVERIFY(graph->todayRow().has_value());
+    QCOMPARE(png.picture.chart().tickRows(), graph->labelRows());
+
     // At a fractional scale the window's marks, painted in logical pixels over a drawing that
     // starts a fraction of a device pixel in, fall on other device pixels than the picture's;
     // there the two agree off the marks, and at whole scales everywhere.
@@ -220,60 +245,65 @@ void ExportTest::pngShowsTheWindowsChart() {
         QRect(QPoint(0, 0), graph->insideSize()), *graph->todayRow(), graph->font());
     QVERIFY(!caption.isEmpty());
     const std::vector<int> tickRows = graph->labelRows();
+    const int today = *graph->todayRow();
     const auto onAMark = [&](int x, int y) {
-        const QPointF at(x / ratio, y / ratio);
+        const QPointF at(x / png.ratio, y / png.ratio);
         const auto near = [&](int row) { return std::abs(at.y() - (row + 0.5)) < 1.5; };
-        return caption.adjusted(-1, -1, 1, 1).contains(at.toPoint()) || near(*graph->todayRow()) ||
+        return caption.adjusted(-1, -1, 1, 1).contains(at.toPoint()) || near(today) ||
                (at.x() < toolkit::chartMarks::TickLength + 1 &&
                 std::any_of(tickRows.begin(), tickRows.end(), near));
     };
-    const bool whole = ratio == std::round(ratio);
+    const bool whole = png.ratio == std::round(png.ratio);
     for (int y = 0; y < inside.height(); ++y) {
         for (int x = 0; x < inside.width(); ++x) {
-            if (!whole && onAMark(x, y))
-                continue;
-            if (windowInside.pixel(x, y) != inside.pixel(x, y))
+            if ((whole || !onAMark(x, y)) && windowInside.pixel(x, y) != inside.pixel(x, y))
                 QFAIL(qPrintable(QStringLiteral("differs at %1, %2").arg(x).arg(y)));
         }
     }
     const Inks inks = inksOf(inside);
     QVERIFY(inks.red > 300 && inks.green > 300 && inks.blue > 300 && inks.black > 300);
-    QCOMPARE(picture->chart().tickRows(), graph->labelRows());
+}
 
-    // Each label's ink, in the column left of the chart, is centred on its tick's row; the
-    // dates' captions above the chart stand clear of the first label's ink.
-    const std::vector<int> ticks = graph->labelRows();
-    const double reach =
-        (QFontMetrics(QGuiApplication::font()).tightBoundingRect(QStringLiteral("1/1/1998")).height() /
-             2.0 +
-         2) *
-        ratio;
+// Each label's ink, in the column left of the chart, is centred on its tick's row; the dates'
+// captions above the chart stand clear of the first label's ink.
+void ExportTest::pngSetsEachLabelOnItsTick() {
+    const WrittenPng png = writeSpring1998Png();
+    QVERIFY(!png.image.isNull());
+    const std::vector<int> ticks = png.picture.chart().tickRows();
+    QCOMPARE(ticks.size(), std::size_t{12});
+    const QRect chart = png.picture.chartRect();
+    const double reach = (QFontMetrics(QGuiApplication::font())
+                                  .tightBoundingRect(QStringLiteral("1/1/1998"))
+                                  .height() /
+                              2.0 +
+                          2) *
+                         png.ratio;
+    const int labelsRight = png.device(chart.topLeft()).x() - 2;
     for (std::size_t i = 0; i < ticks.size(); ++i) {
-        const double rowMiddle = (chart.top() + ticks[i] + 0.5) * ratio;
-        int top = -1;
-        int bottom = -1;
+        const double rowMiddle = (chart.top() + ticks[i] + 0.5) * png.ratio;
+        QList<int> inked;
         for (int y = static_cast<int>(rowMiddle - reach); y < rowMiddle + reach; ++y) {
-            for (int x = 0; x < device(chart.topLeft()).x() - 2; ++x) {
-                if (qGray(written.pixel(x, y)) < 160) {
-                    top = top < 0 ? y : top;
-                    bottom = y;
-                    break;
-                }
-            }
+            if (hasDarkInk(png.image, y, labelsRight))
+                inked << y;
         }
-        QVERIFY2(top >= 0, qPrintable(QString::number(i)));
-        QVERIFY2(std::abs((top + bottom + 1) / 2.0 - rowMiddle) <= 1.5 * ratio,
+        QVERIFY2(!inked.isEmpty(), qPrintable(QString::number(i)));
+        const double middle = (inked.first() + inked.last() + 1) / 2.0;
+        QVERIFY2(std::abs(middle - rowMiddle) <= 1.5 * png.ratio,
                  qPrintable(QStringLiteral("label %1: ink %2 to %3, row at %4")
                                 .arg(i)
-                                .arg(top)
-                                .arg(bottom)
+                                .arg(inked.first())
+                                .arg(inked.last())
                                 .arg(rowMiddle)));
     }
+}
 
-    // The legend's pieces of curve: every pixel the window's legend draws over its background, at
-    // whole scales, where the two stand on whole device pixels alike.
-    if (!whole)
-        return;
+// Each legend's piece of curve is the window's: every pixel the window's legend draws over its
+// background, at whole scales, where the two stand on whole device pixels alike.
+void ExportTest::pngLegendIsTheWindows() {
+    const WrittenPng png = writeSpring1998Png();
+    QVERIFY(!png.image.isNull());
+    if (png.ratio != std::round(png.ratio))
+        QSKIP("the legend's pieces stand on fractions of a device pixel in the window");
     const auto legends = m_form->findChildren<LegendLabel*>();
     QCOMPARE(legends.size(), qsizetype{3});
     for (LegendLabel* legend : legends) {
@@ -285,17 +315,20 @@ void ExportTest::pngShowsTheWindowsChart() {
             Cycles.begin());
         const QImage label = legend->grab().toImage().convertToFormat(QImage::Format_RGB32);
         const QRect stroke = legend->strokeRect();
-        const QRect exported = picture->legendStroke(cycle);
+        const QRect exported = png.picture.legendStroke(cycle);
         QCOMPARE(exported.size(), stroke.size());
         const QRgb background = label.pixel(label.width() - 1, 0);
+        const QSize device(static_cast<int>(stroke.width() * png.ratio),
+                           static_cast<int>(stroke.height() * png.ratio));
+        const QImage window = label.copy(QRect(png.device(stroke.topLeft()), device));
+        const QImage picture = png.image.copy(QRect(png.device(exported.topLeft()), device));
         int drawn = 0;
-        for (int y = 0; y < static_cast<int>(stroke.height() * ratio); ++y) {
-            for (int x = 0; x < static_cast<int>(stroke.width() * ratio); ++x) {
-                const QRgb there = label.pixel(device(stroke.topLeft()) + QPoint(x, y));
-                if (there == background)
+        for (int y = 0; y < device.height(); ++y) {
+            for (int x = 0; x < device.width(); ++x) {
+                if (window.pixel(x, y) == background)
                     continue;
                 ++drawn;
-                QCOMPARE(written.pixel(device(exported.topLeft()) + QPoint(x, y)), there);
+                QCOMPARE(picture.pixel(x, y), window.pixel(x, y));
             }
         }
         QVERIFY(drawn > 20);

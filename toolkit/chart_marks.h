@@ -10,12 +10,10 @@
 
 class QPainter;
 
-namespace toolkit {
-
 /// What is painted over a chart's drawing, never into it: the date labels' ticks and today's
 /// mark. The window's chart area and every picture of the chart paint them here, so the two show
 /// the same marks on the same rows.
-namespace chartMarks {
+namespace toolkit::chartMarks {
 
 /// A label's tick: half the readout marker's length, so that the two never look alike.
 inline constexpr int TickLength = 6;
@@ -36,6 +34,4 @@ QString todayCaption();
 /// no room.
 QRect todayCaptionRect(const QRect& inside, int row, const QFont& font);
 
-} // namespace chartMarks
-
-} // namespace toolkit
+} // namespace toolkit::chartMarks
