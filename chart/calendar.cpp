@@ -67,8 +67,8 @@ std::string birthText(DateValue birth) {
 
 std::string stampText(std::chrono::sys_seconds stamp) {
     const long long seconds = stamp.time_since_epoch().count();
-    const long long days = seconds >= 0 ? seconds / SecondsPerDay
-                                        : -((-seconds + SecondsPerDay - 1) / SecondsPerDay);
+    const long long days =
+        seconds >= 0 ? seconds / SecondsPerDay : -((-seconds + SecondsPerDay - 1) / SecondsPerDay);
     return dateText(civilFromDays(days + DaysTo1970)) + timeText(seconds - days * SecondsPerDay) +
            "Z";
 }
@@ -162,8 +162,15 @@ std::string calendarText(const ChartModel& chart, const CalendarTexts& texts,
         const std::string& summary = texts.summaries[event.cycle][kind];
 
         line("BEGIN:VEVENT");
-        line("UID:" + birth + "-" + cycleName + "-" + std::string(KindNames[kind]) + "-" + day +
-             "@trivane");
+        std::string uid = "UID:";
+        for (const std::string_view part : {std::string_view(birth), std::string_view(cycleName),
+                                            KindNames[kind], std::string_view(day)}) {
+            uid += part;
+            uid += '-';
+        }
+        uid.back() = '@';
+        uid += "trivane";
+        line(uid);
         line("DTSTAMP:" + stamped);
         line("DTSTART;VALUE=DATE:" + day);
         // The day after 31 December 9999 has no DATE: an event with no end lasts its one day.

@@ -7,8 +7,8 @@
 
 #include <cctype>
 #include <chrono>
-#include <cstdio>
 #include <cstddef>
+#include <cstdio>
 #include <map>
 #include <set>
 #include <string>
@@ -28,6 +28,7 @@ using chart::foldLine;
 
 namespace {
 
+using namespace std::string_view_literals;
 using std::chrono::seconds;
 using std::chrono::sys_seconds;
 
@@ -53,10 +54,10 @@ TEST(CivilDate, KnownDays) {
         long long days;
         CivilDate date;
     } known[] = {
-        {-693593, {1, 1, 1}},        {-657376, {100, 2, 28}},    {-657375, {100, 3, 1}},
-        {-115869, {1582, 10, 4}},    {-115858, {1582, 10, 15}},  {-109512, {1600, 2, 29}},
-        {-1, {1899, 12, 29}},        {0, {1899, 12, 30}},        {60, {1900, 2, 28}},
-        {61, {1900, 3, 1}},          {25569, {1970, 1, 1}},      {36585, {2000, 2, 29}},
+        {-693593, {1, 1, 1}},      {-657376, {100, 2, 28}},   {-657375, {100, 3, 1}},
+        {-115869, {1582, 10, 4}},  {-115858, {1582, 10, 15}}, {-109512, {1600, 2, 29}},
+        {-1, {1899, 12, 29}},      {0, {1899, 12, 30}},       {60, {1900, 2, 28}},
+        {61, {1900, 3, 1}},        {25569, {1970, 1, 1}},     {36585, {2000, 2, 29}},
         {2958465, {9999, 12, 31}},
     };
     for (const auto& [days, date] : known) {
@@ -98,13 +99,13 @@ TEST(CalendarText, EscapesWhatTextMayNotHold) {
         std::string_view escaped;
     } cases[] = {
         {"plain", "Emotional high", "Emotional high"},
-        {"separators", "a,b;c\\d", "a\\,b\\;c\\\\d"},
+        {"separators", R"(a,b;c\d)", R"(a\,b\;c\\d)"},
         {"colon and quotes stay", "Anna: \"high\"", "Anna: \"high\""},
         {"line feed", "one\ntwo", "one\\ntwo"},
         {"CR LF is one break", "one\r\ntwo", "one\\ntwo"},
         {"lone CR", "one\rtwo", "one\\ntwo"},
         {"two breaks", "one\n\ntwo", "one\\n\\ntwo"},
-        {"controls dropped, tab kept", std::string_view("a\0b\x07" "c\td\x7f", 8), "abc\td"},
+        {"controls dropped, tab kept", "a\0b\ac\td\x7f"sv, "abc\td"},
         {"already escaped text escaped again", "\\n", "\\\\n"},
         {"non-ASCII untouched", "Zoë, 山田", "Zoë\\, 山田"},
     };
@@ -165,10 +166,10 @@ TEST(CalendarText, FoldsAt75OctetsBetweenCharacters) {
     EXPECT_EQ(foldLine(""), "\r\n");
     EXPECT_EQ(foldLine(std::string(75, 'a')), std::string(75, 'a') + "\r\n");
     EXPECT_EQ(foldLine(std::string(76, 'a')), std::string(75, 'a') + "\r\n a\r\n");
-    EXPECT_EQ(foldLine(std::string(149, 'a')), std::string(75, 'a') + "\r\n " +
-                                                   std::string(74, 'a') + "\r\n");
-    EXPECT_EQ(foldLine(std::string(150, 'a')), std::string(75, 'a') + "\r\n " +
-                                                   std::string(74, 'a') + "\r\n a\r\n");
+    EXPECT_EQ(foldLine(std::string(149, 'a')),
+              std::string(75, 'a') + "\r\n " + std::string(74, 'a') + "\r\n");
+    EXPECT_EQ(foldLine(std::string(150, 'a')),
+              std::string(75, 'a') + "\r\n " + std::string(74, 'a') + "\r\n a\r\n");
     // Characters of two, three and four octets, with every offset against the fold.
     for (const std::string character : {"é", "日", "😀"}) {
         for (std::size_t ascii = 0; ascii < 5; ++ascii) {
@@ -187,6 +188,7 @@ struct Event {
     std::map<std::string, std::string> properties; ///< name with its parameters, to its value
 };
 
+// A TEXT value read back; a comma or semicolon standing bare would separate values, and fails.
 std::string unescape(std::string_view text) {
     std::string plain;
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -194,6 +196,7 @@ std::string unescape(std::string_view text) {
             ++i;
             plain += text[i] == 'n' || text[i] == 'N' ? '\n' : text[i];
         } else {
+            EXPECT_TRUE(text[i] != ',' && text[i] != ';') << "bare separator in " << text;
             plain += text[i];
         }
     }
@@ -268,10 +271,8 @@ TEST(CalendarFile, StampIsUtcToTheSecond) {
         long long seconds;
         const char* text;
     } stamps[] = {
-        {0, "19700101T000000Z"},
-        {-1, "19691231T235959Z"},
-        {-86400, "19691231T000000Z"},
-        {951782400, "20000229T000000Z"},
+        {0, "19700101T000000Z"},          {-1, "19691231T235959Z"},
+        {-86400, "19691231T000000Z"},     {951782400, "20000229T000000Z"},
         {1797246367, "20261214T110607Z"},
     };
     for (const auto& [count, text] : stamps) {
@@ -391,9 +392,10 @@ TEST(CalendarFile, LongNameFoldedAndEscaped) {
         for (std::size_t i = 0; i < events.size(); ++i) {
             const std::string& summary =
                 texts.summaries[events[i].cycle][static_cast<std::size_t>(events[i].kind)];
-            EXPECT_EQ(unescape(calendar.events[i].properties.at("SUMMARY")),
-                      before + summary + after)
-                << format;
+            std::string expected = before;
+            expected += summary;
+            expected += after;
+            EXPECT_EQ(unescape(calendar.events[i].properties.at("SUMMARY")), expected) << format;
         }
         // Each SUMMARY line, folded as foldLine folds any line.
         const std::size_t at = text.find("SUMMARY:");
