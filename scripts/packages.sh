@@ -22,6 +22,7 @@ TEST_PACKAGES=(
     clang libclang-rt-dev
     clang-tidy                        # tests/check-tidy: the dev preset's tidy_* tests
     python3 python3-gi python3-pyatspi python3-xlib  # /usr/bin/python3, Gio, AT-SPI, XTEST
+    python3-icalendar                 # tests/calendar/check-calendar reads the calendars back
     xvfb xauth                        # Xvfb, xvfb-run
     xdotool xclip imagemagick         # input, the clipboard, screenshots (import, convert)
     x11-utils x11-xserver-utils       # xmessage, xrdb

@@ -1,10 +1,14 @@
 """The days that matter worked out apart from the program: each cycle's highs, lows and critical
 days over a chart, as whole days scored as the table of days scores them (each day at the start's
-time of day), and the phrases a row's name ends with."""
+time of day), and the phrases a row's name ends with. It needs nothing of the window, so that
+tests with no window (the calendar's) may take it too."""
 
 import math
+import struct
 
-from harness import RATES
+# Radians a day, each rounded to single precision as the program stores them (as harness.py has
+# them too; harness is not imported here, since it brings the accessibility bus with it).
+RATES = [struct.unpack("f", struct.pack("f", 2 * math.pi / period))[0] for period in (23, 28, 33)]
 
 NAMES = ("physical", "emotional", "cognitive")
 
