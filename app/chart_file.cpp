@@ -1,8 +1,10 @@
 #include "app/chart_file.h"
 
 #include "app/chart_table.h"
+#include "app/cycle_names.h"
 #include "app/export_module.h"
 #include "app/file_writer.h"
+#include "chart/calendar.h"
 #include "chart/chart_sound.h"
 
 #include <QBuffer>
@@ -13,6 +15,7 @@
 #include <QPdfWriter>
 
 #include <algorithm>
+#include <chrono>
 
 using chart::renderChartSound;
 using chart::wavBytes;
@@ -26,6 +29,7 @@ constexpr ChartFormatInfo Formats[] = {
     {ChartFormat::Pdf, "pdf", QT_TRANSLATE_NOOP("Form1", "PDF document")},
     {ChartFormat::Csv, "csv", QT_TRANSLATE_NOOP("Form1", "CSV table of the days")},
     {ChartFormat::Wav, "wav", QT_TRANSLATE_NOOP("Form1", "WAV sound of the chart")},
+    {ChartFormat::Ics, "ics", QT_TRANSLATE_NOOP("Form1", "iCalendar of the days that matter")},
 };
 
 const ChartFormatInfo& infoOf(ChartFormat format) {
@@ -49,6 +53,23 @@ bool writePdf(QIODevice& device, const ChartPicture& picture) {
     painter.scale(scale, scale);
     picture.paint(painter, ChartPicture::Device::Scalable);
     return painter.end();
+}
+
+// The days that matter for a calendar, each named as a row's name tells it, begun with a capital:
+// "Emotional critical day".
+QByteArray calendarFile(const chart::ChartModel& chart) {
+    chart::CalendarTexts texts;
+    for (std::size_t c = 0; c < texts.summaries.size(); ++c) {
+        for (std::size_t k = 0; k < texts.summaries[c].size(); ++k) {
+            QString name = eventName(c, static_cast<chart::EventKind>(k));
+            if (!name.isEmpty())
+                name[0] = name[0].toUpper();
+            texts.summaries[c][k] = name.toStdString();
+        }
+    }
+    const auto now = std::chrono::time_point_cast<std::chrono::seconds>(
+        std::chrono::system_clock::now());
+    return QByteArray::fromStdString(chart::calendarText(chart, texts, TRIVANE_VERSION, now));
 }
 
 } // namespace
@@ -111,6 +132,10 @@ std::optional<QByteArray> chartFileBytes(ChartFormat format, const ChartPicture&
         break;
     case ChartFormat::Csv:
         bytes = csvTable(picture.chart());
+        drawn = true;
+        break;
+    case ChartFormat::Ics:
+        bytes = calendarFile(picture.chart());
         drawn = true;
         break;
     case ChartFormat::Wav: {

@@ -9,7 +9,7 @@
 #include <span>
 
 /// The kinds of file a chart is saved as.
-enum class ChartFormat { Png, Svg, Pdf, Csv, Wav };
+enum class ChartFormat { Png, Svg, Pdf, Csv, Wav, Ics };
 
 /// What the program says of a format, in one place for the Save dialog, the command line and
 /// the names of files.

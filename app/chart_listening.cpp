@@ -19,19 +19,6 @@ using toolkit::ChartArea;
 
 namespace {
 
-// What happens to each cycle (in the order of Cycles) on a row, by kind (in the order of
-// EventKind); whole phrases, so that each language can make its words agree.
-constexpr const char* EventTexts[3][3] = {
-    {QT_TRANSLATE_NOOP("ChartListening", "physical high"),
-     QT_TRANSLATE_NOOP("ChartListening", "physical low"),
-     QT_TRANSLATE_NOOP("ChartListening", "physical critical day")},
-    {QT_TRANSLATE_NOOP("ChartListening", "emotional high"),
-     QT_TRANSLATE_NOOP("ChartListening", "emotional low"),
-     QT_TRANSLATE_NOOP("ChartListening", "emotional critical day")},
-    {QT_TRANSLATE_NOOP("ChartListening", "cognitive high"),
-     QT_TRANSLATE_NOOP("ChartListening", "cognitive low"),
-     QT_TRANSLATE_NOOP("ChartListening", "cognitive critical day")}};
-
 // The speed goes in steps of a half octave of tempo, from an eighth to eight times.
 constexpr int SpeedSteps = 6;
 
@@ -67,7 +54,7 @@ void ChartListening::chartChanged(std::shared_ptr<const ChartModel> chart) {
 QString ChartListening::rowNote(int row) const {
     QStringList happens;
     for (const CycleEvent& event : m_chart->eventsOnRow(row))
-        happens << tr(EventTexts[event.cycle][static_cast<int>(event.kind)]);
+        happens << eventName(event.cycle, event.kind);
     happens.removeDuplicates();
     return happens.join(tr(", ", "between two things that happen on one chart row"));
 }

@@ -52,8 +52,8 @@ struct Options {
         QCoreApplication::translate(
             "CommandLine",
             "Write the chart to FILE, or to standard output for -, and open no window: a PNG or "
-            "SVG image, a PDF document, a CSV table of the days or a WAV sound of the chart, by "
-            "the name's extension or --format."),
+            "SVG image, a PDF document, a CSV table of the days, a WAV sound of the chart or an "
+            "iCalendar of the days that matter, by the name's extension or --format."),
         QCoreApplication::translate("CommandLine", "FILE",
                                     "the value of an option, in the usage text")};
     QCommandLineOption format{

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "chart/chart_model.h"
+
 #include <QString>
 
 #include <cstddef>
@@ -8,3 +10,7 @@
 /// line, the pictures, the table's header and the chart's description all name the cycles from
 /// here. chart/ knows them in English only.
 QString cycleName(std::size_t cycle);
+
+/// What happens to a cycle on a day that matters, as a row's name and a calendar's event say it,
+/// in the program's language: "emotional critical day", "physical high".
+QString eventName(std::size_t cycle, chart::EventKind kind);

@@ -172,10 +172,6 @@
         <translation>%1 konnte nicht geschrieben werden: %2</translation>
     </message>
     <message>
-        <source>Write the chart to FILE, or to standard output for -, and open no window: a PNG or SVG image, a PDF document, a CSV table of the days or a WAV sound of the chart, by the name&apos;s extension or --format.</source>
-        <translation>Schreibt das Diagramm in DATEI, oder für - auf die Standardausgabe, und öffnet kein Fenster: ein PNG- oder SVG-Bild, ein PDF-Dokument, eine CSV-Tabelle der Tage oder ein WAV-Klang des Diagramms, je nach Endung des Namens oder --format.</translation>
-    </message>
-    <message>
         <source>The kind of file, where its name gives none: %1.</source>
         <comment>%1 lists the formats, as png, svg, pdf, csv, wav</comment>
         <translation>Die Art der Datei, wo ihr Name keine angibt: %1.</translation>
@@ -249,6 +245,10 @@
     <message>
         <source>Standard output</source>
         <translation>Die Standardausgabe</translation>
+    </message>
+    <message>
+        <source>Write the chart to FILE, or to standard output for -, and open no window: a PNG or SVG image, a PDF document, a CSV table of the days, a WAV sound of the chart or an iCalendar of the days that matter, by the name&apos;s extension or --format.</source>
+        <translation>Schreibt das Diagramm in DATEI, oder für - auf die Standardausgabe, und öffnet kein Fenster: ein PNG- oder SVG-Bild, ein PDF-Dokument, eine CSV-Tabelle der Tage, ein WAV-Klang des Diagramms oder ein iCalendar der wichtigen Tage, je nach Endung des Namens oder --format.</translation>
     </message>
 </context>
 <context>
@@ -432,6 +432,10 @@
     <message>
         <source>The blue curve with diamond markers: the 33-day cognitive cycle</source>
         <translation>Die blaue Kurve mit rautenförmigen Markierungen: der geistige Zyklus von 33 Tagen</translation>
+    </message>
+    <message>
+        <source>iCalendar of the days that matter</source>
+        <translation>iCalendar der wichtigen Tage</translation>
     </message>
 </context>
 <context>

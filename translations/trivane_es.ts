@@ -172,10 +172,6 @@
         <translation>No se pudo escribir %1: %2</translation>
     </message>
     <message>
-        <source>Write the chart to FILE, or to standard output for -, and open no window: a PNG or SVG image, a PDF document, a CSV table of the days or a WAV sound of the chart, by the name&apos;s extension or --format.</source>
-        <translation>Escribe el gráfico en ARCHIVO, o en la salida estándar para -, y no abre ninguna ventana: una imagen PNG o SVG, un documento PDF, una tabla CSV de los días o un sonido WAV del gráfico, según la extensión del nombre o --format.</translation>
-    </message>
-    <message>
         <source>The kind of file, where its name gives none: %1.</source>
         <comment>%1 lists the formats, as png, svg, pdf, csv, wav</comment>
         <translation>El tipo de archivo, cuando el nombre no lo indica: %1.</translation>
@@ -249,6 +245,10 @@
     <message>
         <source>Standard output</source>
         <translation>La salida estándar</translation>
+    </message>
+    <message>
+        <source>Write the chart to FILE, or to standard output for -, and open no window: a PNG or SVG image, a PDF document, a CSV table of the days, a WAV sound of the chart or an iCalendar of the days that matter, by the name&apos;s extension or --format.</source>
+        <translation>Escribe el gráfico en ARCHIVO, o en la salida estándar para -, y no abre ninguna ventana: una imagen PNG o SVG, un documento PDF, una tabla CSV de los días, un sonido WAV del gráfico o un iCalendar de los días importantes, según la extensión del nombre o --format.</translation>
     </message>
 </context>
 <context>
@@ -432,6 +432,10 @@
     <message>
         <source>The blue curve with diamond markers: the 33-day cognitive cycle</source>
         <translation>La curva azul con marcas de rombo: el ciclo intelectual de 33 días</translation>
+    </message>
+    <message>
+        <source>iCalendar of the days that matter</source>
+        <translation>iCalendar de los días importantes</translation>
     </message>
 </context>
 <context>

@@ -172,10 +172,6 @@
         <translation>Impossible d’écrire %1 : %2</translation>
     </message>
     <message>
-        <source>Write the chart to FILE, or to standard output for -, and open no window: a PNG or SVG image, a PDF document, a CSV table of the days or a WAV sound of the chart, by the name&apos;s extension or --format.</source>
-        <translation>Écrit le graphique dans FICHIER, ou sur la sortie standard pour -, sans ouvrir de fenêtre : une image PNG ou SVG, un document PDF, un tableau CSV des jours ou un son WAV du graphique, selon l’extension du nom ou --format.</translation>
-    </message>
-    <message>
         <source>The kind of file, where its name gives none: %1.</source>
         <comment>%1 lists the formats, as png, svg, pdf, csv, wav</comment>
         <translation>Le type de fichier, quand son nom n’en indique aucun : %1.</translation>
@@ -249,6 +245,10 @@
     <message>
         <source>Standard output</source>
         <translation>La sortie standard</translation>
+    </message>
+    <message>
+        <source>Write the chart to FILE, or to standard output for -, and open no window: a PNG or SVG image, a PDF document, a CSV table of the days, a WAV sound of the chart or an iCalendar of the days that matter, by the name&apos;s extension or --format.</source>
+        <translation>Écrit le graphique dans FICHIER, ou sur la sortie standard pour -, sans ouvrir de fenêtre&#xa0;: une image PNG ou SVG, un document PDF, un tableau CSV des jours, un son WAV du graphique ou un iCalendar des jours qui comptent, selon l’extension du nom ou --format.</translation>
     </message>
 </context>
 <context>
@@ -432,6 +432,10 @@
     <message>
         <source>The blue curve with diamond markers: the 33-day cognitive cycle</source>
         <translation>La courbe bleue à repères en losange&#xa0;: le cycle intellectuel de 33 jours</translation>
+    </message>
+    <message>
+        <source>iCalendar of the days that matter</source>
+        <translation>iCalendar des jours qui comptent</translation>
     </message>
 </context>
 <context>

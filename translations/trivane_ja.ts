@@ -172,10 +172,6 @@
         <translation>%1 を書き込めませんでした: %2</translation>
     </message>
     <message>
-        <source>Write the chart to FILE, or to standard output for -, and open no window: a PNG or SVG image, a PDF document, a CSV table of the days or a WAV sound of the chart, by the name&apos;s extension or --format.</source>
-        <translation>グラフを FILE（- なら標準出力）に書き出し、ウィンドウは開きません。名前の拡張子または --format に応じて、PNG か SVG の画像、PDF 文書、日ごとの CSV 表、またはグラフの WAV 音声になります。</translation>
-    </message>
-    <message>
         <source>The kind of file, where its name gives none: %1.</source>
         <comment>%1 lists the formats, as png, svg, pdf, csv, wav</comment>
         <translation>名前から分からないときのファイルの種類: %1。</translation>
@@ -249,6 +245,10 @@
     <message>
         <source>Standard output</source>
         <translation>標準出力</translation>
+    </message>
+    <message>
+        <source>Write the chart to FILE, or to standard output for -, and open no window: a PNG or SVG image, a PDF document, a CSV table of the days, a WAV sound of the chart or an iCalendar of the days that matter, by the name&apos;s extension or --format.</source>
+        <translation>グラフを FILE（- なら標準出力）に書き出し、ウィンドウは開きません。名前の拡張子または --format に応じて、PNG か SVG の画像、PDF 文書、日ごとの CSV 表、グラフの WAV 音声、または大切な日の iCalendar になります。</translation>
     </message>
 </context>
 <context>
@@ -432,6 +432,10 @@
     <message>
         <source>The blue curve with diamond markers: the 33-day cognitive cycle</source>
         <translation>ひし形の印が付いた青の曲線：33 日周期の知性リズム</translation>
+    </message>
+    <message>
+        <source>iCalendar of the days that matter</source>
+        <translation>大切な日の iCalendar</translation>
     </message>
 </context>
 <context>

@@ -172,10 +172,6 @@
         <translation>无法写入 %1：%2</translation>
     </message>
     <message>
-        <source>Write the chart to FILE, or to standard output for -, and open no window: a PNG or SVG image, a PDF document, a CSV table of the days or a WAV sound of the chart, by the name&apos;s extension or --format.</source>
-        <translation>将图表写入 FILE（为 - 时写入标准输出），不打开窗口：按名称的扩展名或 --format，写成 PNG 或 SVG 图像、PDF 文档、按天排列的 CSV 表格或图表的 WAV 声音。</translation>
-    </message>
-    <message>
         <source>The kind of file, where its name gives none: %1.</source>
         <comment>%1 lists the formats, as png, svg, pdf, csv, wav</comment>
         <translation>名称未表明时的文件类型：%1。</translation>
@@ -249,6 +245,10 @@
     <message>
         <source>Standard output</source>
         <translation>标准输出</translation>
+    </message>
+    <message>
+        <source>Write the chart to FILE, or to standard output for -, and open no window: a PNG or SVG image, a PDF document, a CSV table of the days, a WAV sound of the chart or an iCalendar of the days that matter, by the name&apos;s extension or --format.</source>
+        <translation>将图表写入 FILE（为 - 时写入标准输出），不打开窗口：按名称的扩展名或 --format，写成 PNG 或 SVG 图像、PDF 文档、按天排列的 CSV 表格、图表的 WAV 声音或重要日子的 iCalendar。</translation>
     </message>
 </context>
 <context>
@@ -432,6 +432,10 @@
     <message>
         <source>The blue curve with diamond markers: the 33-day cognitive cycle</source>
         <translation>带菱形标记的蓝色曲线：33 天的智力周期</translation>
+    </message>
+    <message>
+        <source>iCalendar of the days that matter</source>
+        <translation>重要日子的 iCalendar</translation>
     </message>
 </context>
 <context>
