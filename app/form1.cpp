@@ -402,7 +402,7 @@ void Form1::Calculate_Click() {
         ChartArea::Drawing drawing(*m_graph);
         outcome = drawChartFromBoxes(boxes, drawing, m_dates, labels, chart);
     }
-    m_chart = std::make_shared<const ChartModel>(std::move(chart));
+    m_chart = std::make_shared<const ChartModel>(chart);
     m_graph->setChart(m_chart);
     m_listening->chartChanged(m_chart);
     refreshToday();

@@ -246,7 +246,7 @@ void drawChart(const ChartModel& chart, DrawingSurface& graph) {
     const auto& [birth, start, end] = chart.dates();
     const double ppd = chart.pixelsPerDay();
     const DateValue tPerPixel = chart.state().TPerPixel;
-    const double W = graph.width();
+    const auto W = static_cast<double>(graph.width());
     const double H = chart.height();
     std::array<Trace, Cycles.size()> traces;
     for (std::size_t i = 0; i < Cycles.size(); ++i)
@@ -308,7 +308,8 @@ CalculateOutcome readBoxes(const DateBoxes& boxes, const DateText& dates) {
 CalculateOutcome drawChartFromBoxes(const DateBoxes& boxes, DrawingSurface& graph,
                                     const DateText& dates, DateLabels& labels, ChartModel& chart) {
     const CalculateOutcome outcome = readBoxes(boxes, dates);
-    chart = outcome.dates ? ChartModel(*outcome.dates, graph.height()) : ChartModel();
+    chart = outcome.dates ? ChartModel(*outcome.dates, static_cast<double>(graph.height()))
+                          : ChartModel();
     drawChart(chart, graph);
     labels = labelTexts(chart, dates);
     return outcome;

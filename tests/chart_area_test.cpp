@@ -37,6 +37,11 @@ using toolkit::toQColor;
 
 namespace {
 
+// A recorded point, in Qt's double precision.
+QPointF pointOf(float x, float y) {
+    return {static_cast<qreal>(x), static_cast<qreal>(y)};
+}
+
 // How an eye sees a colour: as it is, through a colour-vision deficiency (Machado, Oliveira and
 // Fernandes 2009, severity 1, on linear RGB), or in greyscale.
 enum class Vision { Normal, Deuteranopia, Protanopia, Tritanopia, Greyscale };
@@ -208,7 +213,7 @@ std::vector<LineSample> walkCurve(const RecordingSurface& recorded, const Cycle&
     for (const Call& call : recorded.calls) {
         if (call.colour != cycle.colour || (call.kind != Call::Plot && call.kind != Call::LineTo))
             continue;
-        const QPointF to(call.x2, call.y2);
+        const QPointF to(static_cast<qreal>(call.x2), static_cast<qreal>(call.y2));
         const QPointF from = call.kind == Call::Plot ? to : current;
         const int steps = static_cast<int>(
             std::lround(std::max(std::abs(to.x() - from.x()), std::abs(to.y() - from.y()))));
@@ -557,10 +562,11 @@ void ChartAreaTest::linesAreThePixelsQtDrawsForThem() {
     std::vector<std::pair<QLineF, chart::Colour>> lines;
     for (const Call& call : recorded.calls) {
         if (call.kind == Call::LineTo)
-            lines.emplace_back(QLineF(current, QPointF(call.x2, call.y2)), call.colour);
+            lines.emplace_back(QLineF(current, pointOf(call.x2, call.y2)), call.colour);
         else if (call.kind == Call::Line)
-            lines.emplace_back(QLineF(call.x1, call.y1, call.x2, call.y2), call.colour);
-        current = QPointF(call.x2, call.y2);
+            lines.emplace_back(QLineF(pointOf(call.x1, call.y1), pointOf(call.x2, call.y2)),
+                               call.colour);
+        current = pointOf(call.x2, call.y2);
     }
     QVERIFY(lines.size() > 3000);
 
@@ -957,8 +963,9 @@ double luminance(QColor colour) {
     const auto linear = [](double c) {
         return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
     };
-    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) +
-           0.0722 * linear(colour.blueF());
+    return 0.2126 * linear(static_cast<double>(colour.redF())) +
+           0.7152 * linear(static_cast<double>(colour.greenF())) +
+           0.0722 * linear(static_cast<double>(colour.blueF()));
 }
 
 } // namespace

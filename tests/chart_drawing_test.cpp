@@ -42,6 +42,9 @@ namespace {
 
 constexpr float W = 269;
 constexpr float H = 359;
+// The same in the double precision the chart's arithmetic works in.
+constexpr double Width = 269;
+constexpr double Height = 359;
 
 const DateBoxes ides{"1960-03-15", "1998-01-01", "1998-03-31"};
 
@@ -97,7 +100,7 @@ TEST_F(ChartDrawing, DrawsThreeCurvesRowByRowThenTheCentreLine) {
         ASSERT_FALSE(calls.empty());
         const Call& first = calls.front();
         EXPECT_EQ(first.kind, Call::Plot);
-        EXPECT_EQ(first.x1, static_cast<float>(column(cycle, a0, W))) << cycle.name;
+        EXPECT_EQ(first.x1, static_cast<float>(column(cycle, a0, Width))) << cycle.name;
         EXPECT_EQ(first.y1, 0.0f);
         EXPECT_EQ(first.colour, cycle.colour);
 
@@ -124,7 +127,7 @@ TEST_F(ChartDrawing, DrawsThreeCurvesRowByRowThenTheCentreLine) {
 
     EXPECT_EQ(labels[0], "1998-01-01");
     EXPECT_EQ(labels[11], "1998-03-23"); // 11 x 89/12 days on
-    EXPECT_DOUBLE_EQ(state.TPerPixel, 89.0 / (double{H} - 1));
+    EXPECT_DOUBLE_EQ(state.TPerPixel, 89.0 / (Height - 1));
     EXPECT_FALSE(state.IsZero);
     EXPECT_EQ(state.Pixel0Day, iso(1998, 1, 1));
     EXPECT_EQ(state.CurBDay, iso(1960, 3, 15));
@@ -190,7 +193,7 @@ TEST_F(ChartDrawing, StartEqualToEndIsOnePointPerCurve) {
     for (const std::string& label : labels)
         EXPECT_EQ(label, "1998-01-01");
     EXPECT_TRUE(state.IsZero);
-    EXPECT_DOUBLE_EQ(state.TPerPixel, 1.0 / double{H});
+    EXPECT_DOUBLE_EQ(state.TPerPixel, 1.0 / Height);
 }
 
 TEST_F(ChartDrawing, BirthOnTheStartDateStartsOnTheCentreLine) {
@@ -249,27 +252,27 @@ TEST_P(Spans, RimsMarkEachCurveAtLeastEvery20Rows) {
 
 INSTANTIATE_TEST_SUITE_P(
     ChartDrawing, Spans,
-    testing::Values(SpanRow{"OneDay", {"1960-03-15", "1998-01-01", "1998-01-02"}, 1 / (double{H} - 1.0)},
+    testing::Values(SpanRow{"OneDay", {"1960-03-15", "1998-01-01", "1998-01-02"}, 1 / (Height - 1.0)},
                     SpanRow{"Century",
                             {"1900-01-01", "1900-01-01", "2000-01-01"},
-                            (iso(2000, 1, 1) - iso(1900, 1, 1)) / (double{H} - 1.0)},
+                            (iso(2000, 1, 1) - iso(1900, 1, 1)) / (Height - 1.0)},
                     SpanRow{"BeforeDayZero",
                             {"1850-06-01", "1860-01-01", "1899-12-30"},
-                            (iso(1899, 12, 30) - iso(1860, 1, 1)) / (double{H} - 1.0)},
+                            (iso(1899, 12, 30) - iso(1860, 1, 1)) / (Height - 1.0)},
                     SpanRow{"TimesOfDay",
                             {"1960-03-15 06:00", "1998-01-01 12:00", "1998-01-02 18:00"},
-                            1.25 / (double{H} - 1.0)},
+                            1.25 / (Height - 1.0)},
                     SpanRow{"WholeRange",
                             {"0100-01-01", "0100-01-01", "9999-12-31"},
-                            (iso(9999, 12, 31) - iso(100, 1, 1)) / (double{H} - 1.0)},
+                            (iso(9999, 12, 31) - iso(100, 1, 1)) / (Height - 1.0)},
                     SpanRow{"LastDay",
                             {"9999-12-31", "9999-12-31", "9999-12-31 23:59"},
-                            (iso(9999, 12, 31, 23, 59) - iso(9999, 12, 31)) / (double{H} - 1.0)}),
+                            (iso(9999, 12, 31, 23, 59) - iso(9999, 12, 31)) / (Height - 1.0)}),
     [](const testing::TestParamInfo<SpanRow>& row) { return row.param.name; });
 
 TEST_F(ChartDrawing, TimeOfDayEntersTheFirstColumn) {
     calculate({"1960-03-15 06:00", "1998-01-01 12:00", "1998-03-31"});
-    EXPECT_EQ(curve(0).front().x1, static_cast<float>(column(Cycles[0], 13806.25, W)));
+    EXPECT_EQ(curve(0).front().x1, static_cast<float>(column(Cycles[0], 13806.25, Width)));
 }
 
 TEST_F(ChartDrawing, ManyYearsZigzagAcrossTheWidth) {
@@ -305,7 +308,7 @@ TEST_F(ChartDrawing, EveryPeakAndLowReachesTheEdgeOnLongSpans) {
     for (const double daysARow : {3.0, 10.0}) {
         surface.calls.clear();
         char end[64];
-        std::snprintf(end, sizeof end, "#%.17g", start + daysARow * (double{H} - 1));
+        std::snprintf(end, sizeof end, "#%.17g", start + daysARow * (Height - 1));
         calculate({"1960-03-15", "1998-01-01", end});
         const double ppd = 1 / state.TPerPixel;
         for (std::size_t i = 0; i < Cycles.size(); ++i) {
@@ -313,7 +316,7 @@ TEST_F(ChartDrawing, EveryPeakAndLowReachesTheEdgeOnLongSpans) {
             const std::vector<Call> reached = reaches(i);
             drawn.insert(drawn.end(), reached.begin(), reached.end());
             const auto found =
-                extrema(Cycles[i], start - birth, start - birth + daysARow * (double{H} - 2));
+                extrema(Cycles[i], start - birth, start - birth + daysARow * (Height - 2));
             ASSERT_GT(found.size(), 20u);
             for (const Extremum& e : found) {
                 const float edge = e.peak ? W - 1 : 0;
@@ -337,16 +340,16 @@ TEST_F(ChartDrawing, ReachesAddToRowsWithAPeakOrLowAndChangeNoStroke) {
     const double birth = iso(1960, 3, 15);
     const double start = iso(1998, 1, 1);
     const double end = iso(1998, 3, 31);
-    const double ppd = (double{H} - 1) / (end - start);
+    const double ppd = (Height - 1) / (end - start);
     for (std::size_t i = 0; i < Cycles.size(); ++i) {
         const Cycle& cycle = Cycles[i];
         // The row-by-row rule, worked out again here.
-        std::vector<Call> expected{{Call::Plot, static_cast<float>(column(cycle, start - birth, W)),
-                                    0, static_cast<float>(column(cycle, start - birth, W)), 0,
+        std::vector<Call> expected{{Call::Plot, static_cast<float>(column(cycle, start - birth, Width)),
+                                    0, static_cast<float>(column(cycle, start - birth, Width)), 0,
                                     cycle.colour}};
         std::vector<double> rowTimes{start};
         for (double t = start + 1 / ppd; t <= end; t += 1 / ppd) {
-            expected.push_back({Call::LineTo, 0, 0, static_cast<float>(column(cycle, t - birth, W)),
+            expected.push_back({Call::LineTo, 0, 0, static_cast<float>(column(cycle, t - birth, Width)),
                                 static_cast<float>(ppd * (t - start)), cycle.colour});
             rowTimes.push_back(t);
         }
@@ -386,7 +389,7 @@ TEST_F(ChartDrawing, CounterThatCannotAdvanceStillEnds) {
         double end;
     } cases[] = {
         {"one unit: TPerPixel rounds away", std::nextafter(start, 2 * start)},
-        {"1.4 units a row: each step rounds to one", start + std::round(1.4 * (double{H} - 1)) * ulp},
+        {"1.4 units a row: each step rounds to one", start + std::round(1.4 * (Height - 1)) * ulp},
     };
     for (const Case& c : cases) {
         surface.calls.clear();
@@ -446,11 +449,11 @@ TEST_F(ChartDrawing, DateAtARowAndTheLastRow) {
         int lastRow;
     } cases[] = {
         {ides, 0, iso(1998, 1, 1), static_cast<int>(H) - 1},
-        {ides, (H - 1) / 2, iso(1998, 1, 1) + 44.5, static_cast<int>(H) - 1},
-        {ides, H - 1, iso(1998, 3, 31), static_cast<int>(H) - 1},
-        {ides, -(H - 1), iso(1998, 1, 1) - 89, static_cast<int>(H) - 1},
+        {ides, (Height - 1) / 2, iso(1998, 1, 1) + 44.5, static_cast<int>(H) - 1},
+        {ides, Height - 1, iso(1998, 3, 31), static_cast<int>(H) - 1},
+        {ides, -(Height - 1), iso(1998, 1, 1) - 89, static_cast<int>(H) - 1},
         {{"1960-03-15", "1998-01-01 12:00", "1998-01-01 12:00"}, 0, iso(1998, 1, 1) + 0.5, 0},
-        {{"1960-03-15", "1998-01-01 12:00", "1998-01-01 12:00"}, H - 1, iso(1998, 1, 1) + 0.5, 0},
+        {{"1960-03-15", "1998-01-01 12:00", "1998-01-01 12:00"}, Height - 1, iso(1998, 1, 1) + 0.5, 0},
         {{"1960-03-15", "1998-01-01 12:00", "1998-01-01 12:00"}, -7, iso(1998, 1, 1) + 0.5, 0},
     };
     for (const auto& row : cases) {
@@ -465,11 +468,11 @@ TEST_F(PointerReadout, RowsStepByTPerPixel) {
     calculate({"1960-03-15", "1998-01-01", "1998-01-02"});
     EXPECT_EQ(readoutAt(0, state, dates), "1998-01-01  Physical: 99  Emotional: 43  Cognitive: 75");
     // Half way down a one-day chart is noon; the last row is the end date.
-    EXPECT_EQ(readoutAt((H - 1) / 2, state, dates)->substr(0, 19), "1998-01-01 12:00:00");
-    EXPECT_EQ(readoutAt(H - 1, state, dates)->substr(0, 11), "1998-01-02 ");
+    EXPECT_EQ(readoutAt((Height - 1) / 2, state, dates)->substr(0, 19), "1998-01-01 12:00:00");
+    EXPECT_EQ(readoutAt(Height - 1, state, dates)->substr(0, 11), "1998-01-02 ");
     // Below the area, while a button is held: after the end date, reported all the same.
-    EXPECT_EQ(readoutAt(2 * (H - 1), state, dates)->substr(0, 11), "1998-01-03 ");
-    EXPECT_EQ(readoutAt(-(H - 1), state, dates)->substr(0, 11), "1997-12-31 ");
+    EXPECT_EQ(readoutAt(2 * (Height - 1), state, dates)->substr(0, 11), "1998-01-03 ");
+    EXPECT_EQ(readoutAt(-(Height - 1), state, dates)->substr(0, 11), "1997-12-31 ");
 }
 
 // Day 0 is a date like any other, not the mark of no chart.
@@ -477,7 +480,7 @@ TEST_F(PointerReadout, ChartStartingOnDayZeroReadsOut) {
     calculate({"1899-12-30", "1899-12-30", "1900-01-30"});
     EXPECT_EQ(state.Pixel0Day, 0.0);
     EXPECT_EQ(readoutAt(0, state, dates), "1899-12-30  Physical: 0  Emotional: 0  Cognitive: 0");
-    EXPECT_EQ(readoutAt((H - 1) / 2, state, dates)->substr(0, 19), "1900-01-14 12:00:00");
+    EXPECT_EQ(readoutAt((Height - 1) / 2, state, dates)->substr(0, 19), "1900-01-14 12:00:00");
 }
 
 TEST_F(PointerReadout, PositionsFarOutsideGiveSomeText) {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -219,7 +221,7 @@ TEST(ChartSound, SpeedAndAStartFromTheMiddleKeepThePaceOfTheSpan) {
     ChartSound clamped(birth, start, end, start);
     clamped.setSpeed(1000);
     EXPECT_EQ(clamped.speed(), 8);
-    clamped.setSpeed(NAN);
+    clamped.setSpeed(std::numeric_limits<double>::quiet_NaN());
     EXPECT_EQ(clamped.speed(), 8);
 }
 

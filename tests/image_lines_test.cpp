@@ -23,6 +23,11 @@ using toolkit::toQColor;
 
 namespace {
 
+// A coordinate as the chart hands it over: in single precision.
+qreal throughFloat(qreal value) {
+    return static_cast<qreal>(static_cast<float>(value));
+}
+
 // The colours in turn, so that a later line covering an earlier one shows in the image.
 constexpr chart::Colour Colours[] = {0x000000FF, 0x0000FF00, 0x00FF0000, 0x00006400, 0x00000000};
 
@@ -79,8 +84,8 @@ QList<QLineF> randomLines(quint32 seed, int count) {
         const QPointF to = random.bounded(2) == 0
                                ? QPointF(coordinate(Width), coordinate(Height))
                                : from + QPointF(between(-2.0, 2.0), between(-2.0, 2.0));
-        const QLineF line(QPointF(static_cast<float>(from.x()), static_cast<float>(from.y())),
-                          QPointF(static_cast<float>(to.x()), static_cast<float>(to.y())));
+        const QLineF line(QPointF(throughFloat(from.x()), throughFloat(from.y())),
+                          QPointF(throughFloat(to.x()), throughFloat(to.y())));
         if (line.p1() != line.p2()) // else it is a point, which the surface plots
             lines.append(line);
     }
@@ -159,10 +164,8 @@ void ImageLinesTest::linesAreThePixelsQtDrawsForThem() {
         for (const Line& line : drawn) {
             pen.setColor(toQColor(line.colour));
             painter.setPen(pen);
-            const QLineF asSurface(QPointF(static_cast<float>(line.at.x1()),
-                                           static_cast<float>(line.at.y1())),
-                                   QPointF(static_cast<float>(line.at.x2()),
-                                           static_cast<float>(line.at.y2())));
+            const QLineF asSurface(QPointF(throughFloat(line.at.x1()), throughFloat(line.at.y1())),
+                                   QPointF(throughFloat(line.at.x2()), throughFloat(line.at.y2())));
             painter.drawLine(asSurface.translated(geometry.offset));
         }
     }

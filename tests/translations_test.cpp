@@ -171,7 +171,7 @@ void TranslationsTest::contextMenuSpeaksTheWindowsLanguage() {
 // and still show every text whole, the status line's widest readings included.
 void TranslationsTest::everyTextFitsAtTheDefaultFont() {
     Form1& form = *m_form;
-    const QFontMetrics metrics(QApplication::font());
+    const QFontMetrics metrics{QApplication::font()};
 
     // A chart whose labels carry two-digit days and months, and a readout.
     form.findChild<QLineEdit*>("Bday")->setText("1960-03-15");

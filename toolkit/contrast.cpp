@@ -13,8 +13,10 @@ double linear(double channel) {
 
 double luminance(const QColor& colour) {
     const QColor rgb = colour.toRgb();
-    return 0.2126 * linear(rgb.redF()) + 0.7152 * linear(rgb.greenF()) +
-           0.0722 * linear(rgb.blueF());
+    // Qt 6 gives the channels in single precision.
+    return 0.2126 * linear(static_cast<double>(rgb.redF())) +
+           0.7152 * linear(static_cast<double>(rgb.greenF())) +
+           0.0722 * linear(static_cast<double>(rgb.blueF()));
 }
 
 double leastContrast(const QColor& colour, std::initializer_list<QColor> grounds) {

@@ -111,16 +111,25 @@ void PainterSurface::clear() {
     m_current = QPointF(0, 0);
 }
 
+namespace {
+
+// The chart hands its coordinates over in single precision; Qt takes them in double.
+QPointF pointOf(float x, float y) {
+    return {static_cast<qreal>(x), static_cast<qreal>(y)};
+}
+
+} // namespace
+
 void PainterSurface::plot(float x, float y, Colour colour) {
-    segment(QPointF(x, y), QPointF(x, y), colour);
+    segment(pointOf(x, y), pointOf(x, y), colour);
 }
 
 void PainterSurface::lineTo(float x, float y, Colour colour) {
-    segment(m_current, QPointF(x, y), colour);
+    segment(m_current, pointOf(x, y), colour);
 }
 
 void PainterSurface::line(float x1, float y1, float x2, float y2, Colour colour) {
-    segment(QPointF(x1, y1), QPointF(x2, y2), colour);
+    segment(pointOf(x1, y1), pointOf(x2, y2), colour);
 }
 
 QPointF PainterSurface::pointToDraw(QPointF at) const {
@@ -166,8 +175,8 @@ void PainterSurface::marker(float x, float y, MarkerShape shape, Colour outline,
     flush();
     // Runs of whole logical pixels, so the shape is the same on every device and at every scale.
     const MarkerPixels pixels = markerPixels(shape);
-    const qreal left = std::floor(x) - MarkerRadius;
-    const qreal top = std::floor(y) - MarkerRadius;
+    const qreal left = std::floor(static_cast<qreal>(x)) - MarkerRadius;
+    const qreal top = std::floor(static_cast<qreal>(y)) - MarkerRadius;
     for (std::size_t row = 0; row < pixels.size(); ++row) {
         const std::string_view line = pixels[row];
         std::size_t from = 0;
