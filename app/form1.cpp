@@ -148,16 +148,15 @@ void Form1::addDateLabels(const std::array<WindowLayout::Place, DateLabelCount>&
     placeDateLabels();
 }
 
-// Each label's text stands beside its tick, in the middle of the row's pixel; before any chart,
-// beside the row a twelfth of the drawing down, as the first chart will nearly put it.
+// Each label's text stands beside its tick, in the middle of the row's pixel. Without a chart
+// the labels are empty, and where they would stand does not matter.
 void Form1::placeDateLabels() {
-    const double lastRow = std::max(0, m_graph->rowCount() - 1);
+    if (!m_chart->drawn())
+        return;
     for (std::size_t i = 0; i < m_dateLabels.size(); ++i) {
-        const double row = m_chart->drawn() ? m_chart->labels()[i].row
-                                            : std::round(static_cast<double>(i) * lastRow /
-                                                         static_cast<double>(DateLabelCount));
         DateLabel* label = m_dateLabels[i];
-        label->setRow(m_graph->y() + ChartArea::Border + row + 0.5 - label->y());
+        label->setRow(m_graph->y() + ChartArea::Border + m_chart->labels()[i].row + 0.5 -
+                      label->y());
     }
 }
 
