@@ -128,7 +128,13 @@ std::vector<std::string> physicalLines(const std::string& text) {
 }
 
 std::size_t utf8Length(unsigned char lead) {
-    return lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    if (lead < 0x80)
+        return 1;
+    if (lead < 0xE0)
+        return 2;
+    if (lead < 0xF0)
+        return 3;
+    return 4;
 }
 
 // A line is folded right when each piece holds at most 75 octets, continuations start with one

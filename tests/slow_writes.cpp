@@ -3,6 +3,7 @@
 // first. The first such write creates the file $TRIVANE_SLOW_WRITES_STARTED, which the test
 // waits for before it strikes. The program must meanwhile handle the short writes as any slow
 // disk would give them.
+#include <algorithm>
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -25,8 +26,7 @@ extern "C" ssize_t write(int descriptor, const void* data, size_t size) {
         }
         const timespec pause{0, 3'000'000};
         nanosleep(&pause, nullptr);
-        if (size > 4096)
-            size = 4096;
+        size = std::min<std::size_t>(size, 4096);
     }
     return real(descriptor, data, size);
 }

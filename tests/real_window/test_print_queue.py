@@ -13,6 +13,7 @@ would not do: it writes to the home folder of whoever printed, as its configurat
 says, and a test may not change that."""
 
 import os
+import re
 import shutil
 import subprocess
 import tempfile
@@ -220,14 +221,17 @@ class PrintQueue(unittest.TestCase):
         t.key("ctrl+p")
         wait_for_window("Print Chart")
 
-        # Tab goes round the preview's controls to its Print button, which Orca speaks.
+        # Tab goes round the preview's controls to its Print button, which Orca speaks: "Print
+        # push button." in Orca 43, "Print button." in Orca 48.
+        def spoken(phrases):
+            return any(re.search(r"\bPrint (push )?button\b", phrase) for phrase in phrases)
         heard = []
         for _ in range(6):
             t.key("Tab")
-            heard += self.log.wait_for("Print push button", timeout=4)
-            if any("Print push button" in phrase for phrase in heard):
+            heard += self.log.wait_for("button", timeout=4)
+            if spoken(heard):
                 break
-        self.assertTrue(any("Print push button" in phrase for phrase in heard), heard)
+        self.assertTrue(spoken(heard), heard)
         t.key("Return")
 
         # Qt's print dialog, with this test's queue as its default printer: Enter prints.
