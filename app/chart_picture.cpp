@@ -69,6 +69,7 @@ ChartPicture::ChartPicture(const ChartDates& dates, const DateText& dateText, QS
     const DateValue values[] = {dates.birth, dates.start, dates.end};
     for (std::size_t i = 0; i < m_captions.size(); ++i)
         m_captions[i] = texts[i] + QLatin1Char(' ') + fromUtf8(dateText.formatGeneral(values[i]));
+    m_birthText = fromUtf8(dateText.formatGeneral(dates.birth));
     m_startText = fromUtf8(dateText.formatGeneral(dates.start));
     m_endText = fromUtf8(dateText.formatGeneral(dates.end));
     for (std::size_t i = 0; i < m_cycleNames.size(); ++i)
@@ -102,7 +103,22 @@ void ChartPicture::layOut() {
     m_size = QSize(width, m_legendTop + line + Margin);
 }
 
+void ChartPicture::setPerson(const QString& name) {
+    m_person = name;
+    m_captions[0] = windowText("Date of Birth:") + QLatin1Char(' ') +
+                    (name.isEmpty() ? m_birthText
+                                    : QCoreApplication::translate(
+                                          "ChartPicture", "%1 (%2)",
+                                          "a date of birth, then the person born then")
+                                          .arg(m_birthText, name));
+    layOut();
+}
+
 QString ChartPicture::title() const {
+    if (!m_person.isEmpty())
+        return QCoreApplication::translate("ChartPicture", "Cycles of %3 from %1 to %2",
+                                           "%3 is the person the chart is drawn for")
+            .arg(m_startText, m_endText, m_person);
     return QCoreApplication::translate("ChartPicture", "Cycles from %1 to %2")
         .arg(m_startText, m_endText);
 }

@@ -35,6 +35,9 @@ public:
     ChartPicture(const ChartDates& dates, const chart::DateText& dateText, QSize chartInside,
                  const QFont& font, std::optional<chart::DateValue> today = std::nullopt);
 
+    /// Names the person the chart is drawn for, beside the date of birth and in the title.
+    void setPerson(const QString& name);
+
     /// In logical pixels.
     QSize size() const { return m_size; }
     /// Paints the whole picture; the painter is active and mapped so that one unit is one logical
@@ -62,6 +65,8 @@ private:
     QSize m_chartInside;
     QFont m_font;
     std::array<QString, 3> m_captions; ///< "Date of Birth: ...", and so on
+    QString m_birthText;
+    QString m_person;
     chart::DateLabels m_labels;
     std::array<QString, 3> m_cycleNames;
     QString m_startText;

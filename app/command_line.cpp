@@ -4,8 +4,10 @@
 #include "app/chart_picture.h"
 #include "app/date_prompts.h"
 #include "app/file_writer.h"
+#include "app/kept_people.h"
 #include "app/window_layout.h"
 #include "chart/chart_drawing.h"
+#include "toolkit/date_epoch.h"
 #include "toolkit/date_order.h"
 #include "toolkit/locale_date_text.h"
 
@@ -37,6 +39,14 @@ struct Options {
     QCommandLineOption birth{
         QStringLiteral("birth"), QCoreApplication::translate("CommandLine", "The date of birth."),
         QCoreApplication::translate("CommandLine", "DATE",
+                                    "the value of an option, in the usage text")};
+    QCommandLineOption person{
+        QStringLiteral("person"),
+        QCoreApplication::translate(
+            "CommandLine",
+            "The date of birth of a person kept from the window's chart menu, by name, in place "
+            "of --birth; the chart's pictures name the person."),
+        QCoreApplication::translate("CommandLine", "NAME",
                                     "the value of an option, in the usage text")};
     QCommandLineOption start{
         QStringLiteral("start"),
@@ -88,7 +98,7 @@ void describe(QCommandLineParser& parser, Options& options) {
         "Charts the physical, emotional and cognitive cycles counted from a date of birth. "
         "Dates are read as the window's boxes read them: in the order of your locale, or "
         "as 1960-03-15."));
-    parser.addOptions({options.birth, options.start, options.end, options.output, options.format,
+    parser.addOptions({options.birth, options.person, options.start, options.end, options.output, options.format,
                        options.size, options.scale});
 }
 
@@ -265,6 +275,22 @@ CommandLine::Request CommandLine::read(const QStringList& arguments) {
         return request;
     }
     request.birth = parser.value(options.birth);
+    request.person = parser.value(options.person);
+    if (parser.isSet(options.birth) && parser.isSet(options.person)) {
+        request.exitCode = 2;
+        request.message = optionLine(
+            QStringLiteral("--person"),
+            QCoreApplication::translate("CommandLine",
+                                        "give --birth or --person, not both."));
+        return request;
+    }
+    if (parser.isSet(options.person) && !KeptPeople::nameOf(request.person)) {
+        request.exitCode = 2;
+        request.message = optionLine(
+            QStringLiteral("--person"),
+            QCoreApplication::translate("CommandLine", "the name of a person is needed."));
+        return request;
+    }
     request.start = parser.value(options.start);
     request.end = parser.value(options.end);
     request.output = parser.value(options.output);
@@ -277,6 +303,24 @@ CommandLine::Request CommandLine::read(const QStringList& arguments) {
     }
     readValues(parser, options, request);
     return request;
+}
+
+void CommandLine::findPerson(Request& request, KeptPeople* people, const QLocale& locale) {
+    const auto person = people ? people->named(request.person) : std::nullopt;
+    if (!person) {
+        request.exitCode = 2;
+        request.message = optionLine(
+            QStringLiteral("--person"),
+            QCoreApplication::translate("CommandLine", "no person named %1 is kept.")
+                .arg(request.person.trimmed()));
+        return;
+    }
+    const LocaleDateText dates(locale);
+    request.birth = boxText(dates, person->birth);
+    // A date this locale cannot write still reads as ISO 8601.
+    if (request.birth.isEmpty())
+        request.birth = toolkit::epoch::isoText(person->birth);
+    request.person = person->name;
 }
 
 int CommandLine::writeChart(const Request& request, const QLocale& locale, QString& message) {
@@ -330,8 +374,10 @@ int CommandLine::writeChart(const Request& request, const QLocale& locale, QStri
     const ChartDates chart = *outcome.dates;
     const QSize inside =
         request.chartSize.isEmpty() ? windowLayout().chartInside() : request.chartSize;
-    const ChartPicture picture(chart, dates, inside, QGuiApplication::font(),
-                               LocaleDateText::dayOf(QDate::currentDate()));
+    ChartPicture picture(chart, dates, inside, QGuiApplication::font(),
+                         LocaleDateText::dayOf(QDate::currentDate()));
+    if (!request.person.isEmpty())
+        picture.setPerson(request.person);
     const auto failed = [&](const QString& name, const QString& error) {
         message = QCoreApplication::translate("CommandLine", "%1 could not be written: %2",
                                               "a file's name, then the reason")

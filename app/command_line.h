@@ -11,11 +11,13 @@
 
 /// What the program was asked on its command line:
 ///
-///     trivane [--birth DATE] [--start DATE] [--end DATE] [--output FILE|-] [--format FORMAT]
-///             [--size WIDTHxHEIGHT] [--scale FACTOR]
+///     trivane [--birth DATE | --person NAME] [--start DATE] [--end DATE] [--output FILE|-]
+///             [--format FORMAT] [--size WIDTHxHEIGHT] [--scale FACTOR]
 ///
 /// With --output it writes the chart to the file (or standard output for -) and opens no window;
 /// otherwise the dates given fill the window's boxes. Dates are read as the boxes read them.
+class KeptPeople;
+
 class CommandLine final {
 public:
     /// Whether the arguments ask for the window, decided before any QGuiApplication exists: every
@@ -32,6 +34,7 @@ public:
         std::optional<int> exitCode;
         QString message;
         QString birth;
+        QString person; ///< a kept person's name, whose date of birth takes the place of birth
         QString start;
         QString end;
         QString output;                    ///< empty for the window; "-" for standard output
@@ -40,6 +43,10 @@ public:
         qreal scale = 1;                   ///< a PNG's device pixel ratio
     };
     static Request read(const QStringList& arguments);
+    /// Puts the date of birth of the person --person names in `birth`, as the locale writes it,
+    /// and the name as kept in `person`; an unknown name (or no people to look in) ends the
+    /// program with status 2 and a line that names it.
+    static void findPerson(Request& request, KeptPeople* people, const QLocale& locale);
     /// How to call the program, as --help gives it.
     static QString usage();
     /// The one line said when the window is asked for where there is no display.

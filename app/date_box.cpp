@@ -160,10 +160,16 @@ void DateBox::setProblem(const QString& reason) {
     if (reason == m_problem)
         return;
     m_problem = reason;
-    setToolTip(reason);
+    setToolTip(reason.isEmpty() ? m_note : reason);
     setTextMargins(0, 0, reason.isEmpty() ? 0 : qCeil(signPlace().width()) + 6, 0);
     update();
     emit problemChanged(m_problem);
+}
+
+void DateBox::setNote(const QString& note) {
+    m_note = note;
+    if (m_problem.isEmpty())
+        setToolTip(note);
 }
 
 // The frame stands between the window and the box's ground, the sign on the ground.

@@ -18,6 +18,9 @@ public:
     /// text takes it away too.
     void setProblem(const QString& reason);
     QString problem() const { return m_problem; }
+    /// What the text stands for, such as whose date of birth it is, said as the reason is (its
+    /// tooltip and accessible description) while the box has no reason; empty for nothing.
+    void setNote(const QString& note);
 
     /// Lets go of QLineEdit's own undo history, keeping the text, the selection and the caret.
     /// QLineEdit keeps every keystroke with no bound and offers no way to limit it; the box's own
@@ -64,6 +67,7 @@ private:
 
     bool m_selectOnPress = false;
     QString m_problem;
+    QString m_note;
     UndoHistory<Snapshot> m_history;
     Snapshot m_shown; ///< the text and selection as they stood before the edit under way
     Run m_run = Run::None;

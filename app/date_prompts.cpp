@@ -6,6 +6,8 @@
 #include <QCoreApplication>
 #include <QDate>
 
+#include <cmath>
+
 using chart::BoxProblem;
 using toolkit::DateOrder;
 
@@ -67,4 +69,12 @@ QString problemText(BoxProblem problem, const DateOrder& order, const QString& o
 
 QString dateAsRead(const chart::DateText& dates, const std::optional<chart::DateValue>& date) {
     return date ? QString::fromStdString(dates.formatGeneral(*date)) : QString();
+}
+
+QString boxText(const chart::DateText& dates, chart::DateValue date) {
+    const std::string text = dates.formatGeneral(date);
+    const auto back = dates.parseDate(text);
+    if (!back || std::abs(*back - date) > 0.5 / chart::SecondsPerDay)
+        return {};
+    return QString::fromStdString(text);
 }

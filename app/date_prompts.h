@@ -26,3 +26,8 @@ QString problemText(chart::BoxProblem problem, const toolkit::DateOrder& order,
 /// A box's date as the reasons about it name it: the date it was read as, written back, so that
 /// "3/15/29" shows as the 2029 it was taken for; empty when it read as no date.
 QString dateAsRead(const chart::DateText& dates, const std::optional<chart::DateValue>& date);
+
+/// The text a box is filled with for a date kept on the disk: as the locale writes it (its short
+/// date, and the time of day when there is one), and only when that reads back as the same
+/// moment; empty otherwise, since a date the locale cannot write is no date to start from.
+QString boxText(const chart::DateText& dates, chart::DateValue date);

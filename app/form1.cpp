@@ -7,7 +7,9 @@
 #include "app/date_label.h"
 #include "app/date_prompts.h"
 #include "app/focus_style.h"
+#include "app/kept_people.h"
 #include "app/legend_label.h"
+#include "app/person_chooser.h"
 #include "app/remembered_dates.h"
 #include "app/status_line.h"
 #include "app/window_layout.h"
@@ -245,7 +247,7 @@ void Form1::rememberDatesIn(std::unique_ptr<RememberedDates> memory) {
 }
 
 // The boxes show the remembered dates as this locale writes them, and only where each reads back
-// as it was: a date the locale cannot write is no date to start from.
+// as it was.
 void Form1::showRemembered() {
     const auto dates = m_memory ? m_memory->load() : std::nullopt;
     if (!dates)
@@ -254,11 +256,9 @@ void Form1::showRemembered() {
         {m_bday, dates->birth}, {m_sday, dates->start}, {m_eday, dates->end}};
     QStringList texts;
     for (const auto& [box, value] : boxes) {
-        const std::string text = m_dates.formatGeneral(value);
-        const auto back = m_dates.parseDate(text);
-        if (!back || std::abs(*back - value) > 0.5 / 86400)
+        texts.append(boxText(m_dates, value));
+        if (texts.constLast().isEmpty())
             return;
-        texts.append(fromUtf8(text));
     }
     for (std::size_t i = 0; i < std::size(boxes); ++i)
         boxes[i].first->setText(texts[static_cast<qsizetype>(i)]);
@@ -281,6 +281,19 @@ void Form1::rememberChart() {
     m_keepingFailed = error.has_value();
 }
 
+void Form1::keepPeopleIn(std::unique_ptr<KeptPeople> people) {
+    delete m_people;
+    m_people = new PersonChooser(std::move(people), *m_bday, *m_graph, m_dates, *this);
+    m_people->setChart(m_chart);
+    connect(m_people, &PersonChooser::peopleChanged, this, &Form1::describeChart);
+    connect(m_people, &PersonChooser::report, this, [this](const QString& text) {
+        m_where->setText(text);
+        m_reasonShown = false;
+        m_announcer->announce(text);
+    });
+    describeChart();
+}
+
 void Form1::forgetDates() {
     if (m_memory)
         m_memory->forget();
@@ -294,8 +307,7 @@ void Form1::forgetDates() {
         drawing.clear();
     }
     m_chart = std::make_shared<const ChartModel>();
-    m_graph->setChart(m_chart);
-    m_listening->chartChanged(m_chart);
+    chartChanged();
     for (QLabel* label : m_dateLabels)
         label->clear();
     m_where->clear();
@@ -303,6 +315,14 @@ void Form1::forgetDates() {
     updateActions();
     m_bday->setFocus(Qt::OtherFocusReason);
     m_bday->selectAll();
+}
+
+// Whatever reads the chart on the area hears of a new one.
+void Form1::chartChanged() {
+    m_graph->setChart(m_chart);
+    m_listening->chartChanged(m_chart);
+    if (m_people)
+        m_people->setChart(m_chart);
 }
 
 // Copy, Save As and Print need a chart; Forget needs dates in the boxes or on the disk.
@@ -402,8 +422,7 @@ void Form1::Calculate_Click() {
         outcome = drawChartFromBoxes(boxes, drawing, m_dates, labels, chart);
     }
     m_chart = std::make_shared<const ChartModel>(chart);
-    m_graph->setChart(m_chart);
-    m_listening->chartChanged(m_chart);
+    chartChanged();
     refreshToday();
     updateActions();
     // A reading of the chart before would no longer belong to the one on the area.
@@ -470,6 +489,8 @@ void Form1::describeChart() {
     description += QLatin1Char(' ') +
                    tr("Up and Down read the next row, Page Up and Page Down the next date label, "
                       "Home and End the first and last row; Enter calculates again.");
+    if (const auto person = m_people ? m_people->chartPerson(false) : std::nullopt)
+        description += QLatin1Char(' ') + tr("Drawn for %1.").arg(*person);
     if (m_chart->drawn()) {
         description += QLatin1Char(' ') +
                        tr("Drawn from %1 to %2.")

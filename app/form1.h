@@ -28,6 +28,8 @@ class Announcer;
 class ChartListening;
 class DateBox;
 class DateLabel;
+class KeptPeople;
+class PersonChooser;
 class QLabel;
 class QPushButton;
 class QTimer;
@@ -53,6 +55,9 @@ public:
     /// From now on the dates of every chart drawn are kept in `memory` as it is drawn; the chart
     /// it already holds, if any and if its dates read, fills the boxes and is drawn.
     void rememberDatesIn(std::unique_ptr<RememberedDates> memory);
+    /// From now on the people in `people` can be kept, chosen in the birth box and forgotten, and
+    /// the chart and its pictures name the person they are drawn for.
+    void keepPeopleIn(std::unique_ptr<KeptPeople> people);
     void setClock(Clock clock);
 
     const chart::ChartState& chartState() const { return m_chart->state(); }
@@ -115,6 +120,7 @@ private:
     void showRemembered();
     void rememberChart();
     void updateActions();
+    void chartChanged();
 
     toolkit::LocaleDateText m_dates;
     // The status line's words in the window's language; m_statusWords looks into the strings.
@@ -139,6 +145,7 @@ private:
     bool m_reasonShown = false; ///< the status line shows a box's reason, not a readout
 
     std::unique_ptr<RememberedDates> m_memory;
+    PersonChooser* m_people = nullptr;
     bool m_keepingFailed = false; ///< the last chart's dates could not be kept, and it was said
     Clock m_clock;
     QDate m_today;

@@ -6,6 +6,7 @@
 #include "app/chart_table.h"
 #include "app/date_box.h"
 #include "app/export_module.h"
+#include "app/person_chooser.h"
 #include "toolkit/locale_date_text.h"
 
 #include <QBuffer>
@@ -41,9 +42,12 @@ std::optional<ChartPicture> Form1::picture() const {
         return std::nullopt;
     // The window's font before it was fitted to the window's fixed layout: the picture lays
     // itself out around its texts.
-    return std::make_optional<ChartPicture>(m_chart->dates(), m_dates, chartInsideSize(),
-                                            QGuiApplication::font(),
-                                            LocaleDateText::dayOf(m_today));
+    auto picture = std::make_optional<ChartPicture>(m_chart->dates(), m_dates, chartInsideSize(),
+                                                    QGuiApplication::font(),
+                                                    LocaleDateText::dayOf(m_today));
+    if (const auto person = m_people ? m_people->chartPerson(true) : std::nullopt)
+        picture->setPerson(*person);
+    return picture;
 }
 
 void Form1::showDates(const QString& birth, const QString& start, const QString& end) {

@@ -1,6 +1,7 @@
 #include "app/application.h"
 #include "app/command_line.h"
 #include "app/form1.h"
+#include "app/kept_people.h"
 #include "app/remembered_dates.h"
 #include "app/translations.h"
 
@@ -88,7 +89,13 @@ int main(int argc, char* argv[]) {
         return 2;
     }
 
-    const CommandLine::Request request = CommandLine::read(QApplication::arguments());
+    CommandLine::Request request = CommandLine::read(QApplication::arguments());
+    // The people are read here only when one is named: the window reads them when first needed.
+    std::unique_ptr<KeptPeople> people;
+    if (!request.exitCode && !request.person.isEmpty()) {
+        people = KeptPeople::inUserConfiguration();
+        CommandLine::findPerson(request, people.get(), QLocale::system());
+    }
     if (request.exitCode) {
         print(*request.exitCode == 0 ? stdout : stderr, request.message);
         return *request.exitCode;
@@ -107,6 +114,10 @@ int main(int argc, char* argv[]) {
     }
     Form1 form(QLocale::system());
     form.rememberDatesIn(RememberedDates::inUserConfiguration());
+    if (!people)
+        people = KeptPeople::inUserConfiguration();
+    if (people)
+        form.keepPeopleIn(std::move(people));
     form.show();
     form.showDates(request.birth, request.start, request.end);
     return QApplication::exec();

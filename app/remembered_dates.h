@@ -1,23 +1,21 @@
 #pragma once
 
+#include "app/settings_file.h"
 #include "chart/date_value.h"
 
 #include <QString>
 
-#include <functional>
 #include <memory>
 #include <optional>
-
-class QSettings;
 
 /// The three dates of the last chart drawn, kept in a settings file so that the next start can
 /// draw the same chart. Only the window keeps dates: whatever builds the window without one (the
 /// tests, a chart written straight to a file) reads and writes no settings at all.
 ///
-/// The file is read as one anybody could have written. Only a small regular file is opened (a
-/// pipe put in its place would never end, a device never stop), and only three ISO 8601 dates in
-/// order are taken from it; anything else counts as no dates. ISO 8601 rather than the locale's
-/// form, so that a change of locale reads them all the same.
+/// The file (a SettingsFile, which the kept people share) is read as one anybody could have
+/// written: only three ISO 8601 dates in order are taken from it; anything else counts as no
+/// dates. ISO 8601 rather than the locale's form, so that a change of locale reads them all the
+/// same.
 class RememberedDates {
 public:
     struct Dates {
@@ -26,9 +24,6 @@ public:
         chart::DateValue end = 0;
         bool operator==(const Dates&) const = default;
     };
-
-    /// A file larger than this is no file of ours: a few dates take a hundred bytes.
-    static constexpr qint64 MaxFileSize = qint64{64} * 1024;
 
     explicit RememberedDates(QString fileName);
     RememberedDates(const RememberedDates&) = delete;
@@ -39,7 +34,7 @@ public:
     /// $XDG_CONFIG_HOME, or ~/.config), or nothing when the system names no such folder.
     static std::unique_ptr<RememberedDates> inUserConfiguration();
 
-    const QString& fileName() const { return m_fileName; }
+    const QString& fileName() const { return m_file.fileName(); }
 
     /// The dates the file holds, or nothing when it holds none to trust.
     std::optional<Dates> load();
@@ -59,13 +54,6 @@ public:
     static std::optional<chart::DateValue> fromIso(const QString& text);
 
 private:
-    /// The settings in the file, or null when the file is there but is no settings file to
-    /// trust.
-    std::unique_ptr<QSettings> open() const;
-    /// Makes a change to the settings and writes the whole file anew; the reason it could not be
-    /// written, or nothing.
-    std::optional<QString> rewrite(const std::function<void(QSettings&)>& change) const;
-
-    QString m_fileName;
+    SettingsFile m_file;
     std::optional<Dates> m_onDisk; ///< the dates last read or written, while the file holds them
 };

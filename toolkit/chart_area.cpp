@@ -178,6 +178,12 @@ void ChartArea::setForgetEnabled(bool enabled) {
     m_forget->setEnabled(enabled);
 }
 
+void ChartArea::addMenuActions(const QList<QAction*>& actions) {
+    m_windowActions += actions;
+    if (m_menu)
+        m_menu->addActions(actions);
+}
+
 void ChartArea::setTodayRow(std::optional<int> row) {
     if (row == m_todayRow)
         return;
@@ -196,7 +202,12 @@ void ChartArea::openMenu(std::optional<QPoint> globalPlace) {
         m_menu->addActions({m_copy, m_save, m_print});
         m_menu->addSeparator();
         m_menu->addAction(m_forget);
+        if (!m_windowActions.isEmpty()) {
+            m_menu->addSeparator();
+            m_menu->addActions(m_windowActions);
+        }
     }
+    emit menuOpening();
     m_menu->popup(*globalPlace);
 }
 

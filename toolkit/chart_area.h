@@ -98,6 +98,8 @@ public:
     /// Copy, Save As and Print need a chart; Forget These Dates needs dates to forget.
     void setChartActionsEnabled(bool enabled);
     void setForgetEnabled(bool enabled);
+    /// Actions of the window's own, at the end of the context menu, after a separator.
+    void addMenuActions(const QList<QAction*>& actions);
 
     /// The row that stands for today, marked over the drawing and reached by T; nothing while
     /// the chart does not reach today.
@@ -113,6 +115,8 @@ signals:
     void saveRequested();
     void printRequested();
     void forgetRequested();
+    /// The context menu is about to open: the time to bring its own actions up to date.
+    void menuOpening();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -140,6 +144,7 @@ private:
     QAction* m_save = nullptr;
     QAction* m_print = nullptr;
     QAction* m_forget = nullptr;
+    QList<QAction*> m_windowActions;
     QMenu* m_menu = nullptr; ///< made when first opened: nothing of it is needed at start
 };
 

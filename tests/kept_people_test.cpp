@@ -1,0 +1,544 @@
+#include "app/date_box.h"
+#include "app/form1.h"
+#include "app/kept_people.h"
+#include "app/person_chooser.h"
+#include "app/remembered_dates.h"
+#include "toolkit/chart_area.h"
+#include "toolkit/locale_date_text.h"
+
+#include <QAbstractItemView>
+#include <QAction>
+#include <QApplication>
+#include <QCompleter>
+#include <QDir>
+#include <QFile>
+#include <QInputDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+using chart::DateValue;
+using toolkit::ChartArea;
+using toolkit::LocaleDateText;
+
+namespace {
+
+DateValue day(int year, int month, int dayOfMonth) {
+    return LocaleDateText::dayOf(QDate(year, month, dayOfMonth));
+}
+
+QStringList namesOf(const std::vector<KeptPeople::Person>& people) {
+    QStringList names;
+    for (const auto& person : people)
+        names << person.name;
+    return names;
+}
+
+bool writeFile(const QString& path, const QByteArray& bytes) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+const QByteArray LastChart = "[LastChart]\nbirth=1960-03-15\nstart=1998-01-01\nend=1998-03-31\n";
+
+// A file of people as the program writes it, numbered from 1: "Person 1" born 1 January 1950,
+// "Person 2" a day later, and so on.
+QByteArray peopleFile(int count) {
+    QByteArray text = LastChart + "[People]\n";
+    for (int i = 1; i <= count; ++i)
+        text += QByteArray::number(i) + "\\name=Person " + QByteArray::number(i) + "\n" +
+                QByteArray::number(i) + "\\birth=" +
+                QDate(1950, 1, 1).addDays(i - 1).toString(Qt::ISODate).toLatin1() + "\n";
+    return text + "size=" + QByteArray::number(count) + "\n";
+}
+
+// Answers the dialogs the window opens, one after another, as a person would: a name for the
+// question of the name, Yes or No for a question box.
+class DialogAnswers : public QObject {
+public:
+    explicit DialogAnswers(QStringList answers)
+        : m_answers(std::move(answers)) {
+        connect(&m_timer, &QTimer::timeout, this, [this] { answer(); });
+        m_timer.start(5);
+    }
+    bool allGiven() const { return m_answers.isEmpty(); }
+    QStringList questions;
+
+private:
+    void answer() {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || m_answers.isEmpty())
+            return;
+        const QString given = m_answers.takeFirst();
+        if (auto* ask = qobject_cast<QInputDialog*>(modal)) {
+            questions << ask->labelText();
+            ask->setTextValue(given);
+            ask->accept();
+        } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            questions << box->text();
+            box->button(given == QLatin1String("Yes") ? QMessageBox::Yes : QMessageBox::No)
+                ->click();
+        }
+    }
+
+    QStringList m_answers;
+    QTimer m_timer;
+};
+
+} // namespace
+
+// People kept by name with their dates of birth, beside the remembered dates in the settings
+// file: read with suspicion, kept, chosen in the birth box, updated and forgotten.
+class KeptPeopleTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void namesAreCheckedAndTrimmed_data();
+    void namesAreCheckedAndTrimmed();
+    void damagedEntriesAreSkipped_data();
+    void damagedEntriesAreSkipped();
+    void keepingAndForgettingLeaveTheDatesAndTheOthers();
+    void fiveHundredAreKeptAndOneMoreRefused();
+    void peopleAreNotReadAtStart();
+    void keptFromTheMenuAndNamedByTheChart();
+    void aNameAlreadyKeptIsReplacedOnlyWhenAllowed();
+    void aRefusedNameKeepsNothing_data();
+    void aRefusedNameKeepsNothing();
+    void theWindowSaysWhyTheFiveHundredAndFirstIsRefused();
+    void typingOffersThePeopleWhoseNamesHoldIt();
+    void downOffersEveryone_data();
+    void downOffersEveryone();
+    void eachForgetForgetsWhatItSays();
+
+private:
+    QString settingsFile() const {
+        return m_config->path() + QStringLiteral("/trivane/trivane.conf");
+    }
+
+    // The window as the program makes it, with `people` kept where it points.
+    std::unique_ptr<Form1> start(KeptPeople** people = nullptr) {
+        auto form = std::make_unique<Form1>(QLocale("en_US"));
+        form->rememberDatesIn(RememberedDates::inUserConfiguration());
+        auto kept = KeptPeople::inUserConfiguration();
+        if (people)
+            *people = kept.get();
+        form->keepPeopleIn(std::move(kept));
+        form->show();
+        if (!QTest::qWaitForWindowExposed(form.get()))
+            qWarning("window not shown");
+        return form;
+    }
+
+    static void draw(Form1& form, const QString& birth) {
+        form.findChild<QLineEdit*>(QStringLiteral("Bday"))->setText(birth);
+        form.findChild<QLineEdit*>(QStringLiteral("Sday"))->setText(QStringLiteral("1/1/1998"));
+        form.findChild<QLineEdit*>(QStringLiteral("Eday"))->setText(QStringLiteral("3/31/1998"));
+        form.findChild<QPushButton*>(QStringLiteral("Calculate"))->click();
+    }
+
+    static QAction* action(Form1& form, const char* name) {
+        return form.findChild<QAction*>(QLatin1String(name));
+    }
+
+    // Chosen from the chart's menu as it opens, answering the dialogs the entry opens.
+    static QStringList choose(Form1& form, const char* name, const QStringList& answers = {}) {
+        emit form.findChild<ChartArea*>(QStringLiteral("Graph"))->menuOpening();
+        DialogAnswers dialogs(answers);
+        action(form, name)->trigger();
+        if (!dialogs.allGiven())
+            qWarning("not every dialog was answered");
+        return dialogs.questions;
+    }
+
+    static QString status(Form1& form) {
+        return form.findChild<QLabel*>(QStringLiteral("Where"))->text();
+    }
+
+    static QString description(Form1& form) {
+        return form.findChild<ChartArea*>(QStringLiteral("Graph"))->accessibleDescription();
+    }
+
+    static KeptPeople fromDisk() {
+        return KeptPeople(SettingsFile::inUserConfiguration());
+    }
+
+    std::unique_ptr<QTemporaryDir> m_config;
+};
+
+void KeptPeopleTest::init() {
+    m_config = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_config->isValid());
+    qputenv("XDG_CONFIG_HOME", m_config->path().toLocal8Bit());
+}
+
+void KeptPeopleTest::cleanup() {
+    m_config.reset();
+}
+
+void KeptPeopleTest::namesAreCheckedAndTrimmed_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("kept");
+    QTest::newRow("a name") << "Ann" << "Ann";
+    QTest::newRow("spaces around") << "  Ann Lee \t" << "Ann Lee";
+    QTest::newRow("100 characters") << QString(100, u'é') << QString(100, u'é');
+    QTest::newRow("100 once trimmed") << " " + QString(100, u'x') + " " << QString(100, u'x');
+    QTest::newRow("101 characters") << QString(101, u'x') << "";
+    QTest::newRow("empty") << "" << "";
+    QTest::newRow("spaces only") << "   " << "";
+    QTest::newRow("a line break inside") << "Ann\nLee" << "";
+    QTest::newRow("a control character") << QStringLiteral("Ann\u0007") << "";
+    QTest::newRow("a replacement character") << QStringLiteral("Ann\uFFFD") << "";
+    QTest::newRow("not Latin") << QStringLiteral("山田 花子") << QStringLiteral("山田 花子");
+}
+
+void KeptPeopleTest::namesAreCheckedAndTrimmed() {
+    QFETCH(QString, typed);
+    QFETCH(QString, kept);
+    QCOMPARE(KeptPeople::nameOf(typed).value_or(QString()), kept);
+}
+
+void KeptPeopleTest::damagedEntriesAreSkipped_data() {
+    QTest::addColumn<QByteArray>("entry");
+    QTest::addColumn<QStringList>("read");
+    // Ann comes before the entry and Zoe after it, numbered 1 and 9.
+    const QStringList neighbours{"Ann", "Zoe"};
+    QTest::newRow("no date") << QByteArray("2\\name=Bob\n") << neighbours;
+    QTest::newRow("no name") << QByteArray("2\\birth=1970-01-01\n") << neighbours;
+    QTest::newRow("an unreadable date")
+        << QByteArray("2\\name=Bob\n2\\birth=15 March 1970\n") << neighbours;
+    QTest::newRow("no such day") << QByteArray("2\\name=Bob\n2\\birth=1970-02-30\n") << neighbours;
+    QTest::newRow("a year before the boxes read")
+        << QByteArray("2\\name=Bob\n2\\birth=0099-12-31\n") << neighbours;
+    QTest::newRow("a five-digit year")
+        << QByteArray("2\\name=Bob\n2\\birth=10000-01-01\n") << neighbours;
+    QTest::newRow("a time in a form never written")
+        << QByteArray("2\\name=Bob\n2\\birth=1970-01-01T10:30\n") << neighbours;
+    QTest::newRow("a time of no day") << QByteArray("2\\name=Bob\n2\\birth=1970-01-01T25:00:00\n")
+                                      << neighbours;
+    QTest::newRow("an empty name") << QByteArray("2\\name=\n2\\birth=1970-01-01\n") << neighbours;
+    QTest::newRow("a name of spaces")
+        << QByteArray("2\\name=\"   \"\n2\\birth=1970-01-01\n") << neighbours;
+    QTest::newRow("a name over 100 characters")
+        << "2\\name=" + QByteArray(101, 'B') + "\n2\\birth=1970-01-01\n" << neighbours;
+    QTest::newRow("a control character in the name")
+        << QByteArray("2\\name=Bo\\tb\n2\\birth=1970-01-01\n") << neighbours;
+    QTest::newRow("a name kept twice, in another case")
+        << QByteArray("2\\name=ANN\n2\\birth=1971-01-01\n") << neighbours;
+    QTest::newRow("a list for a name")
+        << QByteArray("2\\name=Bob, Rob\n2\\birth=1970-01-01\n") << neighbours;
+    QTest::newRow("binary junk for a date")
+        << QByteArray("2\\name=Bob\n2\\birth=@ByteArray(\\0\\x1\\xff\\xfe)\n") << neighbours;
+    QTest::newRow("a serialised object for a name")
+        << QByteArray("2\\name=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\0\\x7b)\n2\\birth=1970-01-01\n")
+        << neighbours;
+    QTest::newRow("a group where the name is")
+        << QByteArray("2\\name\\first=Bob\n2\\birth=1970-01-01\n") << neighbours;
+    QTest::newRow("numbered 0 and below")
+        << QByteArray("0\\name=Bob\n0\\birth=1970-01-01\n-3\\name=Rob\n-3\\birth=1970-01-01\n")
+        << neighbours;
+    // The count is never trusted: the entries themselves are.
+    QTest::newRow("a huge count")
+        << QByteArray("2\\name=Bob\n2\\birth=1970-01-01\nsize=2147483647\n")
+        << QStringList{"Ann", "Bob", "Zoe"};
+    QTest::newRow("a negative count")
+        << QByteArray("2\\name=Bob\n2\\birth=1970-01-01\nsize=-5\n")
+        << QStringList{"Ann", "Bob", "Zoe"};
+    QTest::newRow("a good entry") << QByteArray("2\\name=Bob\n2\\birth=1970-01-01T13:45:00\n")
+                                  << QStringList{"Ann", "Bob", "Zoe"};
+}
+
+// Each kind of damage costs the entry it is in and nothing else: not its neighbours, and not the
+// dates of the last chart in the same file.
+void KeptPeopleTest::damagedEntriesAreSkipped() {
+    QFETCH(QByteArray, entry);
+    QFETCH(QStringList, read);
+    const QByteArray file = LastChart + "[People]\n1\\name=Ann\n1\\birth=1960-03-15\n" + entry +
+                            "9\\name=Zoe\n9\\birth=1990-12-31\n";
+    QVERIFY(writeFile(settingsFile(), file));
+    KeptPeople people = fromDisk();
+    QCOMPARE(namesOf(people.people()), read);
+    QCOMPARE(people.named("ann")->birth, day(1960, 3, 15));
+    QCOMPARE(people.named("Zoe")->birth, day(1990, 12, 31));
+    QVERIFY(RememberedDates(settingsFile()).load().has_value());
+
+    // Cut off in the middle of the last entry, as a file written by a crashed program might be.
+    QVERIFY(writeFile(settingsFile(), file + "10\\name=Tim\n10\\bir"));
+    QCOMPARE(namesOf(fromDisk().people()), read);
+}
+
+void KeptPeopleTest::keepingAndForgettingLeaveTheDatesAndTheOthers() {
+    RememberedDates dates(settingsFile());
+    const RememberedDates::Dates chart{day(1960, 3, 15), day(1998, 1, 1), day(1998, 3, 31)};
+    QCOMPARE(dates.save(chart), std::nullopt);
+
+    KeptPeople people(settingsFile());
+    QCOMPARE(people.keep({"Ann", day(1960, 3, 15)}), std::nullopt);
+    QCOMPARE(people.keep({"Bob", day(1970, 1, 1) + 0.5}), std::nullopt);
+    QCOMPARE(dates.load(), chart);
+
+    // Replaced by name in any case, under the name as given last.
+    QCOMPARE(people.keep({"ANN", day(1961, 4, 16)}), std::nullopt);
+    KeptPeople again = fromDisk();
+    QCOMPARE(namesOf(again.people()), (QStringList{"ANN", "Bob"}));
+    QCOMPARE(again.bornAt(day(1961, 4, 16))->name, "ANN");
+    QCOMPARE(again.bornAt(day(1970, 1, 1) + 0.5)->name, "Bob");
+    QVERIFY(!again.bornAt(day(1970, 1, 1)));
+
+    // The dates change and go without the people.
+    const RememberedDates::Dates other{day(1970, 1, 1), day(2000, 1, 1), day(2000, 2, 1)};
+    QCOMPARE(dates.save(other), std::nullopt);
+    dates.forget();
+    QCOMPARE(namesOf(fromDisk().people()), (QStringList{"ANN", "Bob"}));
+
+    QCOMPARE(dates.save(chart), std::nullopt);
+    QCOMPARE(people.forget("bob"), std::nullopt);
+    QCOMPARE(namesOf(fromDisk().people()), QStringList{"ANN"});
+    QCOMPARE(people.forget("Ann"), std::nullopt);
+    QVERIFY(fromDisk().people().empty());
+    QCOMPARE(dates.load(), chart);
+    QSettings left(settingsFile(), QSettings::IniFormat);
+    QVERIFY(left.childGroups() == QStringList{"LastChart"});
+
+    // The last of everything gone, the file goes too.
+    QCOMPARE(people.keep({"Cy", day(1980, 5, 5)}), std::nullopt);
+    dates.forget();
+    QCOMPARE(people.forget("Cy"), std::nullopt);
+    QVERIFY(!QFile::exists(settingsFile()));
+}
+
+void KeptPeopleTest::fiveHundredAreKeptAndOneMoreRefused() {
+    QVERIFY(writeFile(settingsFile(), peopleFile(KeptPeople::MaxPeople - 1)));
+    KeptPeople people(settingsFile());
+    QCOMPARE(people.keep({"Number 500", day(2001, 1, 1)}), std::nullopt);
+    QCOMPARE(int(fromDisk().people().size()), KeptPeople::MaxPeople);
+
+    const auto refused = people.keep({"Number 501", day(2001, 1, 2)});
+    QCOMPARE(refused.value_or(QString()),
+             "500 people are kept, as many as can be; forget one to keep another.");
+    KeptPeople read = fromDisk();
+    QCOMPARE(int(read.people().size()), KeptPeople::MaxPeople);
+    QVERIFY(!read.named("Number 501"));
+    // A full list still takes a new date for someone on it.
+    QCOMPARE(people.keep({"Person 7", day(2001, 1, 3)}), std::nullopt);
+    QCOMPARE(fromDisk().named("person 7")->birth, day(2001, 1, 3));
+
+    // A file holding more, from elsewhere, yields the first 500 good ones.
+    QVERIFY(writeFile(settingsFile(), peopleFile(KeptPeople::MaxPeople + 20)));
+    KeptPeople more = fromDisk();
+    QCOMPARE(int(more.people().size()), KeptPeople::MaxPeople);
+    QCOMPARE(more.people().back().name, "Person 500");
+}
+
+void KeptPeopleTest::peopleAreNotReadAtStart() {
+    QVERIFY(writeFile(settingsFile(), peopleFile(3)));
+    KeptPeople* people = nullptr;
+    auto form = start(&people);
+    // The remembered chart is drawn, for someone nobody has asked about yet.
+    QVERIFY(form->chartState().Drawn);
+    QVERIFY(!people->read());
+    QVERIFY(!description(*form).contains("Drawn for"));
+
+    // The chart taking the focus reads them, and its description then names nobody: the
+    // remembered birth is no kept person's.
+    form->findChild<ChartArea*>(QStringLiteral("Graph"))->setFocus();
+    QVERIFY(people->read());
+    QVERIFY(!description(*form).contains("Drawn for"));
+}
+
+void KeptPeopleTest::keptFromTheMenuAndNamedByTheChart() {
+    auto form = start();
+    QVERIFY(!action(*form, "keepPerson")->isEnabled());
+    QVERIFY(!action(*form, "forgetPerson")->isEnabled());
+    draw(*form, "3/15/1960");
+    QVERIFY(action(*form, "keepPerson")->isEnabled());
+    QVERIFY(!action(*form, "forgetPerson")->isEnabled());
+
+    QCOMPARE(choose(*form, "keepPerson", {"  Ann Lee  "}),
+             QStringList{"The name of the person born on 3/15/1960:"});
+    QCOMPARE(status(*form), "Ann Lee is kept, born on 3/15/1960.");
+    QVERIFY(action(*form, "forgetPerson")->isEnabled());
+    QVERIFY(description(*form).contains("Drawn for Ann Lee."));
+    QCOMPARE(fromDisk().named("Ann Lee")->birth, day(1960, 3, 15));
+
+    // Every picture names her, beside the date of birth and in its title.
+    const auto picture = form->picture();
+    QVERIFY(picture.has_value());
+    QCOMPARE(picture->title(), "Cycles of Ann Lee from 1/1/1998 to 3/31/1998");
+
+    // Another chart for someone else names nobody.
+    draw(*form, "3/16/1960");
+    QVERIFY(!description(*form).contains("Drawn for"));
+    QCOMPARE(form->picture()->title(), "Cycles from 1/1/1998 to 3/31/1998");
+    QVERIFY(!action(*form, "forgetPerson")->isEnabled());
+
+    // Kept again, the dialog proposes nothing; for her chart it proposes her name.
+    draw(*form, "3/15/1960");
+    QTimer::singleShot(20, [] {
+        auto* ask = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+        QVERIFY(ask);
+        QCOMPARE(ask->textValue(), "Ann Lee");
+        ask->reject();
+    });
+    action(*form, "keepPerson")->trigger();
+    QCOMPARE(namesOf(fromDisk().people()), QStringList{"Ann Lee"});
+}
+
+void KeptPeopleTest::aNameAlreadyKeptIsReplacedOnlyWhenAllowed() {
+    auto form = start();
+    draw(*form, "3/15/1960");
+    choose(*form, "keepPerson", {"Ann"});
+    draw(*form, "4/1/1970");
+
+    QCOMPARE(choose(*form, "keepPerson", {"ann", "No"}),
+             (QStringList{"The name of the person born on 4/1/1970:",
+                          "Ann is kept with the date of birth 3/15/1960. Replace it with "
+                          "4/1/1970?"}));
+    QCOMPARE(fromDisk().named("Ann")->birth, day(1960, 3, 15));
+    QVERIFY(!description(*form).contains("Drawn for"));
+
+    choose(*form, "keepPerson", {"ann", "Yes"});
+    QCOMPARE(namesOf(fromDisk().people()), QStringList{"ann"});
+    QCOMPARE(fromDisk().named("Ann")->birth, day(1970, 4, 1));
+    QVERIFY(description(*form).contains("Drawn for ann."));
+
+    // The same person and date again asks nothing more.
+    QCOMPARE(choose(*form, "keepPerson", {"Ann"}).size(), 1);
+    QCOMPARE(status(*form), "ann is kept already, born on 4/1/1970.");
+}
+
+void KeptPeopleTest::aRefusedNameKeepsNothing_data() {
+    QTest::addColumn<QString>("name");
+    QTest::newRow("empty") << "";
+    QTest::newRow("spaces") << "    ";
+    QTest::newRow("101 characters") << QString(101, u'a');
+}
+
+void KeptPeopleTest::aRefusedNameKeepsNothing() {
+    QFETCH(QString, name);
+    auto form = start();
+    draw(*form, "3/15/1960");
+    choose(*form, "keepPerson", {name});
+    QCOMPARE(status(*form),
+             "A name of 1 to 100 characters, with no line breaks, is needed to keep a person.");
+    QVERIFY(fromDisk().people().empty());
+    QVERIFY(RememberedDates(settingsFile()).load().has_value());
+}
+
+void KeptPeopleTest::theWindowSaysWhyTheFiveHundredAndFirstIsRefused() {
+    QVERIFY(writeFile(settingsFile(), peopleFile(KeptPeople::MaxPeople)));
+    auto form = start();
+    draw(*form, "3/15/1960");
+    choose(*form, "keepPerson", {"One Too Many"});
+    QCOMPARE(status(*form), "500 people are kept, as many as can be; forget one to keep another.");
+    QVERIFY(!fromDisk().named("One Too Many"));
+    QCOMPARE(int(fromDisk().people().size()), KeptPeople::MaxPeople);
+}
+
+// The list offers the people whose names hold what is typed, in any case; choosing one puts the
+// date of birth in the box, and the box names whose it is until its text changes.
+void KeptPeopleTest::typingOffersThePeopleWhoseNamesHoldIt() {
+    KeptPeople(settingsFile()).keep({"Ann Lee", day(1960, 3, 15)});
+    KeptPeople(settingsFile()).keep({"Bob", day(1970, 4, 1)});
+    KeptPeople(settingsFile()).keep({"Lena", day(1980, 12, 24)});
+    auto form = start();
+    auto* birth = form->findChild<DateBox*>(QStringLiteral("Bday"));
+    birth->setFocus();
+    birth->selectAll();
+    QTest::keyClicks(birth, "LE");
+    auto* completer = birth->completer();
+    QVERIFY(completer);
+    QAbstractItemView* list = completer->popup();
+    QTRY_VERIFY(list->isVisible());
+    QCOMPARE(list->accessibleName(), "People kept");
+    QCOMPARE(list->model()->rowCount(), 2);
+    QCOMPARE(list->model()->index(0, 0).data().toString(), "Ann Lee, born 3/15/1960");
+    QCOMPARE(list->model()->index(1, 0).data().toString(), "Lena, born 12/24/1980");
+
+    QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Return);
+    QTRY_VERIFY(!list->isVisible());
+    QCOMPARE(birth->text(), "12/24/1980");
+    QCOMPARE(birth->toolTip(), "The date of birth of Lena");
+    QVERIFY(birth->hasFocus());
+
+    // Calculate draws her chart, which names her.
+    form->findChild<QLineEdit*>(QStringLiteral("Sday"))->setText(QStringLiteral("1/1/1998"));
+    form->findChild<QLineEdit*>(QStringLiteral("Eday"))->setText(QStringLiteral("3/31/1998"));
+    form->findChild<QPushButton*>(QStringLiteral("Calculate"))->click();
+    QCOMPARE(form->chartState().CurBDay, day(1980, 12, 24));
+    QVERIFY(description(*form).contains("Drawn for Lena."));
+
+    // The text changed, the box no longer says whose date it is.
+    birth->setFocus();
+    QTest::keyClick(birth, Qt::Key_End);
+    QTest::keyClick(birth, Qt::Key_Backspace);
+    QCOMPARE(birth->toolTip(), QString());
+
+    // Nothing matches a date, and the list stays shut.
+    birth->selectAll();
+    QTest::keyClicks(birth, "3/15/60");
+    QVERIFY(!list->isVisible());
+}
+
+void KeptPeopleTest::downOffersEveryone_data() {
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::newRow("Down") << Qt::KeyboardModifiers(Qt::NoModifier);
+    QTest::newRow("Alt+Down") << Qt::KeyboardModifiers(Qt::AltModifier);
+}
+
+void KeptPeopleTest::downOffersEveryone() {
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    KeptPeople(settingsFile()).keep({"Ann", day(1960, 3, 15)});
+    KeptPeople(settingsFile()).keep({"Bob", day(1970, 4, 1)});
+    KeptPeople* people = nullptr;
+    auto form = start(&people);
+    auto* birth = form->findChild<DateBox*>(QStringLiteral("Bday"));
+    birth->setFocus();
+    QVERIFY(!people->read());
+    QTest::keyClick(birth, Qt::Key_Down, modifiers);
+    QVERIFY(people->read());
+    QAbstractItemView* list = birth->completer()->popup();
+    QTRY_VERIFY(list->isVisible());
+    QCOMPARE(list->model()->rowCount(), 2);
+    QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Return);
+    QCOMPARE(birth->text(), "3/15/1960");
+    QCOMPARE(birth->toolTip(), "The date of birth of Ann");
+}
+
+// Forget This Person takes that person and nothing else; Forget These Dates the dates and no
+// person.
+void KeptPeopleTest::eachForgetForgetsWhatItSays() {
+    KeptPeople(settingsFile()).keep({"Ann", day(1960, 3, 15)});
+    KeptPeople(settingsFile()).keep({"Bob", day(1970, 4, 1)});
+    auto form = start();
+    draw(*form, "3/15/1960");
+    choose(*form, "forgetPerson");
+    QCOMPARE(status(*form), "Ann is forgotten.");
+    QCOMPARE(namesOf(fromDisk().people()), QStringList{"Bob"});
+    QVERIFY(form->chartState().Drawn);
+    QCOMPARE(RememberedDates(settingsFile()).load()->birth, day(1960, 3, 15));
+    QVERIFY(!description(*form).contains("Drawn for"));
+    QVERIFY(!action(*form, "forgetPerson")->isEnabled());
+
+    draw(*form, "4/1/1970");
+    QVERIFY(action(*form, "forgetPerson")->isEnabled());
+    form->forgetDates();
+    QVERIFY(!RememberedDates(settingsFile()).load());
+    QCOMPARE(namesOf(fromDisk().people()), QStringList{"Bob"});
+    QVERIFY(!action(*form, "forgetPerson")->isEnabled());
+    QVERIFY(!action(*form, "keepPerson")->isEnabled());
+}
+
+QTEST_MAIN(KeptPeopleTest)
+#include "kept_people_test.moc"

@@ -1,0 +1,152 @@
+"""People kept by name, in a real window with Debian's Orca listening: a person kept from the
+chart's menu with the keyboard, offered in the birth box's list as a name is typed (or at Down
+and Alt+Down) and heard there, chosen, and forgotten again, with the settings file holding the
+dates of the last chart throughout. Orca allows one instance a user, so the suite runs this test
+alone among the tests that use Orca."""
+
+import os
+import shutil
+import subprocess
+import tempfile
+import unittest
+
+import pyatspi
+
+from harness import Display, Trivane, end, main, poll
+from orca_log import start_orca
+
+# Kept before the program starts: she is on the list from the first letter typed.
+KEPT = "[People]\n1\\name=Bea Lind\n1\\birth=1975-06-01\nsize=1\n"
+
+
+class People(unittest.TestCase):
+
+    @classmethod
+    def setUpClass(cls):
+        cls.home = tempfile.mkdtemp()
+        cls.config = tempfile.mkdtemp(prefix="people-", dir=os.environ["XDG_CONFIG_HOME"])
+        cls.settings = os.path.join(cls.config, "trivane", "trivane.conf")
+        os.makedirs(os.path.dirname(cls.settings))
+        with open(cls.settings, "w") as settings:
+            settings.write(KEPT)
+        cls.output = None
+        cls.display = Display()
+        cls.processes = []
+        try:
+            # The accessibility bus first, then Orca, then the program, as on a desktop.
+            cls.log, cls.output = start_orca(cls.home, cls.processes)
+            cls.trivane = Trivane(config=cls.config)
+        except Exception:
+            cls.stop()
+            raise
+
+    @classmethod
+    def stop(cls):
+        # Orca by its pid: its own --quit or --replace would end every Orca of this user.
+        for process in reversed(cls.processes):
+            end(process)
+        if cls.output:
+            cls.output.close()
+        cls.display.close()
+        shutil.rmtree(cls.home, ignore_errors=True)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.trivane.close()
+        cls.stop()
+
+    def settings_text(self):
+        with open(self.settings) as settings:
+            return settings.read()
+
+    def popups(self):
+        """The program's visible windows besides the main one: a menu, a dialog, the list."""
+        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid",
+                                str(self.trivane.process.pid)], capture_output=True, text=True)
+        return [w for w in found.stdout.split() if w != self.trivane.window]
+
+    def chart(self):
+        return self.trivane.find(pyatspi.ROLE_LIST, name="Chart")
+
+    def menu_entry(self, access_key):
+        """Opens the chart's menu from the keyboard and takes an entry by its access key."""
+        t = self.trivane
+        poll(lambda: self.chart().getState().contains(pyatspi.STATE_FOCUSED), bool,
+             what="the chart's focus")
+        t.key("shift+F10")
+        poll(self.popups, lambda found: found != [], what="the menu")
+        t.key(access_key)
+
+    def hear(self, phrase):
+        heard = self.log.wait_for(phrase, timeout=20)
+        self.assertTrue(any(phrase in said for said in heard), (phrase, heard))
+
+    def test_a_person_kept_offered_heard_chosen_and_forgotten(self):
+        t = self.trivane
+        subprocess.run(["xdotool", "windowfocus", "--sync", t.window], check=True)
+        self.log.wait_for("Date of Birth")
+        t.type_dates("3/15/1960", "1/1/1998", "3/31/1998")
+        poll(lambda: t.date_label(0), lambda text: text == "1/1/1998")
+
+        # Keep This Person: Tab to the chart, its menu, K, a name and Enter.
+        t.key("Tab", "Tab")
+        self.menu_entry("k")
+        self.hear("The name of the person born on 3/15/1960:")
+        t.type("Ann Lee")
+        t.key("Return")
+        t.wait_status(lambda text: text == "Ann Lee is kept, born on 3/15/1960.")
+        poll(lambda: self.chart().description, lambda text: "Drawn for Ann Lee." in text,
+             what="the chart's description")
+        kept = self.settings_text()
+        self.assertIn("name=Ann Lee", kept)
+        self.assertIn("birth=1960-03-15", kept)
+        self.assertIn("[LastChart]", kept)
+
+        # Typing part of a name, in any case, offers her; Down reaches her in the list, and Orca
+        # speaks her there; Enter puts her date of birth in the box.
+        t.key("shift+Tab", "shift+Tab", "shift+Tab", "shift+Tab")
+        poll(lambda: t.box("Date of Birth:").getState().contains(pyatspi.STATE_FOCUSED), bool,
+             what="the birth box's focus")
+        self.log.wait_until_caught_up()
+        t.type("LEE")
+        poll(self.popups, lambda found: found != [], what="the list")
+        t.key("Down")
+        self.hear("Ann Lee, born 3/15/1960")
+        t.key("Return")
+        poll(lambda: t.box_text("Date of Birth:"), lambda text: text == "3/15/1960")
+        poll(lambda: t.box("Date of Birth:").description,
+             lambda text: text == "The date of birth of Ann Lee", what="the box's description")
+        poll(self.popups, lambda found: found == [], what="the list to close")
+
+        # Alt+Down offers everyone kept; the box names the one chosen, and no longer once its
+        # text changes.
+        t.key("ctrl+a", "alt+Down")
+        poll(self.popups, lambda found: found != [], what="the list")
+        t.key("Down")
+        self.hear("Bea Lind, born 6/1/1975")
+        t.key("Return")
+        poll(lambda: t.box_text("Date of Birth:"), lambda text: text == "6/1/1975")
+        poll(lambda: t.box("Date of Birth:").description,
+             lambda text: text == "The date of birth of Bea Lind", what="the box's description")
+        t.key("BackSpace")
+        poll(lambda: t.box("Date of Birth:").description, lambda text: text == "",
+             what="the box's description to go")
+
+        # Forget This Person, for the chart of 3/15/1960 that still stands: Ann goes, Bea and
+        # the last chart's dates stay.
+        t.key("ctrl+a")
+        t.type("3/15/1960")
+        t.key("Return", "Tab", "Tab", "Tab")
+        self.menu_entry("t")
+        t.wait_status(lambda text: text == "Ann Lee is forgotten.")
+        left = self.settings_text()
+        self.assertNotIn("Ann Lee", left)
+        self.assertIn("name=Bea Lind", left)
+        self.assertIn("birth=1960-03-15", left)
+        poll(lambda: self.chart().description, lambda text: "Drawn for" not in text,
+             what="the chart's description")
+        self.assertTrue(t.alive())
+
+
+if __name__ == "__main__":
+    main()
