@@ -12,7 +12,7 @@ import unittest
 
 import pyatspi
 
-from harness import Display, Trivane, end, main, poll
+from harness import Display, Trivane, end, main, poll, settle
 from orca_log import start_orca
 
 # Kept before the program starts: she is on the list from the first letter typed.
@@ -68,11 +68,20 @@ class People(unittest.TestCase):
     def chart(self):
         return self.trivane.find(pyatspi.ROLE_LIST, name="Chart")
 
+    def tab_to(self, node):
+        """Tab until the widget has the focus, as a person goes round the window."""
+        def focused():
+            return node.getState().contains(pyatspi.STATE_FOCUSED)
+        for _ in range(6):
+            if settle(focused, bool, timeout=0.5):
+                return
+            self.trivane.key("Tab")
+        self.fail(f"Tab never reached {node.name}")
+
     def menu_entry(self, access_key):
         """Opens the chart's menu from the keyboard and takes an entry by its access key."""
         t = self.trivane
-        poll(lambda: self.chart().getState().contains(pyatspi.STATE_FOCUSED), bool,
-             what="the chart's focus")
+        self.tab_to(self.chart())
         t.key("shift+F10")
         poll(self.popups, lambda found: found != [], what="the menu")
         t.key(access_key)
@@ -89,12 +98,14 @@ class People(unittest.TestCase):
         poll(lambda: t.date_label(0), lambda text: text == "1/1/1998")
 
         # Keep This Person: Tab to the chart, its menu, K, a name and Enter.
-        t.key("Tab", "Tab")
         self.menu_entry("k")
         self.hear("The name of the person born on 3/15/1960:")
         t.type("Ann Lee")
         t.key("Return")
         t.wait_status(lambda text: text == "Ann Lee is kept, born on 3/15/1960.")
+        # The window manager's part, which Xvfb has none of: the window takes the focus back from
+        # the closed dialog.
+        subprocess.run(["xdotool", "windowfocus", "--sync", t.window], check=True)
         poll(lambda: self.chart().description, lambda text: "Drawn for Ann Lee." in text,
              what="the chart's description")
         kept = self.settings_text()
@@ -104,9 +115,7 @@ class People(unittest.TestCase):
 
         # Typing part of a name, in any case, offers her; Down reaches her in the list, and Orca
         # speaks her there; Enter puts her date of birth in the box.
-        t.key("shift+Tab", "shift+Tab", "shift+Tab", "shift+Tab")
-        poll(lambda: t.box("Date of Birth:").getState().contains(pyatspi.STATE_FOCUSED), bool,
-             what="the birth box's focus")
+        self.tab_to(t.box("Date of Birth:"))
         self.log.wait_until_caught_up()
         t.type("LEE")
         poll(self.popups, lambda found: found != [], what="the list")
@@ -136,7 +145,7 @@ class People(unittest.TestCase):
         # the last chart's dates stay.
         t.key("ctrl+a")
         t.type("3/15/1960")
-        t.key("Return", "Tab", "Tab", "Tab")
+        t.key("Return")
         self.menu_entry("t")
         t.wait_status(lambda text: text == "Ann Lee is forgotten.")
         left = self.settings_text()
