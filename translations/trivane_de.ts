@@ -120,6 +120,16 @@
         <source>Cycles from %1 to %2</source>
         <translation>Zyklen vom %1 bis %2</translation>
     </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a date of birth, then the person born then</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Cycles of %3 from %1 to %2</source>
+        <comment>%3 is the person the chart is drawn for</comment>
+        <translation>Zyklen von %3 vom %1 bis %2</translation>
+    </message>
 </context>
 <context>
     <name>ChartTable</name>
@@ -249,6 +259,27 @@
     <message>
         <source>Write the chart to FILE, or to standard output for -, and open no window: a PNG or SVG image, a PDF document, a CSV table of the days, a WAV sound of the chart or an iCalendar of the days that matter, by the name&apos;s extension or --format.</source>
         <translation>Schreibt das Diagramm in DATEI, oder für - auf die Standardausgabe, und öffnet kein Fenster: ein PNG- oder SVG-Bild, ein PDF-Dokument, eine CSV-Tabelle der Tage, ein WAV-Klang des Diagramms oder ein iCalendar der wichtigen Tage, je nach Endung des Namens oder --format.</translation>
+    </message>
+    <message>
+        <source>The date of birth of a person kept from the window&apos;s chart menu, by name, in place of --birth; the chart&apos;s pictures name the person.</source>
+        <translation>Das Geburtsdatum einer über das Diagrammmenü des Fensters gemerkten Person, nach ihrem Namen, anstelle von --birth; die Bilder des Diagramms nennen die Person.</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <comment>the value of an option, in the usage text</comment>
+        <translation>NAME</translation>
+    </message>
+    <message>
+        <source>give --birth or --person, not both.</source>
+        <translation>geben Sie --birth oder --person an, nicht beide.</translation>
+    </message>
+    <message>
+        <source>the name of a person is needed.</source>
+        <translation>der Name einer Person wird benötigt.</translation>
+    </message>
+    <message>
+        <source>no person named %1 is kept.</source>
+        <translation>es ist keine Person namens %1 gemerkt.</translation>
     </message>
 </context>
 <context>
@@ -436,6 +467,77 @@
     <message>
         <source>iCalendar of the days that matter</source>
         <translation>iCalendar der wichtigen Tage</translation>
+    </message>
+    <message>
+        <source>Drawn for %1.</source>
+        <translation>Gezeichnet für %1.</translation>
+    </message>
+</context>
+<context>
+    <name>KeptPeople</name>
+    <message>
+        <source>%1 people are kept, as many as can be; forget one to keep another.</source>
+        <translation>%1 Personen sind gemerkt, so viele wie möglich; vergessen Sie eine, um eine andere zu merken.</translation>
+    </message>
+    <message>
+        <source>The people could not be kept in %1: %2</source>
+        <translation>Die Personen konnten nicht in %1 gemerkt werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>PersonChooser</name>
+    <message>
+        <source>&amp;Keep This Person…</source>
+        <translation>Diese Person &amp;merken…</translation>
+    </message>
+    <message>
+        <source>Forget &amp;This Person</source>
+        <translation>Diese &amp;Person vergessen</translation>
+    </message>
+    <message>
+        <source>No people are kept yet: draw a chart and choose Keep This Person in its menu.</source>
+        <translation>Noch keine Personen gemerkt: Zeichnen Sie ein Diagramm und wählen Sie in seinem Menü „Diese Person merken“.</translation>
+    </message>
+    <message>
+        <source>People kept</source>
+        <translation>Gemerkte Personen</translation>
+    </message>
+    <message>
+        <source>%1, born %2</source>
+        <comment>a kept person in the birth box&apos;s list: the name, then the date</comment>
+        <translation>%1, geboren am %2</translation>
+    </message>
+    <message>
+        <source>The date of birth of %1</source>
+        <translation>Das Geburtsdatum von %1</translation>
+    </message>
+    <message>
+        <source>Keep This Person</source>
+        <translation>Diese Person merken</translation>
+    </message>
+    <message>
+        <source>The name of the person born on %1:</source>
+        <translation>Der Name der am %1 geborenen Person:</translation>
+    </message>
+    <message>
+        <source>A name of 1 to %1 characters, with no line breaks, is needed to keep a person.</source>
+        <translation>Um eine Person zu merken, wird ein Name mit 1 bis %1 Zeichen ohne Zeilenumbruch benötigt.</translation>
+    </message>
+    <message>
+        <source>%1 is kept already, born on %2.</source>
+        <translation>%1 ist bereits gemerkt, geboren am %2.</translation>
+    </message>
+    <message>
+        <source>%1 is kept with the date of birth %2. Replace it with %3?</source>
+        <translation>%1 ist mit dem Geburtsdatum %2 gemerkt. Durch %3 ersetzen?</translation>
+    </message>
+    <message>
+        <source>%1 is kept, born on %2.</source>
+        <translation>%1 ist gemerkt, geboren am %2.</translation>
+    </message>
+    <message>
+        <source>%1 is forgotten.</source>
+        <translation>%1 ist vergessen.</translation>
     </message>
 </context>
 <context>

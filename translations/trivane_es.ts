@@ -120,6 +120,16 @@
         <source>Cycles from %1 to %2</source>
         <translation>Ciclos del %1 al %2</translation>
     </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a date of birth, then the person born then</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Cycles of %3 from %1 to %2</source>
+        <comment>%3 is the person the chart is drawn for</comment>
+        <translation>Ciclos de %3 del %1 al %2</translation>
+    </message>
 </context>
 <context>
     <name>ChartTable</name>
@@ -249,6 +259,27 @@
     <message>
         <source>Write the chart to FILE, or to standard output for -, and open no window: a PNG or SVG image, a PDF document, a CSV table of the days, a WAV sound of the chart or an iCalendar of the days that matter, by the name&apos;s extension or --format.</source>
         <translation>Escribe el gráfico en ARCHIVO, o en la salida estándar para -, y no abre ninguna ventana: una imagen PNG o SVG, un documento PDF, una tabla CSV de los días, un sonido WAV del gráfico o un iCalendar de los días importantes, según la extensión del nombre o --format.</translation>
+    </message>
+    <message>
+        <source>The date of birth of a person kept from the window&apos;s chart menu, by name, in place of --birth; the chart&apos;s pictures name the person.</source>
+        <translation>La fecha de nacimiento de una persona guardada desde el menú del gráfico de la ventana, por su nombre, en lugar de --birth; las imágenes del gráfico nombran a la persona.</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <comment>the value of an option, in the usage text</comment>
+        <translation>NOMBRE</translation>
+    </message>
+    <message>
+        <source>give --birth or --person, not both.</source>
+        <translation>indique --birth o --person, no ambas.</translation>
+    </message>
+    <message>
+        <source>the name of a person is needed.</source>
+        <translation>se necesita el nombre de una persona.</translation>
+    </message>
+    <message>
+        <source>no person named %1 is kept.</source>
+        <translation>no hay ninguna persona guardada con el nombre %1.</translation>
     </message>
 </context>
 <context>
@@ -436,6 +467,77 @@
     <message>
         <source>iCalendar of the days that matter</source>
         <translation>iCalendar de los días importantes</translation>
+    </message>
+    <message>
+        <source>Drawn for %1.</source>
+        <translation>Dibujado para %1.</translation>
+    </message>
+</context>
+<context>
+    <name>KeptPeople</name>
+    <message>
+        <source>%1 people are kept, as many as can be; forget one to keep another.</source>
+        <translation>Hay %1 personas guardadas, el máximo posible; olvide una para guardar otra.</translation>
+    </message>
+    <message>
+        <source>The people could not be kept in %1: %2</source>
+        <translation>No se pudieron guardar las personas en %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>PersonChooser</name>
+    <message>
+        <source>&amp;Keep This Person…</source>
+        <translation>&amp;Recordar a esta persona…</translation>
+    </message>
+    <message>
+        <source>Forget &amp;This Person</source>
+        <translation>Olvidar a es&amp;ta persona</translation>
+    </message>
+    <message>
+        <source>No people are kept yet: draw a chart and choose Keep This Person in its menu.</source>
+        <translation>Aún no hay personas guardadas: dibuje un gráfico y elija «Recordar a esta persona» en su menú.</translation>
+    </message>
+    <message>
+        <source>People kept</source>
+        <translation>Personas guardadas</translation>
+    </message>
+    <message>
+        <source>%1, born %2</source>
+        <comment>a kept person in the birth box&apos;s list: the name, then the date</comment>
+        <translation>%1, nacido el %2</translation>
+    </message>
+    <message>
+        <source>The date of birth of %1</source>
+        <translation>La fecha de nacimiento de %1</translation>
+    </message>
+    <message>
+        <source>Keep This Person</source>
+        <translation>Recordar a esta persona</translation>
+    </message>
+    <message>
+        <source>The name of the person born on %1:</source>
+        <translation>El nombre de la persona nacida el %1:</translation>
+    </message>
+    <message>
+        <source>A name of 1 to %1 characters, with no line breaks, is needed to keep a person.</source>
+        <translation>Para guardar a una persona se necesita un nombre de 1 a %1 caracteres, sin saltos de línea.</translation>
+    </message>
+    <message>
+        <source>%1 is kept already, born on %2.</source>
+        <translation>%1 ya está guardado, nacido el %2.</translation>
+    </message>
+    <message>
+        <source>%1 is kept with the date of birth %2. Replace it with %3?</source>
+        <translation>%1 está guardado con la fecha de nacimiento %2. ¿Reemplazarla por %3?</translation>
+    </message>
+    <message>
+        <source>%1 is kept, born on %2.</source>
+        <translation>%1 está guardado, nacido el %2.</translation>
+    </message>
+    <message>
+        <source>%1 is forgotten.</source>
+        <translation>%1 se ha olvidado.</translation>
     </message>
 </context>
 <context>

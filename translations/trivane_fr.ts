@@ -120,6 +120,16 @@
         <source>Cycles from %1 to %2</source>
         <translation>Cycles du %1 au %2</translation>
     </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a date of birth, then the person born then</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Cycles of %3 from %1 to %2</source>
+        <comment>%3 is the person the chart is drawn for</comment>
+        <translation>Cycles de %3 du %1 au %2</translation>
+    </message>
 </context>
 <context>
     <name>ChartTable</name>
@@ -249,6 +259,27 @@
     <message>
         <source>Write the chart to FILE, or to standard output for -, and open no window: a PNG or SVG image, a PDF document, a CSV table of the days, a WAV sound of the chart or an iCalendar of the days that matter, by the name&apos;s extension or --format.</source>
         <translation>Écrit le graphique dans FICHIER, ou sur la sortie standard pour -, sans ouvrir de fenêtre&#xa0;: une image PNG ou SVG, un document PDF, un tableau CSV des jours, un son WAV du graphique ou un iCalendar des jours qui comptent, selon l’extension du nom ou --format.</translation>
+    </message>
+    <message>
+        <source>The date of birth of a person kept from the window&apos;s chart menu, by name, in place of --birth; the chart&apos;s pictures name the person.</source>
+        <translation>La date de naissance d’une personne gardée depuis le menu du graphique de la fenêtre, par son nom, à la place de --birth ; les images du graphique nomment la personne.</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <comment>the value of an option, in the usage text</comment>
+        <translation>NOM</translation>
+    </message>
+    <message>
+        <source>give --birth or --person, not both.</source>
+        <translation>indiquez --birth ou --person, pas les deux.</translation>
+    </message>
+    <message>
+        <source>the name of a person is needed.</source>
+        <translation>le nom d’une personne est nécessaire.</translation>
+    </message>
+    <message>
+        <source>no person named %1 is kept.</source>
+        <translation>aucune personne nommée %1 n’est gardée.</translation>
     </message>
 </context>
 <context>
@@ -436,6 +467,77 @@
     <message>
         <source>iCalendar of the days that matter</source>
         <translation>iCalendar des jours qui comptent</translation>
+    </message>
+    <message>
+        <source>Drawn for %1.</source>
+        <translation>Tracé pour %1.</translation>
+    </message>
+</context>
+<context>
+    <name>KeptPeople</name>
+    <message>
+        <source>%1 people are kept, as many as can be; forget one to keep another.</source>
+        <translation>%1 personnes sont gardées, le maximum possible ; oubliez-en une pour en garder une autre.</translation>
+    </message>
+    <message>
+        <source>The people could not be kept in %1: %2</source>
+        <translation>Les personnes n’ont pas pu être gardées dans %1 : %2</translation>
+    </message>
+</context>
+<context>
+    <name>PersonChooser</name>
+    <message>
+        <source>&amp;Keep This Person…</source>
+        <translation>&amp;Garder cette personne…</translation>
+    </message>
+    <message>
+        <source>Forget &amp;This Person</source>
+        <translation>Oublier cette &amp;personne</translation>
+    </message>
+    <message>
+        <source>No people are kept yet: draw a chart and choose Keep This Person in its menu.</source>
+        <translation>Aucune personne n’est encore gardée : tracez un graphique et choisissez « Garder cette personne » dans son menu.</translation>
+    </message>
+    <message>
+        <source>People kept</source>
+        <translation>Personnes gardées</translation>
+    </message>
+    <message>
+        <source>%1, born %2</source>
+        <comment>a kept person in the birth box&apos;s list: the name, then the date</comment>
+        <translation>%1, né le %2</translation>
+    </message>
+    <message>
+        <source>The date of birth of %1</source>
+        <translation>La date de naissance de %1</translation>
+    </message>
+    <message>
+        <source>Keep This Person</source>
+        <translation>Garder cette personne</translation>
+    </message>
+    <message>
+        <source>The name of the person born on %1:</source>
+        <translation>Le nom de la personne née le %1 :</translation>
+    </message>
+    <message>
+        <source>A name of 1 to %1 characters, with no line breaks, is needed to keep a person.</source>
+        <translation>Pour garder une personne, il faut un nom de 1 à %1 caractères, sans saut de ligne.</translation>
+    </message>
+    <message>
+        <source>%1 is kept already, born on %2.</source>
+        <translation>%1 est déjà gardé, né le %2.</translation>
+    </message>
+    <message>
+        <source>%1 is kept with the date of birth %2. Replace it with %3?</source>
+        <translation>%1 est gardé avec la date de naissance %2. La remplacer par %3 ?</translation>
+    </message>
+    <message>
+        <source>%1 is kept, born on %2.</source>
+        <translation>%1 est gardé, né le %2.</translation>
+    </message>
+    <message>
+        <source>%1 is forgotten.</source>
+        <translation>%1 est oublié.</translation>
     </message>
 </context>
 <context>

@@ -120,6 +120,16 @@
         <source>Cycles from %1 to %2</source>
         <translation>%1から%2までの周期</translation>
     </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a date of birth, then the person born then</comment>
+        <translation>%1（%2）</translation>
+    </message>
+    <message>
+        <source>Cycles of %3 from %1 to %2</source>
+        <comment>%3 is the person the chart is drawn for</comment>
+        <translation>%3の周期（%1～%2）</translation>
+    </message>
 </context>
 <context>
     <name>ChartTable</name>
@@ -249,6 +259,27 @@
     <message>
         <source>Write the chart to FILE, or to standard output for -, and open no window: a PNG or SVG image, a PDF document, a CSV table of the days, a WAV sound of the chart or an iCalendar of the days that matter, by the name&apos;s extension or --format.</source>
         <translation>グラフを FILE（- なら標準出力）に書き出し、ウィンドウは開きません。名前の拡張子または --format に応じて、PNG か SVG の画像、PDF 文書、日ごとの CSV 表、グラフの WAV 音声、または大切な日の iCalendar になります。</translation>
+    </message>
+    <message>
+        <source>The date of birth of a person kept from the window&apos;s chart menu, by name, in place of --birth; the chart&apos;s pictures name the person.</source>
+        <translation>ウィンドウのグラフのメニューで保存した人の生年月日を、名前で指定します（--birth の代わり）。グラフの画像にはその人の名前が入ります。</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <comment>the value of an option, in the usage text</comment>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>give --birth or --person, not both.</source>
+        <translation>--birth と --person のどちらか一方を指定してください。</translation>
+    </message>
+    <message>
+        <source>the name of a person is needed.</source>
+        <translation>人の名前が必要です。</translation>
+    </message>
+    <message>
+        <source>no person named %1 is kept.</source>
+        <translation>%1 という名前の人は保存されていません。</translation>
     </message>
 </context>
 <context>
@@ -436,6 +467,77 @@
     <message>
         <source>iCalendar of the days that matter</source>
         <translation>大切な日の iCalendar</translation>
+    </message>
+    <message>
+        <source>Drawn for %1.</source>
+        <translation>%1のグラフです。</translation>
+    </message>
+</context>
+<context>
+    <name>KeptPeople</name>
+    <message>
+        <source>%1 people are kept, as many as can be; forget one to keep another.</source>
+        <translation>保存できる上限の %1 人が保存されています。別の人を保存するには、誰かを消去してください。</translation>
+    </message>
+    <message>
+        <source>The people could not be kept in %1: %2</source>
+        <translation>人を %1 に保存できませんでした: %2</translation>
+    </message>
+</context>
+<context>
+    <name>PersonChooser</name>
+    <message>
+        <source>&amp;Keep This Person…</source>
+        <translation>この人を保存(&amp;K)…</translation>
+    </message>
+    <message>
+        <source>Forget &amp;This Person</source>
+        <translation>この人を消去(&amp;T)</translation>
+    </message>
+    <message>
+        <source>No people are kept yet: draw a chart and choose Keep This Person in its menu.</source>
+        <translation>まだ誰も保存されていません。グラフを描き、そのメニューで「この人を保存」を選んでください。</translation>
+    </message>
+    <message>
+        <source>People kept</source>
+        <translation>保存した人</translation>
+    </message>
+    <message>
+        <source>%1, born %2</source>
+        <comment>a kept person in the birth box&apos;s list: the name, then the date</comment>
+        <translation>%1、%2生まれ</translation>
+    </message>
+    <message>
+        <source>The date of birth of %1</source>
+        <translation>%1の生年月日</translation>
+    </message>
+    <message>
+        <source>Keep This Person</source>
+        <translation>この人を保存</translation>
+    </message>
+    <message>
+        <source>The name of the person born on %1:</source>
+        <translation>%1に生まれた人の名前:</translation>
+    </message>
+    <message>
+        <source>A name of 1 to %1 characters, with no line breaks, is needed to keep a person.</source>
+        <translation>人を保存するには、改行を含まない 1～%1 文字の名前が必要です。</translation>
+    </message>
+    <message>
+        <source>%1 is kept already, born on %2.</source>
+        <translation>%1は保存済みです（%2生まれ）。</translation>
+    </message>
+    <message>
+        <source>%1 is kept with the date of birth %2. Replace it with %3?</source>
+        <translation>%1は生年月日 %2 で保存されています。%3 に置き換えますか?</translation>
+    </message>
+    <message>
+        <source>%1 is kept, born on %2.</source>
+        <translation>%1を保存しました（%2生まれ）。</translation>
+    </message>
+    <message>
+        <source>%1 is forgotten.</source>
+        <translation>%1を消去しました。</translation>
     </message>
 </context>
 <context>

@@ -120,6 +120,16 @@
         <source>Cycles from %1 to %2</source>
         <translation>从%1到%2的周期</translation>
     </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a date of birth, then the person born then</comment>
+        <translation>%1（%2）</translation>
+    </message>
+    <message>
+        <source>Cycles of %3 from %1 to %2</source>
+        <comment>%3 is the person the chart is drawn for</comment>
+        <translation>%3的周期（%1至%2）</translation>
+    </message>
 </context>
 <context>
     <name>ChartTable</name>
@@ -249,6 +259,27 @@
     <message>
         <source>Write the chart to FILE, or to standard output for -, and open no window: a PNG or SVG image, a PDF document, a CSV table of the days, a WAV sound of the chart or an iCalendar of the days that matter, by the name&apos;s extension or --format.</source>
         <translation>将图表写入 FILE（为 - 时写入标准输出），不打开窗口：按名称的扩展名或 --format，写成 PNG 或 SVG 图像、PDF 文档、按天排列的 CSV 表格、图表的 WAV 声音或重要日子的 iCalendar。</translation>
+    </message>
+    <message>
+        <source>The date of birth of a person kept from the window&apos;s chart menu, by name, in place of --birth; the chart&apos;s pictures name the person.</source>
+        <translation>按姓名使用在窗口图表菜单中保存的人的出生日期，代替 --birth；图表的图片会注明此人。</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <comment>the value of an option, in the usage text</comment>
+        <translation>姓名</translation>
+    </message>
+    <message>
+        <source>give --birth or --person, not both.</source>
+        <translation>请指定 --birth 或 --person，不能同时指定。</translation>
+    </message>
+    <message>
+        <source>the name of a person is needed.</source>
+        <translation>需要一个人的姓名。</translation>
+    </message>
+    <message>
+        <source>no person named %1 is kept.</source>
+        <translation>没有保存名为 %1 的人。</translation>
     </message>
 </context>
 <context>
@@ -436,6 +467,77 @@
     <message>
         <source>iCalendar of the days that matter</source>
         <translation>重要日子的 iCalendar</translation>
+    </message>
+    <message>
+        <source>Drawn for %1.</source>
+        <translation>为%1绘制。</translation>
+    </message>
+</context>
+<context>
+    <name>KeptPeople</name>
+    <message>
+        <source>%1 people are kept, as many as can be; forget one to keep another.</source>
+        <translation>已保存 %1 人，已达上限；请先忘记一人再保存另一人。</translation>
+    </message>
+    <message>
+        <source>The people could not be kept in %1: %2</source>
+        <translation>无法将人员保存到 %1：%2</translation>
+    </message>
+</context>
+<context>
+    <name>PersonChooser</name>
+    <message>
+        <source>&amp;Keep This Person…</source>
+        <translation>保存此人(&amp;K)…</translation>
+    </message>
+    <message>
+        <source>Forget &amp;This Person</source>
+        <translation>忘记此人(&amp;T)</translation>
+    </message>
+    <message>
+        <source>No people are kept yet: draw a chart and choose Keep This Person in its menu.</source>
+        <translation>尚未保存任何人：请绘制图表，并在其菜单中选择“保存此人”。</translation>
+    </message>
+    <message>
+        <source>People kept</source>
+        <translation>已保存的人</translation>
+    </message>
+    <message>
+        <source>%1, born %2</source>
+        <comment>a kept person in the birth box&apos;s list: the name, then the date</comment>
+        <translation>%1，生于 %2</translation>
+    </message>
+    <message>
+        <source>The date of birth of %1</source>
+        <translation>%1的出生日期</translation>
+    </message>
+    <message>
+        <source>Keep This Person</source>
+        <translation>保存此人</translation>
+    </message>
+    <message>
+        <source>The name of the person born on %1:</source>
+        <translation>生于 %1 的人的姓名：</translation>
+    </message>
+    <message>
+        <source>A name of 1 to %1 characters, with no line breaks, is needed to keep a person.</source>
+        <translation>保存一个人需要 1 到 %1 个字符的姓名，且不能换行。</translation>
+    </message>
+    <message>
+        <source>%1 is kept already, born on %2.</source>
+        <translation>%1 已保存，生于 %2。</translation>
+    </message>
+    <message>
+        <source>%1 is kept with the date of birth %2. Replace it with %3?</source>
+        <translation>%1 已以出生日期 %2 保存。要替换为 %3 吗？</translation>
+    </message>
+    <message>
+        <source>%1 is kept, born on %2.</source>
+        <translation>已保存 %1，生于 %2。</translation>
+    </message>
+    <message>
+        <source>%1 is forgotten.</source>
+        <translation>已忘记 %1。</translation>
     </message>
 </context>
 <context>
