@@ -3,10 +3,13 @@ back from its debug log (orca_to_log.py)."""
 
 import os
 import re
+import shutil
 import subprocess
+import tempfile
 import time
+import unittest
 
-from harness import settle, start
+from harness import Display, Trivane, end, settle, start
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
@@ -96,3 +99,40 @@ def start_orca(home, processes):
         output.close()
         raise
     return log, output
+
+
+class OrcaTestCase(unittest.TestCase):
+    """A test class with a display of its own, Orca listening, and the program started after Orca,
+    as on a desktop. Orca allows one instance a user, so the suite runs such tests alone among
+    those that use Orca. TRIVANE holds more of the program's arguments (Trivane's)."""
+
+    TRIVANE = {}
+
+    @classmethod
+    def setUpClass(cls):
+        cls.home = tempfile.mkdtemp()
+        cls.output = None
+        cls.display = Display()
+        cls.processes = []
+        try:
+            # The accessibility bus first, then Orca, then the program.
+            cls.log, cls.output = start_orca(cls.home, cls.processes)
+            cls.trivane = Trivane(**cls.TRIVANE)
+        except Exception:
+            cls.stop()
+            raise
+
+    @classmethod
+    def stop(cls):
+        # Orca by its pid: its own --quit or --replace would end every Orca of this user.
+        for process in reversed(cls.processes):
+            end(process)
+        if cls.output:
+            cls.output.close()
+        cls.display.close()
+        shutil.rmtree(cls.home, ignore_errors=True)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.trivane.close()
+        cls.stop()

@@ -5,55 +5,29 @@ dates of the last chart throughout. Orca allows one instance a user, so the suit
 alone among the tests that use Orca."""
 
 import os
-import shutil
 import subprocess
 import tempfile
-import unittest
 
 import pyatspi
 
-from harness import Display, Trivane, end, main, poll, settle
-from orca_log import start_orca
+from harness import main, poll, settle
+from orca_log import OrcaTestCase
 
 # Kept before the program starts: she is on the list from the first letter typed.
 KEPT = "[People]\n1\\name=Bea Lind\n1\\birth=1975-06-01\nsize=1\n"
 
 
-class People(unittest.TestCase):
+class People(OrcaTestCase):
 
     @classmethod
     def setUpClass(cls):
-        cls.home = tempfile.mkdtemp()
         cls.config = tempfile.mkdtemp(prefix="people-", dir=os.environ["XDG_CONFIG_HOME"])
         cls.settings = os.path.join(cls.config, "trivane", "trivane.conf")
         os.makedirs(os.path.dirname(cls.settings))
         with open(cls.settings, "w") as settings:
             settings.write(KEPT)
-        cls.output = None
-        cls.display = Display()
-        cls.processes = []
-        try:
-            # The accessibility bus first, then Orca, then the program, as on a desktop.
-            cls.log, cls.output = start_orca(cls.home, cls.processes)
-            cls.trivane = Trivane(config=cls.config)
-        except Exception:
-            cls.stop()
-            raise
-
-    @classmethod
-    def stop(cls):
-        # Orca by its pid: its own --quit or --replace would end every Orca of this user.
-        for process in reversed(cls.processes):
-            end(process)
-        if cls.output:
-            cls.output.close()
-        cls.display.close()
-        shutil.rmtree(cls.home, ignore_errors=True)
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.trivane.close()
-        cls.stop()
+        cls.TRIVANE = {"config": cls.config}
+        super().setUpClass()
 
     def settings_text(self):
         with open(self.settings) as settings:
@@ -90,6 +64,19 @@ class People(unittest.TestCase):
         heard = self.log.wait_for(phrase, timeout=20)
         self.assertTrue(any(phrase in said for said in heard), (phrase, heard))
 
+    def choose_first(self, name, birth):
+        """Down to the first person the open list offers, heard, and Enter: the box then holds
+        the date of birth and names whose it is."""
+        t = self.trivane
+        poll(self.popups, lambda found: found != [], what="the list")
+        t.key("Down")
+        self.hear(f"{name}, born {birth}")
+        t.key("Return")
+        poll(lambda: t.box_text("Date of Birth:"), lambda text: text == birth)
+        poll(lambda: t.box("Date of Birth:").description,
+             lambda text: text == f"The date of birth of {name}", what="the box's description")
+        poll(self.popups, lambda found: found == [], what="the list to close")
+
     def test_a_person_kept_offered_heard_chosen_and_forgotten(self):
         t = self.trivane
         subprocess.run(["xdotool", "windowfocus", "--sync", t.window], check=True)
@@ -118,25 +105,12 @@ class People(unittest.TestCase):
         self.tab_to(t.box("Date of Birth:"))
         self.log.wait_until_caught_up()
         t.type("LEE")
-        poll(self.popups, lambda found: found != [], what="the list")
-        t.key("Down")
-        self.hear("Ann Lee, born 3/15/1960")
-        t.key("Return")
-        poll(lambda: t.box_text("Date of Birth:"), lambda text: text == "3/15/1960")
-        poll(lambda: t.box("Date of Birth:").description,
-             lambda text: text == "The date of birth of Ann Lee", what="the box's description")
-        poll(self.popups, lambda found: found == [], what="the list to close")
+        self.choose_first("Ann Lee", "3/15/1960")
 
         # Alt+Down offers everyone kept; the box names the one chosen, and no longer once its
         # text changes.
         t.key("ctrl+a", "alt+Down")
-        poll(self.popups, lambda found: found != [], what="the list")
-        t.key("Down")
-        self.hear("Bea Lind, born 6/1/1975")
-        t.key("Return")
-        poll(lambda: t.box_text("Date of Birth:"), lambda text: text == "6/1/1975")
-        poll(lambda: t.box("Date of Birth:").description,
-             lambda text: text == "The date of birth of Bea Lind", what="the box's description")
+        self.choose_first("Bea Lind", "6/1/1975")
         t.key("BackSpace")
         poll(lambda: t.box("Date of Birth:").description, lambda text: text == "",
              what="the box's description to go")

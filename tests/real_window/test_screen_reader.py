@@ -2,46 +2,14 @@
 have spoken is read back from its own log (orca_to_log.py). Orca allows one instance a user, so
 the suite runs this test alone among the tests that use Orca."""
 
-import shutil
 import subprocess
-import tempfile
-import unittest
 
 from days_that_matter import row_events, row_name
-from harness import Display, Trivane, day, end, main, poll
-from orca_log import start_orca
+from harness import day, main, poll
+from orca_log import OrcaTestCase
 
 
-class ScreenReader(unittest.TestCase):
-
-    @classmethod
-    def setUpClass(cls):
-        cls.home = tempfile.mkdtemp()
-        cls.output = None
-        cls.display = Display()
-        cls.processes = []
-        try:
-            # The accessibility bus first, then Orca, then the program, as on a desktop.
-            cls.log, cls.output = start_orca(cls.home, cls.processes)
-            cls.trivane = Trivane()
-        except Exception:
-            cls.stop()
-            raise
-
-    @classmethod
-    def stop(cls):
-        # Orca by its pid: its own --quit or --replace would end every Orca of this user.
-        for process in reversed(cls.processes):
-            end(process)
-        if cls.output:
-            cls.output.close()
-        cls.display.close()
-        shutil.rmtree(cls.home, ignore_errors=True)
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.trivane.close()
-        cls.stop()
+class ScreenReader(OrcaTestCase):
 
     def test_orca_names_the_chart_and_speaks_each_row_the_keys_reach(self):
         t = self.trivane
