@@ -104,9 +104,15 @@ def start_orca(home, processes):
 class OrcaTestCase(unittest.TestCase):
     """A test class with a display of its own, Orca listening, and the program started after Orca,
     as on a desktop. Orca allows one instance a user, so the suite runs such tests alone among
-    those that use Orca. TRIVANE holds more of the program's arguments (Trivane's)."""
+    those that use Orca. TRIVANE holds the program's arguments (Trivane's), or
+    trivane_arguments gives them."""
 
     TRIVANE = {}
+
+    @classmethod
+    def trivane_arguments(cls):
+        """The program's arguments, once Orca's home (cls.home) is made."""
+        return cls.TRIVANE
 
     @classmethod
     def setUpClass(cls):
@@ -117,8 +123,8 @@ class OrcaTestCase(unittest.TestCase):
         try:
             # The accessibility bus first, then Orca, then the program.
             cls.log, cls.output = start_orca(cls.home, cls.processes)
-            cls.trivane = Trivane(**cls.TRIVANE)
-        except Exception:
+            cls.trivane = Trivane(**cls.trivane_arguments())
+        except BaseException:
             cls.stop()
             raise
 

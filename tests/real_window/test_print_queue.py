@@ -19,8 +19,8 @@ import subprocess
 import tempfile
 import unittest
 
-from harness import Display, Trivane, WindowTest, end, main, poll, run, settle, start
-from orca_log import start_orca
+from harness import WindowTest, end, main, poll, run, settle, start
+from orca_log import OrcaTestCase
 
 QUEUE = "Trivane-Test-PDF"
 DRIVER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "pdf_queue.ppd")
@@ -176,38 +176,27 @@ class PrintToFile(WindowTest):
         self.assertEqual(len(render(pdf, os.path.join(self.ENV["HOME"], "page"))), 1)
 
 
-class PrintQueue(unittest.TestCase):
+class PrintQueue(OrcaTestCase):
 
     @classmethod
     def setUpClass(cls):
-        cls.home = tempfile.mkdtemp()
-        cls.output = None
-        cls.processes = []
         cls.server = PrintServer()
-        cls.display = None
         try:
-            cls.display = Display()
-            cls.log, cls.output = start_orca(cls.home, cls.processes)
-            cls.trivane = Trivane(extra_env={"CUPS_SERVER": cls.server.socket, "HOME": cls.home})
+            super().setUpClass()
         except BaseException:
-            cls.stop()
+            cls.server.close()
             raise
 
     @classmethod
-    def stop(cls):
-        for process in reversed(cls.processes):
-            end(process)
-        if cls.output:
-            cls.output.close()
-        if cls.display:
-            cls.display.close()
-        cls.server.close()
-        shutil.rmtree(cls.home, ignore_errors=True)
+    def trivane_arguments(cls):
+        return {"extra_env": {"CUPS_SERVER": cls.server.socket, "HOME": cls.home}}
 
     @classmethod
-    def tearDownClass(cls):
-        cls.trivane.close()
-        cls.stop()
+    def stop(cls):
+        try:
+            super().stop()
+        finally:
+            cls.server.close()
 
     def test_prints_one_whole_page_to_the_queue_from_the_keyboard(self):
         t = self.trivane
