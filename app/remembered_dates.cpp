@@ -28,18 +28,17 @@ std::unique_ptr<RememberedDates> RememberedDates::inUserConfiguration() {
     return std::make_unique<RememberedDates>(fileName);
 }
 
+// The three keys alone: QSettings would parse the whole file first, the people kept in it too,
+// and the window reads them only when they are first asked for. A list, a number or a serialised
+// object written in place of a date stands there as no ISO 8601 date.
 std::optional<RememberedDates::Dates> RememberedDates::load() {
     m_onDisk.reset();
-    const auto settings = m_file.open();
-    if (!settings)
+    const auto stored = m_file.plainValues(Group);
+    if (!stored)
         return std::nullopt;
     std::array<DateValue, 3> values{};
     for (std::size_t i = 0; i < Keys.size(); ++i) {
-        // A list, a number or a serialised object written in place of a date is no date.
-        const QVariant value = settings->value(Group + QLatin1Char('/') + Keys[i]);
-        if (value.typeId() != QMetaType::QString)
-            return std::nullopt;
-        const auto date = fromIso(value.toString());
+        const auto date = fromIso(stored->value(Keys[i]));
         if (!date)
             return std::nullopt;
         values[i] = *date;

@@ -44,19 +44,50 @@ bool SettingsFile::onDisk() const {
     return QFileInfo::exists(m_fileName);
 }
 
-std::unique_ptr<QSettings> SettingsFile::open() const {
+std::optional<QByteArray> SettingsFile::trustedBytes() const {
     const QFileInfo info(m_fileName);
-    if (info.exists()) {
-        if (!info.isFile() || info.size() > MaxFileSize)
-            return nullptr;
-        QFile file(m_fileName);
-        if (!file.open(QIODevice::ReadOnly) || !isText(file.read(MaxFileSize + 1)))
-            return nullptr;
-    }
+    if (!info.isFile() || info.size() > MaxFileSize)
+        return std::nullopt;
+    QFile file(m_fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QByteArray bytes = file.read(MaxFileSize + 1);
+    if (bytes.size() > MaxFileSize || !isText(bytes))
+        return std::nullopt;
+    return bytes;
+}
+
+std::unique_ptr<QSettings> SettingsFile::open() const {
+    if (onDisk() && !trustedBytes())
+        return nullptr;
     auto settings = std::make_unique<QSettings>(m_fileName, QSettings::IniFormat);
     if (settings->status() != QSettings::NoError)
         return nullptr;
     return settings;
+}
+
+std::optional<QHash<QString, QString>> SettingsFile::plainValues(const QString& group) const {
+    QHash<QString, QString> values;
+    if (!onDisk())
+        return values;
+    const auto bytes = trustedBytes();
+    if (!bytes)
+        return std::nullopt;
+    const QString text = QString::fromUtf8(*bytes);
+    const QString header = QLatin1Char('[') + group + QLatin1Char(']');
+    bool inGroup = false;
+    for (QStringView line : QStringView(text).split(u'\n')) {
+        line = line.trimmed();
+        if (line.startsWith(u'[')) {
+            inGroup = line == header;
+            continue;
+        }
+        const qsizetype equals = line.indexOf(u'=');
+        if (inGroup && equals > 0)
+            values.insert(line.left(equals).trimmed().toString(),
+                          line.mid(equals + 1).trimmed().toString());
+    }
+    return values;
 }
 
 // QSettings writes its file through Qt's buffered files, which lose the error of their last

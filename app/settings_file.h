@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 
 #include <functional>
@@ -34,6 +35,11 @@ public:
     /// The settings in the file (empty ones when there is no file), or null when the file is
     /// there but is no settings file to trust.
     std::unique_ptr<QSettings> open() const;
+    /// The values of the keys of one group as they stand in the file, not unquoted nor unescaped:
+    /// for values that need neither, such as ISO 8601 dates, read without making QSettings parse
+    /// everything else the file holds (the people kept make it long). Empty when there is no
+    /// file, nothing when it is there but is no settings file to trust.
+    std::optional<QHash<QString, QString>> plainValues(const QString& group) const;
     /// Makes a change to the settings and writes the whole file anew, creating its folder; the
     /// system's reason when it could not be written ("No space left on device"), or nothing.
     /// A file that could not be trusted is replaced rather than carried over.
@@ -43,5 +49,8 @@ public:
     void removeGroup(const QString& group) const;
 
 private:
+    /// The file's bytes when it is a small regular text file; nothing otherwise.
+    std::optional<QByteArray> trustedBytes() const;
+
     QString m_fileName;
 };
