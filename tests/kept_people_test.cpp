@@ -347,11 +347,20 @@ void KeptPeopleTest::peopleAreNotReadAtStart() {
     QVERIFY(!people->read());
     QVERIFY(!description(*form).contains("Drawn for"));
 
-    // The chart taking the focus reads them, and its description then names nobody: the
-    // remembered birth is no kept person's.
+    // The chart taking the focus reads them, and its description then names whoever the
+    // remembered birth belongs to: here nobody.
     form->findChild<ChartArea*>(QStringLiteral("Graph"))->setFocus();
     QVERIFY(people->read());
     QVERIFY(!description(*form).contains("Drawn for"));
+    form.reset();
+
+    QVERIFY(writeFile(settingsFile(),
+                      peopleFile(3) + "4\\name=Ann\n4\\birth=1960-03-15\n"));
+    form = start(&people);
+    QVERIFY(!people->read());
+    QVERIFY(!description(*form).contains("Drawn for"));
+    form->findChild<ChartArea*>(QStringLiteral("Graph"))->setFocus();
+    QVERIFY(description(*form).contains("Drawn for Ann."));
 }
 
 void KeptPeopleTest::keptFromTheMenuAndNamedByTheChart() {
