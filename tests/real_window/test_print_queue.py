@@ -19,7 +19,8 @@ import subprocess
 import tempfile
 import unittest
 
-from harness import Display, Trivane, WindowTest, end, main, poll, run, settle, start
+from harness import (Display, PollTimeout, Trivane, WindowTest, end, main, poll, run, settle,
+                     start)
 from orca_log import start_orca
 
 QUEUE = "Trivane-Test-PDF"
@@ -93,6 +94,19 @@ class PrintServer:
 
     def jobs_left(self):
         return self.tool("lpstat", "-o").stdout.strip()
+
+    def wait_for_output(self, timeout):
+        """Waits until the queue has written its file and holds no job; fails showing what the
+        queue holds, the print windows still open and the end of the scheduler's log."""
+        def state():
+            return {"written": os.path.exists(self.output), "jobs": self.jobs_left(),
+                    "windows": {title: windows(title) for title in ("Print", "Print Chart")}}
+        try:
+            poll(state, lambda now: now["written"] and not now["jobs"], timeout=timeout,
+                 what="the queue's PDF")
+        except PollTimeout as failure:
+            raise PollTimeout(f"{failure}\nthe scheduler's log ends:\n"
+                              f"{self.log('error_log')[-4000:]}") from None
 
     def close(self):
         if self.process:
@@ -237,9 +251,7 @@ class PrintQueue(unittest.TestCase):
         # Qt's print dialog, with this test's queue as its default printer: Enter prints.
         wait_for_window("Print")
         t.key("Return")
-        self.assertTrue(poll(lambda: os.path.exists(self.server.output)
-                             and not self.server.jobs_left(), lambda done: done, timeout=60,
-                             what="the queue's PDF"))
+        self.server.wait_for_output(timeout=60)
         # The job went through this test's scheduler and its queue.
         self.assertIn(QUEUE, self.server.log("page_log"))
 
