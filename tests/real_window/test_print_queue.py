@@ -95,17 +95,20 @@ class PrintServer:
     def jobs_left(self):
         return self.tool("lpstat", "-o").stdout.strip()
 
-    def wait_for_output(self, timeout):
+    def wait_for_output(self, program, timeout):
         """Waits until the queue has written its file and holds no job; fails showing what the
-        queue holds, the print windows still open and the end of the scheduler's log."""
+        queue holds, the print windows still open, whether the program still runs and what it and
+        the scheduler last logged."""
         def state():
             return {"written": os.path.exists(self.output), "jobs": self.jobs_left(),
-                    "windows": {title: windows(title) for title in ("Print", "Print Chart")}}
+                    "windows": {title: windows(title) for title in ("Print", "Print Chart")},
+                    "program running": program.alive()}
         try:
             poll(state, lambda now: now["written"] and not now["jobs"], timeout=timeout,
                  what="the queue's PDF")
         except PollTimeout as failure:
-            raise PollTimeout(f"{failure}\nthe scheduler's log ends:\n"
+            raise PollTimeout(f"{failure}\nthe program's standard error ends:\n"
+                              f"{program.stderr_text()[-4000:]}\nthe scheduler's log ends:\n"
                               f"{self.log('error_log')[-4000:]}") from None
 
     def close(self):
@@ -248,10 +251,13 @@ class PrintQueue(unittest.TestCase):
         self.assertTrue(spoken(heard), heard)
         t.key("Return")
 
-        # Qt's print dialog, with this test's queue as its default printer: Enter prints.
-        wait_for_window("Print")
+        # Qt's print dialog, with this test's queue as its default printer: Enter prints, once
+        # the dialog holds the keyboard (a key sent before would go to the preview).
+        dialog = wait_for_window("Print")
+        poll(lambda: run("xdotool", "getwindowfocus").strip(), lambda focus: focus in dialog,
+             timeout=30, what="the print dialog's keyboard focus")
         t.key("Return")
-        self.server.wait_for_output(timeout=60)
+        self.server.wait_for_output(t, timeout=60)
         # The job went through this test's scheduler and its queue.
         self.assertIn(QUEUE, self.server.log("page_log"))
 
