@@ -4,13 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <limits>
 #include <memory>
 #include <optional>
-#include <string>
 #include <vector>
 
 using chart::boundedSpeed;
@@ -129,15 +126,7 @@ TEST_P(ReadoutMoves, LeadWhereTheTableSays) {
     EXPECT_EQ(cursor.row(), row.to.value_or(row.from));
 }
 
-INSTANTIATE_TEST_SUITE_P(Moves, ReadoutMoves, testing::ValuesIn(Moves),
-                         [](const testing::TestParamInfo<MoveCase>& row) {
-                             std::string name = row.param.name;
-                             std::replace_if(
-                                 name.begin(), name.end(),
-                                 [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); },
-                                 '_');
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Moves, ReadoutMoves, testing::ValuesIn(Moves), RowName());
 
 // Today's row is the first that reads today, at either end of the span as in its middle, found
 // again with each chart and each day; none while no chart reaches today.
