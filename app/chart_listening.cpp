@@ -4,6 +4,8 @@
 #include "app/cycle_names.h"
 #include "toolkit/chart_area.h"
 
+#include "chart/chart_model.h"
+
 #include <QKeyEvent>
 #include <QLocale>
 #include <QSignalBlocker>

@@ -1,11 +1,9 @@
 #pragma once
 
-#include "chart/chart_model.h"
 #include "chart/date_text.h"
 
 #include <QObject>
 #include <QString>
-
 
 namespace toolkit {
 class ChartArea;

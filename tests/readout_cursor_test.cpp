@@ -268,8 +268,10 @@ TEST(ReadoutCursorSpeed, BoundedSpeedKeepsAnEighthToEightTimes) {
     const struct {
         double speed;
         double bounded;
-    } rows[] = {{1, 1},         {3, 3},   {8, 8},      {8.001, 8},     {1000, 8}, {inf, 8},
-                {0.125, 0.125}, {0.1, 0.125}, {0, 0.125}, {-2, 0.125}, {-inf, 0.125}};
+    } rows[] = {
+        {1, 1},         {3, 3},       {8, 8},     {8.001, 8},  {1000, 8},     {inf, 8},
+        {0.125, 0.125}, {0.1, 0.125}, {0, 0.125}, {-2, 0.125}, {-inf, 0.125},
+    };
     for (const auto& [speed, bounded] : rows)
         EXPECT_EQ(boundedSpeed(speed), bounded) << speed;
 }
