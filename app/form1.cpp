@@ -295,7 +295,7 @@ void Form1::forgetDates() {
     }
     m_chart = std::make_shared<const ChartModel>();
     m_graph->setChart(m_chart);
-    m_listening->chartChanged(m_chart);
+    m_listening->chartChanged();
     for (QLabel* label : m_dateLabels)
         label->clear();
     m_where->clear();
@@ -321,7 +321,7 @@ void Form1::setClock(Clock clock) {
 void Form1::refreshToday() {
     const QDateTime now = m_clock();
     m_today = now.date();
-    m_graph->setTodayRow(m_chart->rowOfDay(LocaleDateText::dayOf(m_today)));
+    m_graph->setToday(LocaleDateText::dayOf(m_today));
     describeChart();
     if (!m_chart->drawn()) {
         m_midnight->stop();
@@ -403,7 +403,7 @@ void Form1::Calculate_Click() {
     }
     m_chart = std::make_shared<const ChartModel>(chart);
     m_graph->setChart(m_chart);
-    m_listening->chartChanged(m_chart);
+    m_listening->chartChanged();
     refreshToday();
     updateActions();
     // A reading of the chart before would no longer belong to the one on the area.
