@@ -140,6 +140,8 @@ class Sound(ChartTest):
             # After the second Space: silence, once what the server and the recorder still
             # held has come through, and the readout stays where the sound stopped.
             stopped_at = heard.wait_for_silence(playing_until, 0.25, below=QUIET)
+            self.assertLessEqual(stopped_at - playing_until, heard.bytes(1),
+                                 "the sound went on after the second Space")
             paused = t.status()
             heard.wait_for_length(stopped_at, 1.2)
             self.assertLess(heard.loudness(stopped_at, heard.size()), QUIET)
