@@ -91,7 +91,7 @@ class OrcaLog:
             if busy:
                 since, last = time.monotonic(), busy[-1]
             seen = len(text)
-            return time.monotonic() - since, last
+            return round(time.monotonic() - since, 2), last
 
         poll(quiet_for, lambda now: now[0] >= quiet, timeout, interval=0.1,
              what=f"Orca to fall quiet for {quiet:g} s (seconds quiet, its last line)")
