@@ -54,12 +54,14 @@ class PrintServer:
                        "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
                        "<Policy default>\n  <Limit All>\n    Order allow,deny\n    Allow all\n"
                        "  </Limit>\n</Policy>\n")
-        self.env = dict(os.environ, CUPS_SERVER=self.socket)
+        # The tools' answers in English, for the test to read.
+        self.env = dict(os.environ, CUPS_SERVER=self.socket, LC_ALL="C")
         try:
             self.process = start(["cupsd", "-f", "-c", conf, "-s", files],
                                  stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-            up = settle(lambda: self.tool("lpstat", "-r").returncode == 0 or
-                        self.process.poll() is not None, lambda done: done, timeout=30)
+            # lpstat -r succeeds whether or not the scheduler answers; only its words tell.
+            up = settle(lambda: self.tool("lpstat", "-r").stdout.strip() == "scheduler is running"
+                        or self.process.poll() is not None, lambda done: done, timeout=30)
             if not up or self.process.poll() is not None:
                 raise RuntimeError(f"cupsd did not start ({self.process.poll()}): "
                                    f"{self.log('error_log')}")
