@@ -4,25 +4,19 @@
 #include "app/cycle_names.h"
 #include "toolkit/chart_area.h"
 
+#include "chart/chart_model.h"
+
 #include <QKeyEvent>
 #include <QLocale>
-
-#include <algorithm>
-#include <cmath>
+#include <QSignalBlocker>
 
 using chart::ChartModel;
 using chart::CycleEvent;
 using chart::DateText;
 using chart::DateValue;
 using chart::EventSummary;
+using chart::ReadoutCursor;
 using toolkit::ChartArea;
-
-namespace {
-
-// The speed goes in steps of a half octave of tempo, from an eighth to eight times.
-constexpr int SpeedSteps = 6;
-
-} // namespace
 
 ChartListening::ChartListening(ChartArea& area, const DateText& dates, QObject* parent)
     : QObject(parent)
@@ -32,28 +26,29 @@ ChartListening::ChartListening(ChartArea& area, const DateText& dates, QObject* 
     m_area.installEventFilter(this);
     m_area.setRowNote([this](int row) { return rowNote(row); });
     connect(m_player, &ChartPlayer::heard, this, [this](DateValue date) {
-        const int row = m_chart->rowNearest(date);
-        if (row != m_area.readoutRow())
-            m_area.moveReadout(row, false);
+        if (m_area.cursor().follow(date))
+            m_area.showReadout(false);
     });
     // Where the sound stops, the readout stays, and a screen reader speaks the row as after a
     // key, unless the focus has gone elsewhere.
     connect(m_player, &ChartPlayer::stopped, this, [this](DateValue date) {
-        if (m_chart->drawn())
-            m_area.moveReadout(m_chart->rowNearest(date), m_area.hasFocus());
+        ReadoutCursor& cursor = m_area.cursor();
+        if (!cursor.drawn())
+            return;
+        cursor.follow(date);
+        m_area.showReadout(m_area.hasFocus());
     });
 }
 
-void ChartListening::chartChanged(std::shared_ptr<const ChartModel> chart) {
-    // The sound of the chart that was stops without moving the readout of the one that is.
-    m_chart = std::make_shared<const ChartModel>();
+void ChartListening::chartChanged() {
+    // The sound of the chart that was stops without moving the readout on the one that is.
+    const QSignalBlocker quiet(m_player);
     m_player->pause();
-    m_chart = std::move(chart);
 }
 
 QString ChartListening::rowNote(int row) const {
     QStringList happens;
-    for (const CycleEvent& event : m_chart->eventsOnRow(row))
+    for (const CycleEvent& event : m_area.cursor().chart().eventsOnRow(row))
         happens << eventName(event.cycle, event.kind);
     happens.removeDuplicates();
     return happens.join(tr(", ", "between two things that happen on one chart row"));
@@ -63,8 +58,9 @@ QString ChartListening::description() const {
     QString text = tr("N and Shift+N go to the next and the previous high, low or critical day "
                       "of any cycle; Space plays the chart as sound from the readout row and "
                       "pauses it, + and - change its speed.");
-    if (m_chart->drawn()) {
-        const EventSummary summary = m_chart->summary();
+    const ChartModel& chart = m_area.cursor().chart();
+    if (chart.drawn()) {
+        const EventSummary summary = chart.summary();
         const auto date = [this](DateValue when) {
             return QString::fromStdString(m_dates.formatShortDate(when));
         };
@@ -115,12 +111,6 @@ bool ChartListening::eventFilter(QObject* watched, QEvent* event) {
     case Qt::Key_Minus:
         changeSpeed(key->key() == Qt::Key_Plus ? 1 : -1);
         return true;
-    case Qt::Key_N:
-        if (modifiers != Qt::NoModifier && modifiers != Qt::ShiftModifier)
-            break;
-        m_player->pause();
-        goToEvent(modifiers == Qt::NoModifier);
-        return true;
     case Qt::Key_Shift:
     case Qt::Key_Control:
     case Qt::Key_Alt:
@@ -130,7 +120,7 @@ bool ChartListening::eventFilter(QObject* watched, QEvent* event) {
         break;
     }
     // Any other key takes the reader elsewhere: the sound stops where it is, then the key does
-    // its own work.
+    // its own work (the area's keys, N among them, move the readout's cursor).
     m_player->pause();
     return false;
 }
@@ -140,13 +130,12 @@ void ChartListening::togglePlay() {
         m_player->pause();
         return;
     }
-    if (!m_chart->drawn() || !m_area.readout(m_area.readoutRow()))
+    const ReadoutCursor& cursor = m_area.cursor();
+    const ChartModel& chart = cursor.chart();
+    if (!chart.drawn() || !m_area.readout(cursor.row()))
         return;
-    // From the readout row; from the top once the readout stands on the last row.
-    const int last = m_chart->lastRow();
-    const int row = m_area.readoutRow() >= last ? 0 : m_area.readoutRow();
-    if (m_player->play(m_chart->dates().birth, m_chart->dateAt(0), m_chart->dateAt(last),
-                       m_chart->dateAt(row)))
+    if (m_player->play(chart.dates().birth, chart.dateAt(0), chart.dateAt(chart.lastRow()),
+                       chart.dateAt(cursor.playFrom())))
         return;
     if (!m_silent) {
         m_silent = true;
@@ -156,13 +145,8 @@ void ChartListening::togglePlay() {
 }
 
 void ChartListening::changeSpeed(int steps) {
-    m_speedStep = std::clamp(m_speedStep + steps, -SpeedSteps, SpeedSteps);
-    const double speed = std::exp2(m_speedStep / 2.0);
-    m_player->setSpeed(speed);
-    emit say(tr("Sound speed %1 times").arg(QLocale().toString(speed, 'g', 2)));
-}
-
-void ChartListening::goToEvent(bool forward) {
-    if (const auto row = m_chart->nextEventRow(m_area.readoutRow(), forward))
-        m_area.moveReadout(*row, true);
+    ReadoutCursor& cursor = m_area.cursor();
+    cursor.changeSpeed(steps);
+    m_player->setSpeed(cursor.speed());
+    emit say(tr("Sound speed %1 times").arg(QLocale().toString(cursor.speed(), 'g', 2)));
 }

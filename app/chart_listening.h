@@ -1,12 +1,9 @@
 #pragma once
 
-#include "chart/chart_model.h"
 #include "chart/date_text.h"
 
 #include <QObject>
 #include <QString>
-
-#include <memory>
 
 namespace toolkit {
 class ChartArea;
@@ -14,10 +11,11 @@ class ChartArea;
 
 class ChartPlayer;
 
-/// The chart for the ear and for getting around it quickly: the days that matter (each cycle's
-/// highs, lows and critical days), which N and Shift+N reach and a row's accessible name tells,
-/// and the chart as sound, which Space plays from the readout row and pauses, with + and - for
-/// its speed, the readout row following what is heard.
+/// The chart for the ear: the days that matter (each cycle's highs, lows and critical days),
+/// which a row's accessible name tells, and the chart as sound, which Space plays from the
+/// readout's cursor and pauses, with + and - for the cursor's playing speed, the cursor following
+/// what is heard. The area's own keys move the cursor (N and Shift+N among them); any key but
+/// these stops the sound first.
 class ChartListening final : public QObject {
     Q_OBJECT
 
@@ -25,8 +23,8 @@ public:
     ChartListening(toolkit::ChartArea& area, const chart::DateText& dates,
                    QObject* parent = nullptr);
 
-    /// After every Calculate, with the chart it left (drawn or not).
-    void chartChanged(std::shared_ptr<const chart::ChartModel> chart);
+    /// After every Calculate, once the area holds the chart it left (drawn or not).
+    void chartChanged();
     /// What happens on a row, or nothing: "emotional critical day", "physical high, ...".
     QString rowNote(int row) const;
     /// The chart description's part: the keys, each cycle's days that matter over the span and,
@@ -45,12 +43,9 @@ protected:
 private:
     void togglePlay();
     void changeSpeed(int steps);
-    void goToEvent(bool forward);
 
     toolkit::ChartArea& m_area;
     const chart::DateText& m_dates;
     ChartPlayer* m_player;
-    std::shared_ptr<const chart::ChartModel> m_chart = std::make_shared<const chart::ChartModel>();
-    int m_speedStep = 0;
     bool m_silent = false;
 };

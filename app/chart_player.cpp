@@ -107,7 +107,7 @@ void ChartPlayer::pause() {
 }
 
 void ChartPlayer::setSpeed(double speed) {
-    m_speed = std::clamp(speed, 0.125, 8.0);
+    m_speed = speed;
     if (m_sound) {
         // From the next piece on; the marks keep the pace of the pieces already given.
         m_sound->setSpeed(m_speed);

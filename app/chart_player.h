@@ -31,7 +31,8 @@ public:
     void pause();
     bool isPlaying() const { return m_sound != nullptr; }
 
-    /// Faster (> 1) or slower than the pace that fits the span; it holds for later plays too.
+    /// Faster (> 1) or slower than the pace that fits the span, as the readout's cursor keeps it
+    /// within its bounds; it holds for later plays too.
     void setSpeed(double speed);
     double speed() const { return m_speed; }
 

@@ -320,7 +320,7 @@ void Form1::forgetDates() {
 // Whatever reads the chart on the area hears of a new one.
 void Form1::chartChanged() {
     m_graph->setChart(m_chart);
-    m_listening->chartChanged(m_chart);
+    m_listening->chartChanged();
     if (m_people)
         m_people->setChart(m_chart);
 }
@@ -341,7 +341,7 @@ void Form1::setClock(Clock clock) {
 void Form1::refreshToday() {
     const QDateTime now = m_clock();
     m_today = now.date();
-    m_graph->setTodayRow(m_chart->rowOfDay(LocaleDateText::dayOf(m_today)));
+    m_graph->setToday(LocaleDateText::dayOf(m_today));
     describeChart();
     if (!m_chart->drawn()) {
         m_midnight->stop();

@@ -1,6 +1,7 @@
 #include "chart/chart_sound.h"
 
 #include "chart/cycle.h"
+#include "chart/readout_cursor.h"
 
 #include <algorithm>
 #include <cmath>
@@ -78,7 +79,7 @@ double ChartSound::pitch(double value) {
 
 void ChartSound::setSpeed(double speed) {
     if (std::isfinite(speed))
-        m_speed = std::clamp(speed, 0.125, 8.0);
+        m_speed = boundedSpeed(speed);
 }
 
 double ChartSound::daysPerSecond() const {

@@ -37,7 +37,8 @@ public:
     /// The value's pitch in hertz.
     static double pitch(double value);
 
-    /// Faster (> 1) or slower (< 1) than the pace that fits the span, from 1/8 to 8 times.
+    /// Faster (> 1) or slower (< 1) than the pace that fits the span, within the bounds of
+    /// boundedSpeed (readout_cursor.h): from 1/8 to 8 times.
     void setSpeed(double speed);
     double speed() const { return m_speed; }
     /// Days of the chart per second of sound at the current speed.

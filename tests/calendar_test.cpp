@@ -365,13 +365,7 @@ TEST_P(CalendarSpans, UidsAreStableAndDistinct) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Spans, CalendarSpans, testing::ValuesIn(Spans),
-                         [](const testing::TestParamInfo<Span>& span) {
-                             std::string name;
-                             for (const char c : std::string_view(span.param.name))
-                                 name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Spans, CalendarSpans, testing::ValuesIn(Spans), RowName());
 
 // A long name in Japanese and accented Latin, with every character TEXT escapes, comes back whole
 // from the folded, escaped lines, in the order the language's format puts it.

@@ -980,11 +980,13 @@ void ChartAreaTest::todayIsMarkedOverTheDrawing() {
         QVERIFY(today != other);
 
     drawIdes();
+    setChart();
     m_area->clearFocus();
     const QImage drawing = m_area->image();
     const QImage plain = m_area->grab().toImage();
     const int row = 45;
-    m_area->setTodayRow(row);
+    m_area->setToday(m_chart.dayAt(row));
+    QCOMPARE(m_area->todayRow(), row);
     const QImage marked = m_area->grab().toImage();
     QCOMPARE(m_area->image(), drawing);
 
@@ -1025,7 +1027,7 @@ void ChartAreaTest::todayIsMarkedOverTheDrawing() {
     QVERIFY(dashed > m_area->insideSize().width() / 2);
     QVERIFY(throughGaps > m_area->insideSize().width() / 5);
 
-    m_area->setTodayRow(std::nullopt);
+    m_area->setToday(std::nullopt);
     QCOMPARE(m_area->grab().toImage(), plain);
 }
 
@@ -1037,14 +1039,16 @@ void ChartAreaTest::tReadsTodaysRow() {
     QTest::keyClick(m_area, Qt::Key_T);
     QCOMPARE(read.count(), 0);
 
-    m_area->setTodayRow(200);
+    // Today's row is the first that reads its day.
+    m_area->setToday(m_area->cursor().chart().dayAt(199));
+    QCOMPARE(m_area->todayRow(), 198);
     QTest::keyClick(m_area, Qt::Key_T);
-    QCOMPARE(m_area->readoutRow(), 200);
+    QCOMPARE(m_area->readoutRow(), 198);
     QCOMPARE(read.count(), 1);
-    QCOMPARE(read.first().first().toDouble(), 200.0);
+    QCOMPARE(read.first().first().toDouble(), 198.0);
     QTest::keyClick(m_area, Qt::Key_Down);
     QTest::keyClick(m_area, Qt::Key_T);
-    QCOMPARE(m_area->readoutRow(), 200);
+    QCOMPARE(m_area->readoutRow(), 198);
 }
 
 void ChartAreaTest::menuOpens_data() {

@@ -236,15 +236,7 @@ TEST_P(EverySpan, FindsTheRowOfEachDay) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Spans, EverySpan, testing::ValuesIn(Spans),
-                         [](const testing::TestParamInfo<Span>& row) {
-                             std::string name = row.param.name;
-                             std::replace_if(
-                                 name.begin(), name.end(),
-                                 [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); },
-                                 '_');
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Spans, EverySpan, testing::ValuesIn(Spans), RowName());
 
 // The emotional cycle's days fall on whole days (28 is four weeks), and the moment the widened
 // single-precision rate gives is seconds before midnight: the day is the one after that moment,

@@ -7,6 +7,7 @@
 #include "chart/date_value.h"
 #include "chart/drawing_surface.h"
 
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -129,5 +130,18 @@ public:
 
     std::string formatNumber(double number) const override {
         return std::to_string(static_cast<long long>(number));
+    }
+};
+
+/// Names the rows of a table of cases for INSTANTIATE_TEST_SUITE_P: each row's `name`, with an
+/// underscore for whatever GoogleTest takes no part of (all but ASCII letters and digits).
+struct RowName {
+    template <typename Info> std::string operator()(const Info& row) const {
+        std::string name(row.param.name);
+        for (char& c : name) {
+            if (!std::isalnum(static_cast<unsigned char>(c)))
+                c = '_';
+        }
+        return name;
     }
 };

@@ -132,6 +132,38 @@ private:
     mutable std::map<int, QAccessible::Id> m_rows;
 };
 
+// The keys that move the readout, and where each takes it. N alone goes to the next day that
+// matters, Shift+N to the previous; with any other modifier it is not the chart's.
+std::optional<chart::ReadoutMove> readoutMove(const QKeyEvent& event) {
+    using chart::ReadoutMove;
+    switch (event.key()) {
+    case Qt::Key_Up:
+        return ReadoutMove::PreviousRow;
+    case Qt::Key_Down:
+        return ReadoutMove::NextRow;
+    case Qt::Key_PageUp:
+        return ReadoutMove::PageUp;
+    case Qt::Key_PageDown:
+        return ReadoutMove::PageDown;
+    case Qt::Key_Home:
+        return ReadoutMove::FirstRow;
+    case Qt::Key_End:
+        return ReadoutMove::LastRow;
+    case Qt::Key_T:
+        return ReadoutMove::Today;
+    case Qt::Key_N: {
+        const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
+        if (modifiers == Qt::NoModifier)
+            return ReadoutMove::NextEvent;
+        if (modifiers == Qt::ShiftModifier)
+            return ReadoutMove::PreviousEvent;
+        return std::nullopt;
+    }
+    default:
+        return std::nullopt;
+    }
+}
+
 QAccessibleInterface* chartAreaAccessible(const QString& className, QObject* object) {
     if (className == QLatin1String(ChartArea::staticMetaObject.className()))
         return new ChartAreaAccessible(*static_cast<ChartArea*>(object));
@@ -184,17 +216,17 @@ void ChartArea::addMenuActions(const QList<QAction*>& actions) {
         m_menu->addActions(actions);
 }
 
-void ChartArea::setTodayRow(std::optional<int> row) {
-    if (row == m_todayRow)
+void ChartArea::setToday(std::optional<chart::DateValue> day) {
+    if (day == m_cursor.today())
         return;
-    m_todayRow = row;
+    m_cursor.setToday(day);
     update();
 }
 
 // From the keyboard, the menu opens at the readout row, where the keys have been reading.
 void ChartArea::openMenu(std::optional<QPoint> globalPlace) {
     if (!globalPlace) {
-        const int row = chartDrawn() ? m_row : 0;
+        const int row = chartDrawn() ? m_cursor.row() : 0;
         globalPlace = mapToGlobal(QPoint(Border + MarkerLength, Border + row));
     }
     if (!m_menu) {
@@ -263,12 +295,12 @@ ChartArea::Drawing::~Drawing() {
 }
 
 void ChartArea::setChart(std::shared_ptr<const chart::ChartModel> chart) {
-    m_chart = std::move(chart);
+    m_cursor.setChart(std::move(chart));
     update();
 }
 
 std::vector<int> ChartArea::labelRows() const {
-    return m_chart ? m_chart->tickRows() : std::vector<int>();
+    return m_cursor.chart().tickRows();
 }
 
 QColor ChartArea::tickColour() const {
@@ -289,7 +321,7 @@ void ChartArea::paintEvent(QPaintEvent*) {
     const QRect inside(QPoint(Border, Border), insideSize());
     const QColor tick = tickColour();
     chartMarks::paintTicks(painter, inside, labelRows(), tick);
-    chartMarks::paintToday(painter, inside, m_todayRow, font());
+    chartMarks::paintToday(painter, inside, m_cursor.todayRow(), font());
     if (!hasFocus())
         return;
 
@@ -299,7 +331,7 @@ void ChartArea::paintEvent(QPaintEvent*) {
     painter.fillRect(QRect(inside.topLeft(), QSize(1, inside.height())), focus);
     painter.fillRect(QRect(inside.topRight(), QSize(1, inside.height())), focus);
     if (chartDrawn()) {
-        const int y = inside.top() + m_row;
+        const int y = inside.top() + m_cursor.row();
         painter.fillRect(QRect(inside.left(), y, MarkerLength, 1), focus);
         painter.fillRect(QRect(inside.right() + 1 - MarkerLength, y, MarkerLength, 1), focus);
     }
@@ -310,8 +342,8 @@ void ChartArea::mouseMoveEvent(QMouseEvent* event) {
     emit readoutMoved(y);
     // The keys go on from the row the pointer read.
     const int row = static_cast<int>(std::floor(y));
-    if (row != m_row) {
-        m_row = row;
+    if (row != m_cursor.row()) {
+        m_cursor.pointAt(row);
         if (hasFocus())
             update();
     }
@@ -335,38 +367,14 @@ void ChartArea::keyPressEvent(QKeyEvent* event) {
             openMenu(std::nullopt);
         return;
     }
-    int row = m_row;
-    switch (event->key()) {
-    case Qt::Key_Up:
-        row -= 1;
-        break;
-    case Qt::Key_Down:
-        row += 1;
-        break;
-    // A page is one date label: from tick to tick.
-    case Qt::Key_PageUp:
-    case Qt::Key_PageDown:
-        if (!m_chart)
-            return;
-        row = m_chart->pageFrom(m_row, event->key() == Qt::Key_PageDown);
-        break;
-    case Qt::Key_Home:
-        row = 0;
-        break;
-    case Qt::Key_End:
-        row = rowCount() - 1;
-        break;
-    case Qt::Key_T:
-        if (!m_todayRow)
-            return;
-        row = *m_todayRow;
-        break;
-    default:
+    const std::optional<chart::ReadoutMove> move = readoutMove(*event);
+    if (!move) {
         // Enter, among others, goes on to the window.
         QWidget::keyPressEvent(event);
         return;
     }
-    moveReadout(std::clamp(row, 0, std::max(0, rowCount() - 1)));
+    if (m_cursor.go(*move))
+        showReadout();
 }
 
 QString ChartArea::rowName(int row) const {
@@ -376,11 +384,11 @@ QString ChartArea::rowName(int row) const {
                                        .arg(text, note);
 }
 
-void ChartArea::moveReadout(int row, bool announce) {
-    // Before the first chart there is nothing to read, and the keys do nothing.
+void ChartArea::showReadout(bool announce) {
+    // Before the first chart there is nothing to read.
     if (!chartDrawn())
         return;
-    m_row = row;
+    const int row = m_cursor.row();
     update();
     emit readoutMoved(row);
     if (announce && QAccessible::isActive()) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "chart/chart_model.h"
+#include "chart/readout_cursor.h"
 #include "toolkit/painter_surface.h"
 
 #include <QImage>
@@ -25,7 +26,9 @@ namespace toolkit {
 /// logical pixel at any screen scale.
 ///
 /// The chart is read row by row, by the pointer or, with the keyboard focus here, by the arrow,
-/// page, Home and End keys; for a screen reader the area is a list with one item a pixel row.
+/// page, Home and End keys, N and Shift+N and T, each a move of the readout's cursor
+/// (chart::ReadoutCursor, which the sound follows too); for a screen reader the area is a list
+/// with one item a pixel row.
 /// Its context menu (right button, the Menu key, Shift+F10) and the shortcuts Ctrl+C, Ctrl+S and
 /// Ctrl+P ask the window to copy, save, print or forget; the area itself does none of it.
 class ChartArea final : public QWidget {
@@ -73,17 +76,22 @@ public:
     /// nothing, no row is marked and a screen reader finds no rows. Set with each Calculate; the
     /// ticks stand on its labels' rows and Page Up and Page Down go from tick to tick.
     void setChart(std::shared_ptr<const chart::ChartModel> chart);
-    bool chartDrawn() const { return m_chart && m_chart->drawn(); }
+    bool chartDrawn() const { return m_cursor.drawn(); }
     /// What a row reads; the keys and a screen reader ask it, the pointer's signal carries y.
     void setReadout(Readout readout);
     std::optional<QString> readout(int row) const;
-    /// The row the keys go on from: the last one read by a key or the pointer.
-    int readoutRow() const { return m_row; }
+    /// Where the readout stands on the chart and where each key's move takes it. What moves it
+    /// from outside (the sound) shows the row it reaches with showReadout.
+    const chart::ReadoutCursor& cursor() const { return m_cursor; }
+    chart::ReadoutCursor& cursor() { return m_cursor; }
+    /// The row the keys go on from: the last one read by a key, the pointer or the sound.
+    int readoutRow() const { return m_cursor.row(); }
     void setRowNote(RowNote note) { m_rowNote = std::move(note); }
     /// A row's accessible name: its readout, and what happens there.
     QString rowName(int row) const;
-    /// Moves the readout to a row as a key does; with `announce`, a screen reader speaks it.
-    void moveReadout(int row, bool announce = true);
+    /// Reads the cursor's row as a key does, once the cursor has moved; with `announce`, a screen
+    /// reader speaks it.
+    void showReadout(bool announce = true);
 
     /// The rows whose dates the labels beside the chart name, each marked by a tick at the left
     /// edge; none while there is no chart.
@@ -101,10 +109,11 @@ public:
     /// Actions of the window's own, at the end of the context menu, after a separator.
     void addMenuActions(const QList<QAction*>& actions);
 
-    /// The row that stands for today, marked over the drawing and reached by T; nothing while
-    /// the chart does not reach today.
-    void setTodayRow(std::optional<int> row);
-    std::optional<int> todayRow() const { return m_todayRow; }
+    /// Today's day (a midnight), or nothing: its row is marked over the drawing and reached by
+    /// T while the chart reaches it.
+    void setToday(std::optional<chart::DateValue> day);
+    /// The row that stands for today; nothing while the chart does not reach today.
+    std::optional<int> todayRow() const { return m_cursor.todayRow(); }
 
 signals:
     /// The readout moved to row y of the drawing, a whole row within it: by the pointer (the row
@@ -137,9 +146,7 @@ private:
     QImage m_image;
     Readout m_readout;
     RowNote m_rowNote;
-    std::shared_ptr<const chart::ChartModel> m_chart;
-    int m_row = 0;
-    std::optional<int> m_todayRow;
+    chart::ReadoutCursor m_cursor;
     QAction* m_copy = nullptr;
     QAction* m_save = nullptr;
     QAction* m_print = nullptr;

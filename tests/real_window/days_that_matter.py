@@ -4,11 +4,8 @@ time of day), and the phrases a row's name ends with. It needs nothing of the wi
 tests with no window (the calendar's) may take it too."""
 
 import math
-import struct
 
-# Radians a day, each rounded to single precision as the program stores them (as harness.py has
-# them too; harness is not imported here, since it brings the accessibility bus with it).
-RATES = [struct.unpack("f", struct.pack("f", 2 * math.pi / period))[0] for period in (23, 28, 33)]
+from dates import RATES
 
 NAMES = ("physical", "emotional", "cognitive")
 

@@ -4,7 +4,8 @@ import subprocess
 
 import pyatspi
 
-from harness import WindowTest, main, poll
+from program import WindowTest, main
+from waits import poll
 
 
 class Accessibility(WindowTest):

@@ -7,8 +7,11 @@ import subprocess
 
 import pyatspi
 
-from harness import (RATES, WindowTest, contrast, day, end, main, poll, readout, start,
-                     us_date)
+from colours import contrast
+from dates import RATES, day, readout, us_date
+from processes import end, start
+from program import WindowTest, main
+from waits import poll
 
 COLOURS = [(255, 0, 0), (0, 255, 0), (0, 0, 255)]
 WHITE, BLACK = (255, 255, 255), (0, 0, 0)

@@ -11,13 +11,13 @@ import unittest
 
 import pyatspi
 
-from harness import Display, Trivane, main, poll, run, settle
+from dates import us_date
+from displays import Display
+from processes import run
+from program import Trivane, main
+from waits import poll, settle
 
 TODAY_COLOUR = (0xB3, 0x5C, 0x00)
-
-
-def us_date(day):
-    return f"{day.month}/{day.day}/{day.year}"
 
 
 class Window:

@@ -5,7 +5,8 @@ anything else."""
 
 import subprocess
 
-from harness import WindowTest, main, poll
+from program import WindowTest, main
+from waits import poll
 
 BOXES = ("Date of Birth:", "Start Date:", "End Date:")
 

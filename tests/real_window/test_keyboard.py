@@ -6,7 +6,9 @@ import subprocess
 
 import pyatspi
 
-from harness import WindowTest, contrast, main, poll
+from colours import contrast
+from program import WindowTest, main
+from waits import poll
 
 
 

@@ -12,7 +12,9 @@ import tempfile
 import pyatspi
 from gi.repository import GLib
 
-from harness import WindowTest, main, poll, run
+from processes import run
+from program import WindowTest, main
+from waits import poll
 
 # No LANGUAGE of the harness's: the language comes from LC_ALL, as in a session set up that way.
 SESSION_LANGUAGE = {"LANGUAGE": ""}

@@ -2,7 +2,9 @@
 order, dates typed in the locale's conventions give the right chart, the labels show its short
 dates with four-digit years, and the readout its date and its 12- or 24-hour time."""
 
-from harness import WindowTest, main, poll, readout
+from dates import readout
+from program import WindowTest, main
+from waits import poll
 
 A0 = 13806  # days from 15 March 1960 to 1 January 1998
 

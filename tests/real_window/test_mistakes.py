@@ -6,7 +6,8 @@ the chart before stays on the screen. Undo in a box still works after Calculate.
 
 import pyatspi
 
-from harness import WindowTest, main, poll
+from program import WindowTest, main
+from waits import poll
 
 BIRTH, START, END = "Date of Birth:", "Start Date:", "End Date:"
 CAPTIONS = (BIRTH, START, END)

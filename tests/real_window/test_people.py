@@ -10,24 +10,25 @@ import tempfile
 
 import pyatspi
 
-from harness import main, poll, settle
-from orca_log import OrcaTestCase
+from program import main
+from screen_reader import ScreenReaderTest
+from waits import poll, settle
 
 # Kept before the program starts: she is on the list from the first letter typed.
 KEPT = "[People]\n1\\name=Bea Lind\n1\\birth=1975-06-01\nsize=1\n"
 
 
-class People(OrcaTestCase):
+class People(ScreenReaderTest):
 
     @classmethod
-    def setUpClass(cls):
+    def prepare(cls):
         cls.config = tempfile.mkdtemp(prefix="people-", dir=os.environ["XDG_CONFIG_HOME"])
         cls.settings = os.path.join(cls.config, "trivane", "trivane.conf")
         os.makedirs(os.path.dirname(cls.settings))
         with open(cls.settings, "w") as settings:
             settings.write(KEPT)
-        cls.TRIVANE = {"config": cls.config}
-        super().setUpClass()
+        cls.ENV = {"XDG_CONFIG_HOME": cls.config}
+        return lambda: None
 
     def settings_text(self):
         with open(self.settings) as settings:
@@ -61,8 +62,7 @@ class People(OrcaTestCase):
         t.key(access_key)
 
     def hear(self, phrase):
-        heard = self.log.wait_for(phrase, timeout=20)
-        self.assertTrue(any(phrase in said for said in heard), (phrase, heard))
+        self.log.wait_for(phrase, timeout=20)
 
     def choose_first(self, name, birth):
         """Down to the first person the open list offers, heard, and Enter: the box then holds

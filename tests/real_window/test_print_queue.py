@@ -4,13 +4,8 @@ again in Qt's print dialog, which offers the test's queue as the default. The pa
 is rendered: one page, the whole picture, nothing cut at its edges. With no printer at all, Ctrl+P
 in the preview and Enter write a PDF under the chart's dated name in the documents folder.
 
-The server is Debian's CUPS scheduler, started in the foreground with a configuration, a socket,
-a spool and logs in a folder of the test's own, and ended by its pid; the program and the CUPS
-tools reach it through CUPS_SERVER alone, so no scheduler of the system is asked. Its queue writes
-PDF to a file: device in that folder, through the scheduler and CUPS's own filter (pdftopdf, which
-fits the document to the queue's paper; pdf_queue.ppd). The PDF printer of the cups-pdf driver
-would not do: it writes to the home folder of whoever printed, as its configuration under /etc
-says, and a test may not change that."""
+The print server is Debian's CUPS scheduler, the test's own (print_server.py), with one queue
+that writes PDF to a file in the server's folder."""
 
 import os
 import re
@@ -19,85 +14,14 @@ import subprocess
 import tempfile
 import unittest
 
-from harness import WindowTest, end, main, poll, run, settle, start
-from orca_log import OrcaTestCase
+from displays import visible_windows, wait_for_window
+from print_server import QUEUE, PrintServer
+from processes import run
+from program import WindowTest, main
+from screen_reader import ScreenReaderTest
+from waits import poll
 
-QUEUE = "Trivane-Test-PDF"
-DRIVER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "pdf_queue.ppd")
 DATES = ("3/15/1960", "1/1/1998", "3/31/1998")
-
-
-class PrintServer:
-    """A CUPS scheduler of the test's own, with one PDF queue, its default."""
-
-    def __init__(self):
-        self.folder = tempfile.mkdtemp(prefix="cups-")
-        # The scheduler runs its filters as lp when started as root: they read the spool.
-        os.chmod(self.folder, 0o755)
-        self.socket = os.path.join(self.folder, "cups.sock")
-        self.output = os.path.join(self.folder, "out", "printed.pdf")
-        self.process = None
-        for name in ("spool", "cache", "state", "tmp", "log", "out"):
-            os.mkdir(os.path.join(self.folder, name))
-        files = os.path.join(self.folder, "cups-files.conf")
-        conf = os.path.join(self.folder, "cupsd.conf")
-        with open(files, "w") as text:
-            if os.geteuid() == 0:
-                # The scheduler refuses to run its filters as root.
-                shutil.chown(os.path.join(self.folder, "tmp"), "lp", "lp")
-                text.write("User lp\nGroup lp\n")
-            text.write(f"ServerRoot {self.folder}\n"
-                       f"RequestRoot {self.folder}/spool\n"
-                       f"CacheDir {self.folder}/cache\n"
-                       f"StateDir {self.folder}/state\n"
-                       f"TempDir {self.folder}/tmp\n"
-                       f"AccessLog {self.folder}/log/access_log\n"
-                       f"ErrorLog {self.folder}/log/error_log\n"
-                       f"PageLog {self.folder}/log/page_log\n"
-                       # A queue may write to a file: the test's own folder.
-                       "FileDevice Yes\n")
-        with open(conf, "w") as text:
-            # This socket alone: no network port, no browsing, no web interface.
-            text.write(f"Listen {self.socket}\n"
-                       "Browsing No\nWebInterface No\nLogLevel info\n"
-                       "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
-                       "<Policy default>\n  <Limit All>\n    Order allow,deny\n    Allow all\n"
-                       "  </Limit>\n</Policy>\n")
-        self.env = dict(os.environ, CUPS_SERVER=self.socket)
-        try:
-            self.process = start(["cupsd", "-f", "-c", conf, "-s", files],
-                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-            up = settle(lambda: self.tool("lpstat", "-r").returncode == 0 or
-                        self.process.poll() is not None, lambda done: done, timeout=30)
-            if not up or self.process.poll() is not None:
-                raise RuntimeError(f"cupsd did not start ({self.process.poll()}): "
-                                   f"{self.log('error_log')}")
-            for args in (["-p", QUEUE, "-E", "-v", f"file://{self.output}", "-P", DRIVER],
-                         ["-d", QUEUE]):
-                answer = self.tool("lpadmin", *args)
-                if answer.returncode:
-                    raise RuntimeError(f"lpadmin {args}: {answer.stderr}")
-        except BaseException:
-            self.close()
-            raise
-
-    def tool(self, *args):
-        return subprocess.run(args, env=self.env, capture_output=True, text=True, timeout=30)
-
-    def log(self, name):
-        try:
-            with open(os.path.join(self.folder, "log", name), errors="replace") as text:
-                return text.read()
-        except FileNotFoundError:
-            return ""
-
-    def jobs_left(self):
-        return self.tool("lpstat", "-o").stdout.strip()
-
-    def close(self):
-        if self.process:
-            end(self.process)
-        shutil.rmtree(self.folder, ignore_errors=True)
 
 
 def render(pdf, prefix):
@@ -135,17 +59,6 @@ def ink_box(page):
     return (left, top, right, bottom), colours
 
 
-def windows(title):
-    """The program's visible windows of that title (Qt's dialogs are windows of their own)."""
-    found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{title}$"],
-                           capture_output=True, text=True)
-    return found.stdout.split()
-
-
-def wait_for_window(title):
-    return poll(lambda: windows(title), bool, timeout=30, what=f"the window {title!r}")
-
-
 class PrintToFile(WindowTest):
     """With no printer at all, Qt's print dialog prints to a PDF file: Ctrl+P in the preview and
     Enter in the dialog write it under the chart's dated name in the documents folder."""
@@ -171,32 +84,24 @@ class PrintToFile(WindowTest):
         t.key("Return")
         pdf = os.path.join(self.ENV["HOME"], "Documents", "cycles-1998-01-01-to-1998-03-31.pdf")
         # The preview closes once the pages are written.
-        poll(lambda: os.path.exists(pdf) and not windows("Print Chart"), bool, timeout=30,
+        poll(lambda: os.path.exists(pdf) and not visible_windows("Print Chart"), bool, timeout=30,
              what=pdf)
         self.assertEqual(len(render(pdf, os.path.join(self.ENV["HOME"], "page"))), 1)
 
 
-class PrintQueue(OrcaTestCase):
+class PrintQueue(ScreenReaderTest):
+    """Printed to the print server's queue, with Orca speaking the way."""
 
     @classmethod
-    def setUpClass(cls):
+    def prepare(cls):
+        cls.home = tempfile.mkdtemp()
         cls.server = PrintServer()
-        try:
-            super().setUpClass()
-        except BaseException:
-            cls.server.close()
-            raise
+        cls.ENV = {"CUPS_SERVER": cls.server.socket, "HOME": cls.home}
 
-    @classmethod
-    def trivane_arguments(cls):
-        return {"extra_env": {"CUPS_SERVER": cls.server.socket, "HOME": cls.home}}
-
-    @classmethod
-    def stop(cls):
-        try:
-            super().stop()
-        finally:
+        def undo():
             cls.server.close()
+            shutil.rmtree(cls.home, ignore_errors=True)
+        return undo
 
     def test_prints_one_whole_page_to_the_queue_from_the_keyboard(self):
         t = self.trivane
@@ -217,18 +122,21 @@ class PrintQueue(OrcaTestCase):
         heard = []
         for _ in range(6):
             t.key("Tab")
-            heard += self.log.wait_for("button", timeout=4)
+            heard += self.log.listen(4, until="button")
             if spoken(heard):
                 break
         self.assertTrue(spoken(heard), heard)
         t.key("Return")
 
-        # Qt's print dialog, with this test's queue as its default printer: Enter prints.
-        wait_for_window("Print")
+        # Qt's print dialog, with this test's queue as its default printer: Enter prints, once
+        # the dialog holds the keyboard (a key sent before would go to the preview).
+        dialog = wait_for_window("Print")
+        poll(lambda: run("xdotool", "getwindowfocus").strip(), lambda focus: focus in dialog,
+             timeout=30, what="the print dialog's keyboard focus")
         t.key("Return")
-        self.assertTrue(poll(lambda: os.path.exists(self.server.output)
-                             and not self.server.jobs_left(), lambda done: done, timeout=60,
-                             what="the queue's PDF"))
+        self.server.wait_for_output(timeout=60, showing=lambda: {
+            "windows": {title: visible_windows(title) for title in ("Print", "Print Chart")},
+            "program running": t.alive(), "program's standard error ends": t.stderr_text()[-2000:]})
         # The job went through this test's scheduler and its queue.
         self.assertIn(QUEUE, self.server.log("page_log"))
 

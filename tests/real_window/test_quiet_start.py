@@ -8,7 +8,10 @@ import unittest
 
 import pyatspi
 
-from harness import TRIVANE, Display, WindowTest, end, main, poll, run, start
+from displays import Display
+from processes import end, run, start
+from program import TRIVANE, WindowTest, main
+from waits import poll
 
 
 def walk(node, depth=0):

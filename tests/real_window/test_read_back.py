@@ -4,7 +4,8 @@ would (with the locale's digits and direction marks), draw the chart from that d
 
 import re
 
-from harness import WindowTest, main, poll
+from program import WindowTest, main
+from waits import poll
 
 RED = (255, 0, 0)
 ASCII_DIGIT = re.compile("[0-9]")

@@ -4,12 +4,14 @@ the suite runs this test alone among the tests that use Orca."""
 
 import subprocess
 
+from dates import day
 from days_that_matter import row_events, row_name
-from harness import day, main, poll
-from orca_log import OrcaTestCase
+from program import main
+from screen_reader import ScreenReaderTest
+from waits import poll
 
 
-class ScreenReader(OrcaTestCase):
+class ScreenReader(ScreenReaderTest):
 
     def test_orca_names_the_chart_and_speaks_each_row_the_keys_reach(self):
         t = self.trivane
@@ -20,8 +22,7 @@ class ScreenReader(OrcaTestCase):
 
         # Tab from Calculate, the last control, reaches the chart.
         t.key("Tab", "Tab")
-        heard = self.log.wait_for("Chart")
-        self.assertTrue(any("Chart" in phrase for phrase in heard), heard)
+        self.log.wait_for("Chart")
 
         readouts = []
         for key in ("Down", "Page_Down", "End", "Home"):
@@ -31,8 +32,7 @@ class ScreenReader(OrcaTestCase):
             self.assertNotEqual(status, before, key)
             spoken = " ".join(status.split())
             readouts.append(spoken)
-            heard = self.log.wait_for(spoken)
-            self.assertTrue(any(spoken in phrase for phrase in heard), (key, spoken, heard))
+            self.log.wait_for(spoken)
 
         # N goes on to the next row where a cycle peaks, bottoms out or crosses zero, and Orca
         # speaks what happens there after the readout.
@@ -43,8 +43,7 @@ class ScreenReader(OrcaTestCase):
         t.key("n")
         status = t.wait_status(lambda text: text != before)
         spoken = " ".join(row_name(status, events[first]).split())
-        heard = self.log.wait_for(spoken)
-        self.assertTrue(any(spoken in phrase for phrase in heard), (spoken, heard))
+        self.log.wait_for(spoken)
 
         # Enter on the chart draws it again, here for another span, and the chart's description
         # changes with it while it has the focus; Orca goes on speaking the rows.
@@ -58,8 +57,7 @@ class ScreenReader(OrcaTestCase):
         status = t.wait_status(lambda text: text != before)
         self.assertTrue(status.startswith("2/28/1998  Physical:"), status)
         spoken = " ".join(status.split())
-        heard = self.log.wait_for(spoken)
-        self.assertTrue(any(spoken in phrase for phrase in heard), (spoken, heard))
+        self.log.wait_for(spoken)
 
         # Each row the keys reached was spoken once, not again with every later event.
         everything = [" ".join(phrase.split()) for phrase in self.log.phrases()]
@@ -87,7 +85,8 @@ class ScreenReader(OrcaTestCase):
         said = [i for i, phrase in enumerate(heard) if reason in phrase]
         self.assertTrue(box and said and box[0] <= said[0], heard)
         self.assertEqual(t.wait_status(lambda text: text == reason), reason)
-        heard += self.log.wait_for("never said", timeout=2)
+        # Two seconds more in which the reason may not be said again.
+        heard += self.log.listen(2)
         self.assertEqual(sum(reason in phrase for phrase in heard), 1, heard)
 
 

@@ -17,8 +17,10 @@ from Xlib import display as xdisplay
 from Xlib.ext import xtest
 from Xlib.protocol import event
 
+from dates import us_date
 from days_that_matter import label_day
-from harness import WindowTest, main, poll, us_date
+from program import WindowTest, main
+from waits import poll
 
 CALCULATES = int(os.environ.get("SOAK_CALCULATES", "10000"))
 MOVES_PER_CALCULATE = 10

@@ -5,19 +5,20 @@ the test's own with a null sink, whose monitor parec records, and a second Space
 With no sound server the program says so in the description and goes on; the sound machinery
 loads only at the first Space."""
 
-import array
-import math
-import os
 import subprocess
-import tempfile
-import time
 
 import pyatspi
 
+from dates import day
 from days_that_matter import row_events, row_name
-from harness import WindowTest, day, end, main, poll, settle, start
+from program import WindowTest, main
+from sound_server import PulseAudio
+from waits import poll, settle
 
 BIRTH, START, END = day("3/15/1960"), day("1/1/1998"), day("3/31/1998")
+# Loudness, as the root mean square of the loudest 50 ms: what silence stays below and what the
+# chart's sound rises above.
+QUIET, LOUD = 30, 500
 
 
 class ChartTest(WindowTest):
@@ -87,8 +88,7 @@ class DaysThatMatter(ChartTest):
         self.assertEqual(chart.getChildAtIndex(marked[-1]).name,
                          row_name(status, events[marked[-1]]))
         t.key("n", "n")
-        time.sleep(0.3)
-        self.assertEqual(t.status(), status)
+        self.assertEqual(t.status_stays(status, 0.3), status)
 
         # A row where nothing happens is named by its readout alone.
         quiet = next(row for row in range(rows) if row not in events)
@@ -110,45 +110,6 @@ class DaysThatMatter(ChartTest):
             self.assertIn(sentence, description)
 
 
-class PulseAudio:
-    """A sound server of the test's own, whose one sink plays into nothing and whose monitor
-    records what the program plays."""
-
-    def __init__(self):
-        self.folder = tempfile.mkdtemp(dir=os.environ["XDG_RUNTIME_DIR"])
-        self.address = f"unix:{self.folder}/native"
-        self.process = start(
-            ["pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1", "--disallow-exit",
-             "-L", f"module-native-protocol-unix socket={self.folder}/native auth-anonymous=1",
-             "-L", "module-null-sink sink_name=rec"],
-            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        if not settle(lambda: os.path.exists(f"{self.folder}/native"), bool, timeout=20):
-            self.close()
-            raise RuntimeError(f"pulseaudio did not start ({self.process.poll()})")
-
-    def record(self, path):
-        env = dict(os.environ, PULSE_SERVER=self.address)
-        return start(["parec", "-d", "rec.monitor", "--raw", "--format=s16le", "--rate=22050",
-                      "--channels=1", "--latency-msec=20", path], env=env)
-
-    def close(self):
-        end(self.process)
-
-
-def loudness(path, start_byte, end_byte):
-    """The loudest 50 ms of a stretch of the recording, as the root mean square of its samples."""
-    with open(path, "rb") as raw:
-        raw.seek(start_byte - start_byte % 2)
-        samples = array.array("h", raw.read(max(0, end_byte - start_byte) // 2 * 2))
-    window = 22050 // 20
-    loudest = 0
-    for i in range(0, max(1, len(samples) - window + 1), window):
-        part = samples[i:i + window]
-        if part:
-            loudest = max(loudest, math.sqrt(sum(s * s for s in part) / len(part)))
-    return loudest
-
-
 class Sound(ChartTest):
 
     @classmethod
@@ -160,35 +121,32 @@ class Sound(ChartTest):
     def test_space_plays_the_chart_and_space_again_silences_it(self):
         t = self.trivane
         self.draw_and_focus_the_chart()
-        path = os.path.join(self.pulse.folder, "heard.raw")
-        recorder = self.pulse.record(path)
-        try:
-            size = lambda: os.path.getsize(path) if os.path.exists(path) else 0
+        with self.pulse.record("heard.raw") as heard:
             # Nothing plays by itself.
-            poll(size, lambda s: s > 22050)
-            quiet_until = size()
-            self.assertLess(loudness(path, 0, quiet_until), 30)
+            quiet_until = heard.wait_for_length(0, 0.5)
+            self.assertLess(heard.loudness(0, quiet_until), QUIET)
 
             top = t.status()
             t.key("space")
             # The readout row goes down with the sound, and the status line with it.
             moved = t.wait_status(lambda text: text != top, timeout=10)
             self.assertNotEqual(moved, top)
-            time.sleep(1)
+            poll(lambda: heard.loudness(quiet_until, heard.size()), lambda loud: loud > LOUD,
+                 timeout=10, what="the chart's sound in the recording")
             t.key("space")
-            playing_until = size()
-            self.assertGreater(loudness(path, quiet_until, playing_until), 500)
+            playing_until = heard.size()
+            self.assertGreater(heard.loudness(quiet_until, playing_until), LOUD)
 
-            # After the second Space: silence, and the readout stays where the sound stopped.
-            # A second for what the server and the recorder still held to come through.
-            time.sleep(1)
-            stopped_at, paused = size(), t.status()
-            time.sleep(1.2)
-            self.assertLess(loudness(path, stopped_at, size()), 30)
+            # After the second Space: silence, once what the server and the recorder still
+            # held has come through, and the readout stays where the sound stopped.
+            stopped_at = heard.wait_for_silence(playing_until, 0.25, below=QUIET)
+            self.assertLessEqual(stopped_at - playing_until, heard.bytes(1),
+                                 "the sound went on after the second Space")
+            paused = t.status()
+            heard.wait_for_length(stopped_at, 1.2)
+            self.assertLess(heard.loudness(stopped_at, heard.size()), QUIET)
             self.assertEqual(t.status(), paused)
             self.assertFalse(paused.startswith("1/1/1998  "), paused)
-        finally:
-            end(recorder)
 
     def test_it_plays_to_the_end_and_the_readout_comes_with_it(self):
         t = self.trivane
@@ -220,9 +178,9 @@ class NoSoundServer(ChartTest):
         self.assertIn(note, description)
         self.assertIn("libQt6Multimedia", self.mapped())
         t.key("space", "space")
-        time.sleep(0.5)
-        self.assertEqual(chart.description.count(note), 1)
-        self.assertEqual(t.status(), top)
+        # Half a second in which neither the note nor the readout may change.
+        self.assertEqual(settle(lambda: (chart.description.count(note), t.status()),
+                                lambda now: now != (1, top), timeout=0.5), (1, top))
         self.assertTrue(t.alive())
         # The keys go on working.
         t.key("Down")

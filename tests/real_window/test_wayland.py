@@ -7,7 +7,10 @@ import unittest
 
 import pyatspi
 
-from harness import Trivane, Weston, end, main, poll
+from displays import Weston
+from processes import end
+from program import Trivane, main
+from waits import poll
 
 DATES = {"Date of Birth:": "3/15/1960", "Start Date:": "1/1/1998", "End Date:": "3/31/1998"}
 

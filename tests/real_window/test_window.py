@@ -2,7 +2,8 @@
 
 import pyatspi
 
-from harness import WindowTest, main, poll
+from program import WindowTest, main
+from waits import poll
 
 INITIAL = "mm/dd/yy"
 
