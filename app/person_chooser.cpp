@@ -12,7 +12,9 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QStandardItemModel>
+#include <QStyle>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -159,6 +161,17 @@ void PersonChooser::fillCompleter() {
         item->setEditable(false);
         model->appendRow(item);
     }
+    // The list is as wide as the box unless told otherwise, which cuts a name short of its date;
+    // Qt keeps the list to the width of the screen.
+    QAbstractItemView* list = m_completer->popup();
+    const QFontMetrics metrics(list->font());
+    int widest = 0;
+    for (int row = 0; row < model->rowCount(); ++row)
+        widest = std::max(widest, metrics.horizontalAdvance(model->item(row)->text()));
+    const int chrome = 2 * list->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, list) +
+                       list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list) +
+                       metrics.averageCharWidth() * 2;
+    list->setMinimumWidth(widest + chrome);
 }
 
 void PersonChooser::personChosen(const QModelIndex& index) {

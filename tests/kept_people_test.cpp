@@ -471,6 +471,12 @@ void KeptPeopleTest::typingOffersThePeopleWhoseNamesHoldIt() {
     QCOMPARE(list->model()->rowCount(), 2);
     QCOMPARE(list->model()->index(0, 0).data().toString(), "Ann Lee, born 3/15/1960");
     QCOMPARE(list->model()->index(1, 0).data().toString(), "Lena, born 12/24/1980");
+    // Each offer shows whole, wider than the box as it is: a name cut short hides its date.
+    for (int row = 0; row < 2; ++row) {
+        const QString offer = list->model()->index(row, 0).data().toString();
+        QVERIFY2(list->viewport()->width() > list->fontMetrics().horizontalAdvance(offer),
+                 qPrintable(offer));
+    }
 
     QTest::keyClick(list, Qt::Key_Down);
     QTest::keyClick(list, Qt::Key_Down);
