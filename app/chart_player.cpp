@@ -2,15 +2,14 @@
 
 #include "toolkit/sound_output.h"
 
-#include <QCoreApplication>
-#include <QDir>
+#include <QEvent>
+#include <QWidget>
 
 #include <algorithm>
 
 using chart::ChartSound;
 using chart::DateValue;
-using toolkit::CreateSoundOutput;
-using toolkit::SoundOutputFactory;
+using toolkit::SoundOutput;
 
 namespace {
 
@@ -19,31 +18,45 @@ constexpr int FollowMilliseconds = 50;
 } // namespace
 
 ChartPlayer::ChartPlayer(QObject* parent)
-    : QObject(parent) {
+    : QObject(parent)
+    , m_module(QStringLiteral(TRIVANE_SOUND_MODULE_FILE)) {
     m_follow.setInterval(FollowMilliseconds);
     connect(&m_follow, &QTimer::timeout, this, &ChartPlayer::follow);
 }
 
 ChartPlayer::~ChartPlayer() {
-    // The output's code lives in the module: it goes first.
+    // A load under way ends first. The output's code lives in the module: it goes first.
+    if (m_loading.valid())
+        m_loading.wait();
     m_output.reset();
 }
 
-// Beside the program in the build, under the library folder once installed.
-bool ChartPlayer::loadOutput() {
-    if (m_output)
-        return true;
-    if (!m_module.isLoaded()) {
-        const QDir here(QCoreApplication::applicationDirPath());
-        for (const QString& folder : {here.path(), here.filePath(QStringLiteral(TRIVANE_SOUND_MODULE_DIR))}) {
-            m_module.setFileName(QDir(folder).filePath(QStringLiteral("libtrivane-sound")));
-            if (m_module.load())
-                break;
-        }
+void ChartPlayer::loadOnceShown(QWidget& widget) {
+    widget.installEventFilter(this);
+}
+
+bool ChartPlayer::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Paint) {
+        watched->removeEventFilter(this);
+        // From the event loop, once the frame this paint belongs to is out.
+        QTimer::singleShot(0, this, &ChartPlayer::loadInBackground);
     }
-    const auto create = reinterpret_cast<CreateSoundOutput>(m_module.resolve(SoundOutputFactory));
-    if (create)
-        m_output.reset(create());
+    return QObject::eventFilter(watched, event);
+}
+
+// Loading the library, Qt Multimedia and the sound server's client with it, takes some tens of
+// milliseconds, too long to wait for at a key. The output made there only holds its settings;
+// the sink and the connection to the sound server are made by `start`, in this thread, to which
+// Qt Multimedia's objects belong.
+void ChartPlayer::loadInBackground() {
+    if (m_output || m_loading.valid())
+        return;
+    m_loading = std::async(std::launch::async, [this] { return m_module.make<SoundOutput>(); });
+}
+
+bool ChartPlayer::loadOutput() {
+    if (!m_output)
+        m_output = m_loading.valid() ? m_loading.get() : m_module.make<SoundOutput>();
     return m_output != nullptr;
 }
 

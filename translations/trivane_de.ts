@@ -306,10 +306,6 @@
         <translation>Diagramm drucken</translation>
     </message>
     <message>
-        <source>%1 belongs to another version.</source>
-        <translation>%1 gehört zu einer anderen Version.</translation>
-    </message>
-    <message>
         <source>&amp;Print</source>
         <translation>&amp;Drucken</translation>
     </message>
@@ -436,6 +432,17 @@
     <message>
         <source>iCalendar of the days that matter</source>
         <translation>iCalendar der wichtigen Tage</translation>
+    </message>
+</context>
+<context>
+    <name>ModuleLoader</name>
+    <message>
+        <source>%1 has no entry %2.</source>
+        <translation>%1 hat keinen Einsprungpunkt %2.</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another version.</source>
+        <translation>%1 gehört zu einer anderen Version.</translation>
     </message>
 </context>
 <context>

@@ -306,10 +306,6 @@
         <translation>グラフを印刷</translation>
     </message>
     <message>
-        <source>%1 belongs to another version.</source>
-        <translation>%1 は別のバージョンのものです。</translation>
-    </message>
-    <message>
         <source>&amp;Print</source>
         <translation>印刷(&amp;P)</translation>
     </message>
@@ -436,6 +432,17 @@
     <message>
         <source>iCalendar of the days that matter</source>
         <translation>大切な日の iCalendar</translation>
+    </message>
+</context>
+<context>
+    <name>ModuleLoader</name>
+    <message>
+        <source>%1 has no entry %2.</source>
+        <translation>%1 にはエントリポイント %2 がありません。</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another version.</source>
+        <translation>%1 は別のバージョンのものです。</translation>
     </message>
 </context>
 <context>
