@@ -14,6 +14,11 @@ using toolkit::SoundOutput;
 namespace {
 
 constexpr int FollowMilliseconds = 50;
+// From the window's first paint to the sound module's load. The frame, and whatever the desktop
+// does to show it, have the cores first: on two, mapping Qt Multimedia and the sound server's
+// client beside them delays the window a person is waiting for. A Space sooner than that loads
+// the module itself.
+constexpr int LoadAfterPaintMilliseconds = 200;
 
 } // namespace
 
@@ -38,8 +43,7 @@ void ChartPlayer::loadOnceShown(QWidget& widget) {
 bool ChartPlayer::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Paint) {
         watched->removeEventFilter(this);
-        // From the event loop, once the frame this paint belongs to is out.
-        QTimer::singleShot(0, this, &ChartPlayer::loadInBackground);
+        QTimer::singleShot(LoadAfterPaintMilliseconds, this, &ChartPlayer::loadInBackground);
     }
     return QObject::eventFilter(watched, event);
 }
