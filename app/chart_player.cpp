@@ -48,10 +48,10 @@ bool ChartPlayer::eventFilter(QObject* watched, QEvent* event) {
     return QObject::eventFilter(watched, event);
 }
 
-// Loading the library, Qt Multimedia and the sound server's client with it, takes some tens of
-// milliseconds, too long to wait for at a key. The output made there only holds its settings;
-// the sink and the connection to the sound server are made by `start`, in this thread, to which
-// Qt Multimedia's objects belong.
+// Loading the library, Qt Multimedia and the sound server's client with it, takes a few
+// milliseconds from the page cache and far more from a cold disk: too long to wait for at a key.
+// The output made there only holds its settings; the sink and the connection to the sound server
+// are made by `start`, in this thread, to which Qt Multimedia's objects belong.
 void ChartPlayer::loadInBackground() {
     if (m_output || m_loading.valid())
         return;

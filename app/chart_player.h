@@ -27,8 +27,8 @@ public:
     explicit ChartPlayer(QObject* parent = nullptr);
     ~ChartPlayer() override;
 
-    /// Loads the sound output in the background once `widget` has first been painted: after the
-    /// window's first frame, not before it.
+    /// Loads the sound output in the background a little after `widget` is first painted: after
+    /// the window's first frame, not before it.
     void loadOnceShown(QWidget& widget);
 
     /// Plays the chart drawn for `birth` over its span, from `from` to the end; false when
