@@ -4,6 +4,7 @@
 #include "app/cycle_names.h"
 #include "app/export_module.h"
 #include "app/file_writer.h"
+#include "app/module_loader.h"
 #include "chart/calendar.h"
 #include "chart/chart_sound.h"
 
@@ -16,6 +17,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <memory>
 
 using chart::renderChartSound;
 using chart::wavBytes;
@@ -105,6 +107,21 @@ QString formatNames() {
         names.append(QLatin1String(info.extension));
     return names.join(
         QCoreApplication::translate("ChartFile", ", ", "between the names of formats"));
+}
+
+const ExportModule* exportModule(QString* error) {
+    // The module goes before its loader, which keeps its code loaded.
+    struct Loaded {
+        ModuleLoader loader{QStringLiteral(TRIVANE_EXPORT_MODULE_FILE)};
+        std::unique_ptr<ExportModule> module;
+    };
+    static Loaded loaded;
+    if (!loaded.module) {
+        loaded.module = loaded.loader.make<ExportModule>();
+        if (!loaded.module && error)
+            *error = loaded.loader.errorString();
+    }
+    return loaded.module.get();
 }
 
 std::optional<QByteArray> chartFileBytes(ChartFormat format, const ChartPicture& picture,

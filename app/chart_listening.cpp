@@ -24,6 +24,7 @@ ChartListening::ChartListening(ChartArea& area, const DateText& dates, QObject* 
     , m_dates(dates)
     , m_player(new ChartPlayer(this)) {
     m_area.installEventFilter(this);
+    m_player->loadOnceShown(m_area);
     m_area.setRowNote([this](int row) { return rowNote(row); });
     connect(m_player, &ChartPlayer::heard, this, [this](DateValue date) {
         if (m_area.cursor().follow(date))

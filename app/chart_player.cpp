@@ -2,48 +2,65 @@
 
 #include "toolkit/sound_output.h"
 
-#include <QCoreApplication>
-#include <QDir>
+#include <QEvent>
+#include <QWidget>
 
 #include <algorithm>
 
 using chart::ChartSound;
 using chart::DateValue;
-using toolkit::CreateSoundOutput;
-using toolkit::SoundOutputFactory;
+using toolkit::SoundOutput;
 
 namespace {
 
 constexpr int FollowMilliseconds = 50;
+// From the window's first paint to the sound module's load. The frame, and whatever the desktop
+// does to show it, have the cores first: on two, mapping Qt Multimedia and the sound server's
+// client beside them delays the window a person is waiting for. A Space sooner than that loads
+// the module itself.
+constexpr int LoadAfterPaintMilliseconds = 200;
 
 } // namespace
 
 ChartPlayer::ChartPlayer(QObject* parent)
-    : QObject(parent) {
+    : QObject(parent)
+    , m_module(QStringLiteral(TRIVANE_SOUND_MODULE_FILE)) {
     m_follow.setInterval(FollowMilliseconds);
     connect(&m_follow, &QTimer::timeout, this, &ChartPlayer::follow);
 }
 
 ChartPlayer::~ChartPlayer() {
-    // The output's code lives in the module: it goes first.
+    // A load under way ends first. The output's code lives in the module: it goes first.
+    if (m_loading.valid())
+        m_loading.wait();
     m_output.reset();
 }
 
-// Beside the program in the build, under the library folder once installed.
-bool ChartPlayer::loadOutput() {
-    if (m_output)
-        return true;
-    if (!m_module.isLoaded()) {
-        const QDir here(QCoreApplication::applicationDirPath());
-        for (const QString& folder : {here.path(), here.filePath(QStringLiteral(TRIVANE_SOUND_MODULE_DIR))}) {
-            m_module.setFileName(QDir(folder).filePath(QStringLiteral("libtrivane-sound")));
-            if (m_module.load())
-                break;
-        }
+void ChartPlayer::loadOnceShown(QWidget& widget) {
+    widget.installEventFilter(this);
+}
+
+bool ChartPlayer::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Paint) {
+        watched->removeEventFilter(this);
+        QTimer::singleShot(LoadAfterPaintMilliseconds, this, &ChartPlayer::loadInBackground);
     }
-    const auto create = reinterpret_cast<CreateSoundOutput>(m_module.resolve(SoundOutputFactory));
-    if (create)
-        m_output.reset(create());
+    return QObject::eventFilter(watched, event);
+}
+
+// Loading the library, Qt Multimedia and the sound server's client with it, takes a few
+// milliseconds from the page cache and far more from a cold disk: too long to wait for at a key.
+// The output made there only holds its settings; the sink and the connection to the sound server
+// are made by `start`, in this thread, to which Qt Multimedia's objects belong.
+void ChartPlayer::loadInBackground() {
+    if (m_output || m_loading.valid())
+        return;
+    m_loading = std::async(std::launch::async, [this] { return m_module.make<SoundOutput>(); });
+}
+
+bool ChartPlayer::loadOutput() {
+    if (!m_output)
+        m_output = m_loading.valid() ? m_loading.get() : m_module.make<SoundOutput>();
     return m_output != nullptr;
 }
 

@@ -1,27 +1,35 @@
 #pragma once
 
+#include "app/module_loader.h"
 #include "chart/chart_sound.h"
 
-#include <QLibrary>
 #include <QObject>
 #include <QTimer>
 
+#include <future>
 #include <memory>
 #include <vector>
+
+class QWidget;
 
 namespace toolkit {
 class SoundOutput;
 }
 
 /// Plays the chart's sound through the desktop's sound server and tells which date is being
-/// heard as it goes. The sound output is a module of its own that loads at the first play; with
-/// no module or no sound server nothing plays and `play` says so.
+/// heard as it goes. The sound output is a module of its own, loaded in the background once the
+/// window shows, so that the first play finds it ready; a play that comes while it loads waits for
+/// it. With no module or no sound server nothing plays and `play` says so.
 class ChartPlayer final : public QObject {
     Q_OBJECT
 
 public:
     explicit ChartPlayer(QObject* parent = nullptr);
     ~ChartPlayer() override;
+
+    /// Loads the sound output in the background a little after `widget` is first painted: after
+    /// the window's first frame, not before it.
+    void loadOnceShown(QWidget& widget);
 
     /// Plays the chart drawn for `birth` over its span, from `from` to the end; false when
     /// nothing can play it.
@@ -34,7 +42,6 @@ public:
     /// Faster (> 1) or slower than the pace that fits the span, as the readout's cursor keeps it
     /// within its bounds; it holds for later plays too.
     void setSpeed(double speed);
-    double speed() const { return m_speed; }
 
 signals:
     /// The date being heard, some twenty times a second while it plays.
@@ -42,7 +49,11 @@ signals:
     /// Paused, or played to the end: the date last heard.
     void stopped(chart::DateValue date);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    void loadInBackground();
     bool loadOutput();
     std::size_t render(std::int16_t* out, std::size_t frames);
     chart::DateValue heardDate() const;
@@ -56,7 +67,10 @@ private:
         double daysPerFrame;
     };
 
-    QLibrary m_module;
+    // The loader is the background load's alone while one is under way; the output arrives
+    // through the future.
+    ModuleLoader m_module;
+    std::future<std::unique_ptr<toolkit::SoundOutput>> m_loading;
     std::unique_ptr<toolkit::SoundOutput> m_output;
     std::unique_ptr<chart::ChartSound> m_sound;
     std::vector<Mark> m_marks;

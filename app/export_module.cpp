@@ -20,7 +20,8 @@
 
 namespace {
 
-bool writeSvg(QIODevice& device, QSize size, const QString& title, const PaintPicture& paint) {
+bool writeSvgFile(QIODevice& device, QSize size, const QString& title,
+                  const PaintPicture& paint) {
     QSvgGenerator svg;
     svg.setOutputDevice(&device);
     // A logical pixel is a pixel of a 96 dpi screen, as for the PDF.
@@ -124,8 +125,8 @@ void addPrintButtons(QPrintPreviewDialog& preview, QPrinter& printer, const QStr
         layout->addWidget(buttons);
 }
 
-void print(QWidget* parent, QSize size, const QString& title, const QString& pdfFile,
-           const PaintPicture& paint) {
+void printPreview(QWidget* parent, QSize size, const QString& title, const QString& pdfFile,
+                  const PaintPicture& paint) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(title);
     printer.setPageOrientation(size.width() > size.height() ? QPageLayout::Landscape
@@ -138,10 +139,20 @@ void print(QWidget* parent, QSize size, const QString& title, const QString& pdf
     dialog.exec();
 }
 
-const ExportModule Module{ExportModule::Version, &writeSvg, &print};
+class QtExportModule final : public ExportModule {
+public:
+    bool writeSvg(QIODevice& device, QSize size, const QString& title,
+                  const PaintPicture& paint) const override {
+        return writeSvgFile(device, size, title, paint);
+    }
+    void print(QWidget* parent, QSize size, const QString& title, const QString& pdfFile,
+               const PaintPicture& paint) const override {
+        printPreview(parent, size, title, pdfFile, paint);
+    }
+};
 
 } // namespace
 
-extern "C" Q_DECL_EXPORT const ExportModule* trivaneExportModule() {
-    return &Module;
+extern "C" Q_DECL_EXPORT ExportModule* trivane_export_module(int version) {
+    return version == ExportModule::Version ? new QtExportModule : nullptr;
 }

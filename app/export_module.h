@@ -18,24 +18,30 @@ class QWidget;
 /// the picture, (0, 0) its top-left corner.
 using PaintPicture = std::function<void(QPainter& painter)>;
 
-/// What the module offers. Its version must match the program's.
-struct ExportModule {
-    static constexpr int Version = 2;
-    int version = Version;
+/// What the module offers, made by its entry (see module_loader.h).
+class ExportModule {
+public:
+    static constexpr int Version = 3;
+    static constexpr char Entry[] = "trivane_export_module";
+
+    ExportModule() = default;
+    ExportModule(const ExportModule&) = delete;
+    ExportModule& operator=(const ExportModule&) = delete;
+    virtual ~ExportModule() = default;
+
     /// Writes the picture of `size` logical pixels as SVG to an open device; false when the
     /// device takes no SVG.
-    bool (*writeSvg)(QIODevice& device, QSize size, const QString& title,
-                     const PaintPicture& paint) = nullptr;
+    virtual bool writeSvg(QIODevice& device, QSize size, const QString& title,
+                          const PaintPicture& paint) const = 0;
     /// Shows the print preview of the picture, one page fitted to the paper, and prints it from
     /// there; returns when the dialog closes. The print dialog proposes `pdfFile` (a full path)
     /// for printing to a PDF file.
-    void (*print)(QWidget* parent, QSize size, const QString& title, const QString& pdfFile,
-                  const PaintPicture& paint) = nullptr;
+    virtual void print(QWidget* parent, QSize size, const QString& title, const QString& pdfFile,
+                       const PaintPicture& paint) const = 0;
 };
 
-/// The module's entry point, by this name.
-#define TRIVANE_EXPORT_MODULE_ENTRY "trivaneExportModule"
+extern "C" Q_DECL_EXPORT ExportModule* trivane_export_module(int version);
 
-/// The module, loaded at the first call; nothing when it cannot be loaded, and then `error` says
-/// why.
+/// The module, loaded at the first call and kept; nothing when it cannot be loaded, and then
+/// `error` says why.
 const ExportModule* exportModule(QString* error);

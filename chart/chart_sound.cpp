@@ -5,8 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <fstream>
 #include <numbers>
 
 namespace chart {
@@ -185,22 +183,6 @@ std::string wavBytes(const std::vector<std::int16_t>& samples, int channels, int
     for (const std::int16_t s : samples)
         put(bytes, static_cast<std::uint16_t>(s), 2);
     return bytes;
-}
-
-bool writeWav(const std::string& path, const std::vector<std::int16_t>& samples) {
-    const std::string bytes = wavBytes(samples);
-    {
-        std::ofstream file(path, std::ios::binary | std::ios::trunc);
-        if (file && file.write(bytes.data(), static_cast<std::streamsize>(bytes.size())) &&
-            file.flush())
-            return true;
-    }
-    std::remove(path.c_str());
-    return false;
-}
-
-bool writeChartSound(const std::string& path, DateValue birth, DateValue start, DateValue end) {
-    return writeWav(path, renderChartSound(birth, start, end));
 }
 
 } // namespace chart

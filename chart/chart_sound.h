@@ -80,11 +80,5 @@ std::vector<std::int16_t> renderChartSound(DateValue birth, DateValue spanStart,
 /// A RIFF WAVE file of interleaved 16-bit samples.
 std::string wavBytes(const std::vector<std::int16_t>& samples, int channels = ChartSound::Channels,
                      int sampleRate = ChartSound::SampleRate);
-/// Writes it to `path`; false (and nothing half written kept) when the file cannot be written.
-bool writeWav(const std::string& path, const std::vector<std::int16_t>& samples);
-
-/// The whole sound of the chart from `start` to `end` for `birth`, as a WAV file at `path`: what
-/// Space plays from the top of that chart at normal speed. False when it cannot be written.
-bool writeChartSound(const std::string& path, DateValue birth, DateValue start, DateValue end);
 
 } // namespace chart

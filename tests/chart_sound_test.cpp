@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <cstring>
 #include <vector>
 
@@ -18,8 +17,6 @@ using chart::Cycles;
 using chart::DateValue;
 using chart::renderChartSound;
 using chart::wavBytes;
-using chart::writeChartSound;
-using chart::writeWav;
 
 namespace {
 
@@ -264,23 +261,6 @@ TEST(ChartSound, WaveFileHoldsTheSamplesBehindAPlainPcmHeader) {
     EXPECT_EQ(field(bytes, 40, 4), samples.size() * 2);
     for (std::size_t i = 0; i < samples.size(); ++i)
         EXPECT_EQ(static_cast<std::int16_t>(field(bytes, 44 + 2 * i, 2)), samples[i]);
-
-    EXPECT_FALSE(writeWav("/nonexistent-folder/chart.wav", samples));
-}
-
-TEST(ChartSound, FileHoldsWhatSpacePlaysFromTheTop) {
-    const std::string path = testing::TempDir() + "chart_sound_test.wav";
-    ASSERT_TRUE(writeChartSound(path, birth, start, end));
-    std::string written;
-    if (std::FILE* file = std::fopen(path.c_str(), "rb")) {
-        char buffer[65536];
-        for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;)
-            written.append(buffer, n);
-        std::fclose(file);
-    }
-    std::remove(path.c_str());
-    EXPECT_EQ(written, wavBytes(renderChartSound(birth, start, end)));
-    EXPECT_FALSE(writeChartSound("/nonexistent-folder/chart.wav", birth, start, end));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "app/chart_table.h"
 #include "app/form1.h"
 #include "app/legend_label.h"
+#include "chart/chart_sound.h"
 #include "chart/cycle.h"
 #include "toolkit/chart_area.h"
 #include "toolkit/chart_marks.h"
@@ -123,6 +124,7 @@ private slots:
     void pdfRendersTheChart();
     void csvFollowsTheReadoutsArithmetic_data();
     void csvFollowsTheReadoutsArithmetic();
+    void wavHoldsWhatSpacePlaysFromTheTop();
     void failedWriteKeepsTheFileThere_data();
     void failedWriteKeepsTheFileThere();
     void saveAsTakesTheFormatFromNameOrFilterAndKeepsTheFolder();
@@ -428,6 +430,18 @@ void ExportTest::csvFollowsTheReadoutsArithmetic() {
     }
 }
 
+void ExportTest::wavHoldsWhatSpacePlaysFromTheTop() {
+    drawSpring1998();
+    const auto error = writeChartFile(path("chart.wav"), ChartFormat::Wav, *m_form->picture(),
+                                      *m_form->drawnDates());
+    QVERIFY2(!error, qPrintable(error.value_or(QString())));
+    QFile file(path("chart.wav"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const std::string sound = chart::wavBytes(
+        chart::renderChartSound(Spring1998.birth, Spring1998.start, Spring1998.end));
+    QVERIFY(file.readAll() == QByteArray(sound.data(), static_cast<qsizetype>(sound.size())));
+}
+
 void ExportTest::failedWriteKeepsTheFileThere_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("existing");
@@ -435,6 +449,7 @@ void ExportTest::failedWriteKeepsTheFileThere_data() {
     // Read-only even for root: a file's name used as a folder, and /proc.
     QTest::newRow("a file as its folder") << "plain.txt/chart.png" << false;
     QTest::newRow("/proc") << "/proc/trivane-chart.csv" << false;
+    QTest::newRow("a sound in a missing folder") << "missing/chart.wav" << false;
     // A folder in the file's place cannot be replaced by a file; what was there stays.
     QTest::newRow("a folder in its place") << "taken.pdf" << true;
 }

@@ -1,5 +1,7 @@
 // The sound module: SoundOutput on Qt Multimedia's QAudioSink, which plays through the desktop's
-// sound server. Built as a module of its own and loaded only when the chart is first played.
+// sound server. Built as a module of its own and loaded once the window shows. Nothing here touches
+// Qt Multimedia before `start`: the entry may run in a thread of its own, while the sink and the
+// sound server's connection belong to the thread that plays.
 
 #include "toolkit/sound_output.h"
 
@@ -111,6 +113,6 @@ private:
 
 } // namespace toolkit
 
-extern "C" Q_DECL_EXPORT toolkit::SoundOutput* trivane_create_sound_output() {
-    return new toolkit::AudioSinkOutput;
+extern "C" Q_DECL_EXPORT toolkit::SoundOutput* trivane_sound_output(int version) {
+    return version == toolkit::SoundOutput::Version ? new toolkit::AudioSinkOutput : nullptr;
 }

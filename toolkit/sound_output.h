@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtGlobal>
+
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -7,11 +9,16 @@
 namespace toolkit {
 
 /// The desktop's sound output as the chart's player sees it. It lives in a module of its own,
-/// loaded at the first Space, so that the sound machinery (Qt Multimedia and the sound server's
-/// client) costs the start nothing, and the program still runs, silent, where that module or the
-/// sound server is missing.
+/// loaded in the background once the window shows, so that the sound machinery (Qt Multimedia and
+/// the sound server's client) costs the start nothing, and the program still runs, silent, where
+/// that module or the sound server is missing. The module's entry makes it (see
+/// app/module_loader.h) and may run in any thread; the output's own calls all come from the
+/// thread that plays, the window's.
 class SoundOutput {
 public:
+    static constexpr int Version = 1;
+    static constexpr char Entry[] = "trivane_sound_output";
+
     /// Writes up to `frames` interleaved stereo 16-bit frames and returns how many; none at the end.
     using Source = std::function<std::size_t(std::int16_t* out, std::size_t frames)>;
 
@@ -30,8 +37,6 @@ public:
     virtual bool playing() const = 0;
 };
 
-/// The module's one entry point, looked up by this name; the caller owns what it returns.
-inline constexpr char SoundOutputFactory[] = "trivane_create_sound_output";
-using CreateSoundOutput = SoundOutput* (*)();
-
 } // namespace toolkit
+
+extern "C" Q_DECL_EXPORT toolkit::SoundOutput* trivane_sound_output(int version);

@@ -337,10 +337,6 @@
         <translation>Diagramm drucken</translation>
     </message>
     <message>
-        <source>%1 belongs to another version.</source>
-        <translation>%1 gehört zu einer anderen Version.</translation>
-    </message>
-    <message>
         <source>&amp;Print</source>
         <translation>&amp;Drucken</translation>
     </message>
@@ -538,6 +534,17 @@
     <message>
         <source>%1 is forgotten.</source>
         <translation>%1 ist vergessen.</translation>
+    </message>
+</context>
+<context>
+    <name>ModuleLoader</name>
+    <message>
+        <source>%1 has no entry %2.</source>
+        <translation>%1 hat keinen Einsprungpunkt %2.</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another version.</source>
+        <translation>%1 gehört zu einer anderen Version.</translation>
     </message>
 </context>
 <context>

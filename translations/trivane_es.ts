@@ -337,10 +337,6 @@
         <translation>Imprimir el gráfico</translation>
     </message>
     <message>
-        <source>%1 belongs to another version.</source>
-        <translation>%1 pertenece a otra versión.</translation>
-    </message>
-    <message>
         <source>&amp;Print</source>
         <translation>&amp;Imprimir</translation>
     </message>
@@ -538,6 +534,17 @@
     <message>
         <source>%1 is forgotten.</source>
         <translation>%1 se ha olvidado.</translation>
+    </message>
+</context>
+<context>
+    <name>ModuleLoader</name>
+    <message>
+        <source>%1 has no entry %2.</source>
+        <translation>%1 no tiene el punto de entrada %2.</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another version.</source>
+        <translation>%1 pertenece a otra versión.</translation>
     </message>
 </context>
 <context>

@@ -337,10 +337,6 @@
         <translation>Imprimer le graphique</translation>
     </message>
     <message>
-        <source>%1 belongs to another version.</source>
-        <translation>%1 appartient à une autre version.</translation>
-    </message>
-    <message>
         <source>&amp;Print</source>
         <translation>&amp;Imprimer</translation>
     </message>
@@ -538,6 +534,17 @@
     <message>
         <source>%1 is forgotten.</source>
         <translation>%1 est oublié.</translation>
+    </message>
+</context>
+<context>
+    <name>ModuleLoader</name>
+    <message>
+        <source>%1 has no entry %2.</source>
+        <translation>%1 n’a pas de point d’entrée %2.</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another version.</source>
+        <translation>%1 appartient à une autre version.</translation>
     </message>
 </context>
 <context>

@@ -337,10 +337,6 @@
         <translation>グラフを印刷</translation>
     </message>
     <message>
-        <source>%1 belongs to another version.</source>
-        <translation>%1 は別のバージョンのものです。</translation>
-    </message>
-    <message>
         <source>&amp;Print</source>
         <translation>印刷(&amp;P)</translation>
     </message>
@@ -538,6 +534,17 @@
     <message>
         <source>%1 is forgotten.</source>
         <translation>%1を消去しました。</translation>
+    </message>
+</context>
+<context>
+    <name>ModuleLoader</name>
+    <message>
+        <source>%1 has no entry %2.</source>
+        <translation>%1 にはエントリポイント %2 がありません。</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another version.</source>
+        <translation>%1 は別のバージョンのものです。</translation>
     </message>
 </context>
 <context>

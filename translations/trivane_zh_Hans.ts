@@ -337,10 +337,6 @@
         <translation>打印图表</translation>
     </message>
     <message>
-        <source>%1 belongs to another version.</source>
-        <translation>%1 属于另一个版本。</translation>
-    </message>
-    <message>
         <source>&amp;Print</source>
         <translation>打印(&amp;P)</translation>
     </message>
@@ -538,6 +534,17 @@
     <message>
         <source>%1 is forgotten.</source>
         <translation>已忘记 %1。</translation>
+    </message>
+</context>
+<context>
+    <name>ModuleLoader</name>
+    <message>
+        <source>%1 has no entry %2.</source>
+        <translation>%1 没有入口点 %2。</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another version.</source>
+        <translation>%1 属于另一个版本。</translation>
     </message>
 </context>
 <context>

@@ -3,7 +3,7 @@ to the rows where a cycle peaks, bottoms out or crosses zero, the row's name ove
 which, and the chart's description sums them up; Space plays the chart through a PulseAudio of
 the test's own with a null sink, whose monitor parec records, and a second Space silences it.
 With no sound server the program says so in the description and goes on; the sound machinery
-loads only at the first Space."""
+loads in the background once the window shows, with no Space."""
 
 import subprocess
 
@@ -171,12 +171,14 @@ class NoSoundServer(ChartTest):
         chart = self.draw_and_focus_the_chart()
         top = t.status()
         note = "No sound: there is no sound output to play it through."
-        # The sound machinery loads at the first Space, not at start.
-        self.assertNotIn("libQt6Multimedia", self.mapped())
+        # The sound machinery loads in the background once the window shows, before any Space;
+        # only a Space finds that there is no sound server.
+        poll(self.mapped, lambda maps: "libQt6Multimedia" in maps, timeout=10,
+             what="Qt Multimedia loaded in the background")
+        self.assertNotIn(note, chart.description)
         t.key("space")
         description = poll(lambda: chart.description, lambda d: note in d, timeout=10)
         self.assertIn(note, description)
-        self.assertIn("libQt6Multimedia", self.mapped())
         t.key("space", "space")
         # Half a second in which neither the note nor the readout may change.
         self.assertEqual(settle(lambda: (chart.description.count(note), t.status()),
