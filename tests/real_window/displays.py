@@ -5,6 +5,7 @@ are ended with the test."""
 
 import os
 import subprocess
+import time
 
 from gi.repository import Gio, GLib
 
@@ -62,9 +63,19 @@ class WindowInput:
     Mixed into a class that sets `window` (the X window's id) and its geometry `x`, `y`, `width`
     and `height`."""
 
+    # Qt's double-click time on a desktop that sets none, with a margin for the X server's clock.
+    DOUBLE_CLICK_SECONDS = 0.5
+    _last_click = (None, 0.0)
+
     def click(self, x, y):
+        """One click: a second click on the same place within the double-click time would be a
+        double click (a box then selects a word rather than its whole text), so it comes after."""
         self.move(x, y)
+        place, when = self._last_click
+        if place == (x, y):
+            time.sleep(max(0.0, when + self.DOUBLE_CLICK_SECONDS - time.monotonic()))
         run("xdotool", "click", "1")
+        self._last_click = ((x, y), time.monotonic())
 
     def move(self, x, y):
         # --sync waits for the pointer to move, and so for ever when it is already there.

@@ -40,7 +40,11 @@ class ChartInRealWindow(WindowTest):
     def draw(self, birth, start, end):
         self.enter_dates(birth, start, end)
         start_label = us_date(day(start))
-        poll(lambda: self.trivane.date_label(0), lambda t: t == start_label)
+        t = self.trivane
+        poll(lambda: (t.date_label(0), [t.box_text(caption) for caption in
+                                        ("Date of Birth:", "Start Date:", "End Date:")],
+                      t.status()),
+             lambda now: now[0] == start_label, what="the first date label, the boxes, the status")
         self.assertEqual(self.trivane.date_label(0), start_label)
 
     def test_curves_centre_line_and_labels(self):
