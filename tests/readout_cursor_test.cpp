@@ -182,7 +182,6 @@ TEST(ReadoutCursorRow, StaysAcrossCharts) {
 TEST(ReadoutCursorPlaying, StartsFromTheRowAndFollowsTheSound) {
     ReadoutCursor cursor;
     cursor.setChart(chartOf(Chart::Ides));
-    const ChartModel& chart = cursor.chart();
     const struct {
         int row;
         int from;
@@ -195,7 +194,9 @@ TEST(ReadoutCursorPlaying, StartsFromTheRowAndFollowsTheSound) {
     cursor.pointAt(100);
     EXPECT_EQ(cursor.playFrom(), 0);
 
+    // The cursor holds the chart; a new one frees the one before.
     cursor.setChart(chartOf(Chart::Ides));
+    const ChartModel& chart = cursor.chart();
     cursor.pointAt(0);
     const DateValue step = chart.state().TPerPixel;
     EXPECT_TRUE(cursor.follow(chart.dateAt(200) + 0.4 * step));
