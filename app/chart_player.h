@@ -22,6 +22,7 @@ class ChartPlayer final : public QObject {
 public:
     explicit ChartPlayer(QObject* parent = nullptr);
     ~ChartPlayer() override;
+    Q_DISABLE_COPY_MOVE(ChartPlayer)
 
     /// Plays the chart drawn for `birth` over its span, from `from` to the end; false when
     /// nothing can play it.
