@@ -274,8 +274,12 @@ TEST(ChartSound, FileHoldsWhatSpacePlaysFromTheTop) {
     std::string written;
     if (std::FILE* file = std::fopen(path.c_str(), "rb")) {
         char buffer[65536];
-        for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;)
+        // A short read is the end, or a failure: nothing more is read after either.
+        std::size_t n = 0;
+        do {
+            n = std::fread(buffer, 1, sizeof buffer, file);
             written.append(buffer, n);
+        } while (n == sizeof buffer);
         std::fclose(file);
     }
     std::remove(path.c_str());
