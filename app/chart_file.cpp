@@ -62,11 +62,11 @@ bool writePdf(QIODevice& device, const ChartPicture& picture) {
 QByteArray calendarFile(const chart::ChartModel& chart) {
     chart::CalendarTexts texts;
     for (std::size_t c = 0; c < texts.summaries.size(); ++c) {
-        for (std::size_t k = 0; k < texts.summaries[c].size(); ++k) {
-            QString name = eventName(c, static_cast<chart::EventKind>(k));
+        for (const chart::EventKind kind : chart::EventKinds) {
+            QString name = eventName(c, kind);
             if (!name.isEmpty())
                 name[0] = name[0].toUpper();
-            texts.summaries[c][k] = name.toStdString();
+            texts.summaries[c][static_cast<std::size_t>(kind)] = name.toStdString();
         }
     }
     const auto now = std::chrono::time_point_cast<std::chrono::seconds>(

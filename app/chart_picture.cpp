@@ -64,11 +64,12 @@ ChartPicture::ChartPicture(const ChartDates& dates, const DateText& dateText, QS
     // In pixels, which scale with the painter onto any device; points would be taken at each
     // device's own resolution, a printer's 1200 dpi among them.
     m_font.setPixelSize(QFontInfo(font).pixelSize());
-    const QString texts[] = {windowText("Date of Birth:"), windowText("Start Date:"),
-                             windowText("End Date:")};
-    const DateValue values[] = {dates.birth, dates.start, dates.end};
-    for (std::size_t i = 0; i < m_captions.size(); ++i)
-        m_captions[i] = texts[i] + QLatin1Char(' ') + fromUtf8(dateText.formatGeneral(values[i]));
+    const auto caption = [&dateText](const QString& text, DateValue value) {
+        return text + QLatin1Char(' ') + fromUtf8(dateText.formatGeneral(value));
+    };
+    m_captions = {caption(windowText("Date of Birth:"), dates.birth),
+                  caption(windowText("Start Date:"), dates.start),
+                  caption(windowText("End Date:"), dates.end)};
     m_birthText = fromUtf8(dateText.formatGeneral(dates.birth));
     m_startText = fromUtf8(dateText.formatGeneral(dates.start));
     m_endText = fromUtf8(dateText.formatGeneral(dates.end));

@@ -26,6 +26,7 @@ class ChartPlayer final : public QObject {
 public:
     explicit ChartPlayer(QObject* parent = nullptr);
     ~ChartPlayer() override;
+    Q_DISABLE_COPY_MOVE(ChartPlayer)
 
     /// Loads the sound output in the background a little after `widget` is first painted: after
     /// the window's first frame, not before it.

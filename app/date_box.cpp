@@ -25,8 +25,11 @@ template <typename Snapshot> std::size_t charactersIn(const Snapshot& shot) {
 
 // While a box sets its own text again, the accessibility updates that say its text changed go
 // nowhere; every other update goes on as before.
+// Qt calls the handler as a plain function with no state of its own, so the two live here.
+// NOLINTBEGIN(cppcoreguidelines-avoid-non-const-global-variables)
 const QObject* s_unchangedText = nullptr;
 QAccessible::UpdateHandler s_passOn = nullptr;
+// NOLINTEND(cppcoreguidelines-avoid-non-const-global-variables)
 
 void skipTextOfUnchangedBox(QAccessibleEvent* event) {
     switch (event->type()) {

@@ -93,7 +93,9 @@ Form1::Form1(const QLocale& locale, QWidget* parent)
     addLegend(layout.legends);
     addCalculate(layout.calculate);
     addStatusLine(layout.status);
-    m_announcer = new Announcer(this);
+    // Made after the controls, so it stays the last of the window's children, in the order of the
+    // accessibility tree as well.
+    m_announcer = new Announcer(this); // NOLINT(cppcoreguidelines-prefer-member-initializer)
     setUpFocus(layout.tabOrder);
     fitFont();
 }

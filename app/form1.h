@@ -49,6 +49,7 @@ public:
 
     explicit Form1(const QLocale& locale, QWidget* parent = nullptr);
     ~Form1() override;
+    Q_DISABLE_COPY_MOVE(Form1)
 
     /// The chart's drawing size inside its frame, in logical pixels.
     static QSize chartInsideSize();

@@ -20,6 +20,8 @@ public:
     explicit Translations(const QLocale& interfaceLocale);
     Translations(const Translations&) = delete;
     Translations& operator=(const Translations&) = delete;
+    /// Each translator takes itself out of the application as it goes.
+    ~Translations() = default;
 
     /// The language installed, such as "de" or "zh_CN"; empty when the texts stay English.
     QString language() const { return m_program.language(); }

@@ -45,7 +45,7 @@ void CalculateOnImageSurface(benchmark::State& state) {
     area.resize(AreaWidth, AreaHeight);
     DateLabels labels;
     ChartModel chart;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         {
             ChartArea::Drawing drawing(area);
             drawChartFromBoxes(Boxes, drawing, dates(), labels, chart);
@@ -57,7 +57,7 @@ void CalculateOnImageSurface(benchmark::State& state) {
 void CalculateOnRecordingSurface(benchmark::State& state) {
     DateLabels labels;
     ChartModel chart;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         RecordingSurface surface(AreaWidth - 2, AreaHeight - 2);
         drawChartFromBoxes(Boxes, surface, dates(), labels, chart);
         benchmark::DoNotOptimize(surface.calls.data());
@@ -72,7 +72,7 @@ void CalculateWithLongPaste(benchmark::State& state) {
     DateLabels labels;
     ChartModel chart;
     const DateBoxes boxes{std::string(32767, '1'), "1/1/1998", "3/31/1998"};
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         ChartArea::Drawing drawing(area);
         drawChartFromBoxes(boxes, drawing, dates(), labels, chart);
     }
@@ -84,7 +84,7 @@ void CalculateOverTheWholeRange(benchmark::State& state) {
     DateLabels labels;
     ChartModel chart;
     const DateBoxes boxes{"1/1/100", "1/1/100", "12/31/9999 23:59:59"};
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         {
             ChartArea::Drawing drawing(area);
             drawChartFromBoxes(boxes, drawing, dates(), labels, chart);
@@ -102,7 +102,7 @@ void BareArithmetic(benchmark::State& state) {
     const double end = 35885;   // 31 March 1998
     const double ppd = (H - 1) / (end - start);
     const double tPerPixel = 1 / ppd;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         double sum = 0;
         for (const Cycle& cycle : Cycles) {
             for (double t = start; t <= end; t += tPerPixel) {
@@ -120,7 +120,7 @@ void Readout(benchmark::State& state) {
     RecordingSurface surface(AreaWidth - 2, AreaHeight - 2);
     drawChartFromBoxes(Boxes, surface, dates(), labels, chart);
     double y = 0;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         auto text = readoutAt(y, chart.state(), dates());
         benchmark::DoNotOptimize(text);
         y = y < 358 ? y + 1 : 0;

@@ -47,21 +47,21 @@ const Case Cases[] = {
 void Parse(benchmark::State& state, const Case& c) {
     const LocaleDateText& dates = service(c.locale);
     const std::string text = c.text;
-    for (auto _ : state)
+    for ([[maybe_unused]] auto _ : state)
         benchmark::DoNotOptimize(dates.parseDate(text));
 }
 
 // The floor: Qt reading an ISO date from the same UTF-8 text, with nothing to search.
 void QtIsoDate(benchmark::State& state) {
     const std::string text = "1960-03-15";
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         const QString s = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
         benchmark::DoNotOptimize(QDate::fromString(s, Qt::ISODate));
     }
 }
 
 void BuildService(benchmark::State& state) {
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         const LocaleDateText dates{QLocale(QLocale::German, QLocale::Germany)};
         benchmark::DoNotOptimize(&dates);
     }

@@ -29,8 +29,8 @@ int main(int argc, char* argv[])
         return 2;
     }
     Display* display = XOpenDisplay(NULL);
-    int damage_event;
-    int damage_error;
+    int damage_event = 0;
+    int damage_error = 0;
     if (!display || !XDamageQueryExtension(display, &damage_event, &damage_error)) {
         fprintf(stderr, "first-frame: no X display with the DAMAGE extension\n");
         return 2;
@@ -60,7 +60,7 @@ int main(int argc, char* argv[])
     }
 
     kill(child, SIGTERM);
-    int status;
+    int status = 0;
     struct rusage usage;
     wait4(child, &status, 0, &usage);
     printf("%.2f %ld\n", first_frame, usage.ru_maxrss);

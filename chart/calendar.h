@@ -20,7 +20,7 @@ namespace chart {
 struct CalendarTexts {
     /// Per cycle (in the order of Cycles) and per kind (in the order of EventKind), the name of
     /// an event: "Physical high", "Emotional critical day".
-    std::array<std::array<std::string, 3>, Cycles.size()> summaries;
+    std::array<std::array<std::string, EventKinds.size()>, Cycles.size()> summaries;
     /// The person the chart is of; empty for none.
     std::string person;
     /// How a summary names the person, "%1" standing for the name and "%2" for the summary

@@ -29,8 +29,6 @@ Series seriesOf(EventKind kind) {
     return {0, Pi};
 }
 
-constexpr std::array AllKinds{EventKind::High, EventKind::Low, EventKind::Critical};
-
 // The days of one kind of event of one cycle. The k-th moment is where the phase, with the
 // widened single-precision rate the readout uses, reaches the kind's k-th angle; the day is then
 // chosen among that moment's day and its neighbours by the scores the table of days shows,
@@ -119,7 +117,7 @@ std::vector<std::pair<DateValue, EventKind>> daysThatMatter(const Cycle& cycle, 
     std::vector<std::pair<DateValue, EventKind>> found;
     if (!(first <= last) || !std::isfinite(first) || !std::isfinite(last))
         return found;
-    for (const EventKind kind : AllKinds) {
+    for (const EventKind kind : EventKinds) {
         const EventDays days(cycle, kind, birth, timeOfDay);
         const double to = days.lastUpTo(last);
         for (double k = days.firstFrom(first); k <= to; ++k)
@@ -283,7 +281,7 @@ EventSummary ChartModel::summary() const {
     const DateValue last = dayAt(lastRow());
     const DateValue timeOfDay = sampleOf(0);
     for (std::size_t c = 0; c < Cycles.size(); ++c) {
-        for (const EventKind kind : AllKinds) {
+        for (const EventKind kind : EventKinds) {
             const EventDays days(Cycles[c], kind, m_dates.birth, timeOfDay);
             const double from = days.firstFrom(first);
             const double to = days.lastUpTo(last);

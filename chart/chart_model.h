@@ -26,6 +26,8 @@ struct ChartDates {
 /// What happens to a cycle on a day that matters: its score peaks, bottoms out, or its sign
 /// changes (the "critical day" of a cycle).
 enum class EventKind { High, Low, Critical };
+/// Every kind, in the order of EventKind.
+inline constexpr std::array EventKinds{EventKind::High, EventKind::Low, EventKind::Critical};
 
 /// One day that matters to one cycle.
 struct CycleEvent {

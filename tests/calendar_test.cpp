@@ -51,7 +51,7 @@ CalendarTexts englishTexts(std::string person = {}) {
 TEST(CivilDate, KnownDays) {
     // Worked out by another calendar (Python's datetime, proleptic Gregorian too).
     const struct {
-        long long days;
+        long long days = 0;
         CivilDate date;
     } known[] = {
         {-693593, {1, 1, 1}},      {-657376, {100, 2, 28}},   {-657375, {100, 3, 1}},

@@ -143,7 +143,7 @@ TEST_F(ChartDrawing, RejectedDatesLeaveNothingOfThePreviousChart) {
     };
     const struct {
         DateBoxes boxes;
-        Problems outcome;
+        Problems outcome{};
     } rejected[] = {
         {{"mm/dd/yy", "mm/dd/yy", "mm/dd/yy"}, {NotADate, NotADate, NotADate}}, // untouched
         {{"", "1998-01-01", "1998-03-31"}, {NotADate, None, None}},
@@ -444,9 +444,9 @@ TEST_F(PointerReadout, ChartOfOneDayReadsTheStartEverywhere) {
 TEST_F(ChartDrawing, DateAtARowAndTheLastRow) {
     const struct {
         DateBoxes boxes;
-        double row;
-        DateValue date;
-        int lastRow;
+        double row = 0;
+        DateValue date = 0;
+        int lastRow = 0;
     } cases[] = {
         {ides, 0, iso(1998, 1, 1), static_cast<int>(H) - 1},
         {ides, (Height - 1) / 2, iso(1998, 1, 1) + 44.5, static_cast<int>(H) - 1},

@@ -277,8 +277,8 @@ void Form1Test::startsInItsInitialState() {
     QCOMPARE(child<QPushButton>("Calculate")->text(), QStringLiteral("Calculate"));
 
     const struct {
-        const char* name;
-        const char* text;
+        const char* name = nullptr;
+        const char* text = nullptr;
         QColor colour;
     } legend[] = {{"Label4", "Physical", QColor(255, 0, 0)},
                   {"Label5", "Emotional", QColor(0, 255, 0)},

@@ -135,7 +135,7 @@ TEST(ReadoutCursorToday, FollowsTheChartAndTheDay) {
     cursor.setChart(chartOf(Chart::Ides));
     EXPECT_EQ(cursor.todayRow(), std::nullopt);
     const struct {
-        DateValue day;
+        DateValue day = 0;
         std::optional<int> row;
     } days[] = {
         {Today, TodayRow},

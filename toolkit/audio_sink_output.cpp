@@ -56,7 +56,9 @@ private:
 
 class AudioSinkOutput final : public SoundOutput {
 public:
+    AudioSinkOutput() = default;
     ~AudioSinkOutput() override { stop(); }
+    Q_DISABLE_COPY_MOVE(AudioSinkOutput)
 
     bool start(int sampleRate, Source source) override {
         stop();

@@ -93,6 +93,7 @@ public:
         for (const auto& [row, id] : m_rows)
             QAccessible::deleteAccessibleInterface(id);
     }
+    Q_DISABLE_COPY_MOVE(ChartAreaAccessible)
 
     int childCount() const override { return m_area.chartDrawn() ? m_area.rowCount() : 0; }
 

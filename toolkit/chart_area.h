@@ -64,6 +64,7 @@ public:
     public:
         explicit Drawing(ChartArea& area);
         ~Drawing() override;
+        Q_DISABLE_COPY_MOVE(Drawing)
     };
 
     explicit ChartArea(QWidget* parent = nullptr);

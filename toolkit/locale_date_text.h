@@ -32,6 +32,7 @@ class LocaleDateText final : public chart::DateText {
 public:
     explicit LocaleDateText(const QLocale& locale);
     ~LocaleDateText() override;
+    Q_DISABLE_COPY_MOVE(LocaleDateText)
 
     std::optional<chart::DateValue> parseDate(std::string_view text) const override;
     std::string formatGeneral(chart::DateValue value) const override;

@@ -45,6 +45,7 @@ public:
     /// inside: the area's size in logical units (W and H of the chart).
     PainterSurface(QPainter& painter, QSizeF inside, PenGeometry pen);
     ~PainterSurface() override;
+    Q_DISABLE_COPY_MOVE(PainterSurface)
 
     /// Draws the lines still held back; whoever ends the painter before the surface calls it.
     void flush();
