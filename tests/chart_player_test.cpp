@@ -34,7 +34,7 @@ void ChartPlayerTest::soundModuleLoadsInTheBackgroundAfterTheFirstPaint() {
 
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QTRY_VERIFY_WITH_TIMEOUT(multimediaMapped(), 10000);
+    QVERIFY(QTest::qWaitFor([] { return multimediaMapped(); }, 10000));
 
     // 15 March 1960, the first quarter of 1998, from its start.
     for (int i = 0; i < 2; ++i) {

@@ -466,7 +466,7 @@ void KeptPeopleTest::typingOffersThePeopleWhoseNamesHoldIt() {
     auto* completer = birth->completer();
     QVERIFY(completer);
     QAbstractItemView* list = completer->popup();
-    QTRY_VERIFY(list->isVisible());
+    QVERIFY(QTest::qWaitFor([list] { return list->isVisible(); }));
     QCOMPARE(list->accessibleName(), "People kept");
     QCOMPARE(list->model()->rowCount(), 2);
     QCOMPARE(list->model()->index(0, 0).data().toString(), "Ann Lee, born 3/15/1960");
@@ -481,7 +481,7 @@ void KeptPeopleTest::typingOffersThePeopleWhoseNamesHoldIt() {
     QTest::keyClick(list, Qt::Key_Down);
     QTest::keyClick(list, Qt::Key_Down);
     QTest::keyClick(list, Qt::Key_Return);
-    QTRY_VERIFY(!list->isVisible());
+    QVERIFY(QTest::qWaitFor([list] { return !list->isVisible(); }));
     QCOMPARE(birth->text(), "12/24/1980");
     QCOMPARE(birth->toolTip(), "The date of birth of Lena");
     QVERIFY(birth->hasFocus());
@@ -523,7 +523,7 @@ void KeptPeopleTest::downOffersEveryone() {
     QTest::keyClick(birth, Qt::Key_Down, modifiers);
     QVERIFY(people->read());
     QAbstractItemView* list = birth->completer()->popup();
-    QTRY_VERIFY(list->isVisible());
+    QVERIFY(QTest::qWaitFor([list] { return list->isVisible(); }));
     QCOMPARE(list->model()->rowCount(), 2);
     QTest::keyClick(list, Qt::Key_Down);
     QTest::keyClick(list, Qt::Key_Return);
