@@ -26,6 +26,7 @@ public:
     /// where the dynamic loader looks. Worked out in the thread that asks, before any load.
     static QStringList programFolders();
 
+    ~ModuleLoader() = default;
     ModuleLoader(const ModuleLoader&) = delete;
     ModuleLoader& operator=(const ModuleLoader&) = delete;
 

@@ -36,6 +36,7 @@ public:
     PersonChooser(std::unique_ptr<KeptPeople> people, DateBox& birthBox, toolkit::ChartArea& area,
                   const chart::DateText& dates, QWidget& window);
     ~PersonChooser() override;
+    Q_DISABLE_COPY_MOVE(PersonChooser)
 
     /// The chart on the area now.
     void setChart(std::shared_ptr<const chart::ChartModel> chart);

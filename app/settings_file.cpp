@@ -57,10 +57,24 @@ std::optional<QByteArray> SettingsFile::trustedBytes() const {
     return bytes;
 }
 
+// QSettings keeps every file it has read in a cache of its own, and takes a file from there again
+// while its size and time are unchanged: a file rewritten within one tick of the file system's
+// clock, as two quick changes of a name of one length make it, would read as it was before. The
+// trusted bytes are read here through a copy under a name that nothing has read before, which
+// also makes what is read the very bytes that were checked.
 std::unique_ptr<QSettings> SettingsFile::open() const {
-    if (onDisk() && !trustedBytes())
+    const std::optional<QByteArray> bytes = onDisk() ? trustedBytes() : QByteArray();
+    if (!bytes)
         return nullptr;
-    auto settings = std::make_unique<QSettings>(m_fileName, QSettings::IniFormat);
+    const QTemporaryDir scratch;
+    if (!scratch.isValid())
+        return nullptr;
+    QFile copy(scratch.filePath(QStringLiteral("trivane.conf")));
+    if (!copy.open(QIODevice::WriteOnly) || copy.write(*bytes) != bytes->size() || !copy.flush())
+        return nullptr;
+    copy.close();
+    // QSettings reads the whole file as it is made, and a reader never writes it back.
+    auto settings = std::make_unique<QSettings>(copy.fileName(), QSettings::IniFormat);
     if (settings->status() != QSettings::NoError)
         return nullptr;
     return settings;

@@ -10,8 +10,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QCompleter>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
@@ -107,6 +109,7 @@ private slots:
     void damagedEntriesAreSkipped_data();
     void damagedEntriesAreSkipped();
     void keepingAndForgettingLeaveTheDatesAndTheOthers();
+    void aFileRewrittenWithinOneClockTickReadsAsWritten();
     void fiveHundredAreKeptAndOneMoreRefused();
     void peopleAreNotReadAtStart();
     void keptFromTheMenuAndNamedByTheChart();
@@ -273,6 +276,20 @@ void KeptPeopleTest::damagedEntriesAreSkipped() {
     // Cut off in the middle of the last entry, as a file written by a crashed program might be.
     QVERIFY(writeFile(settingsFile(), file + "10\\name=Tim\n10\\bir"));
     QCOMPARE(namesOf(fromDisk().people()), read);
+}
+
+// A file of the same length and the same time as the one read before it, as two quick changes of
+// a name of one length make it, must not be taken for that one.
+void KeptPeopleTest::aFileRewrittenWithinOneClockTickReadsAsWritten() {
+    QVERIFY(writeFile(settingsFile(), "[People]\n1\\name=Ann\n1\\birth=1960-03-15\n"));
+    const QDateTime time = QFileInfo(settingsFile()).lastModified();
+    QCOMPARE(namesOf(fromDisk().people()), QStringList{"Ann"});
+    QVERIFY(writeFile(settingsFile(), "[People]\n1\\name=ANN\n1\\birth=1960-03-15\n"));
+    QFile file(settingsFile());
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.setFileTime(time, QFileDevice::FileModificationTime));
+    file.close();
+    QCOMPARE(namesOf(fromDisk().people()), QStringList{"ANN"});
 }
 
 void KeptPeopleTest::keepingAndForgettingLeaveTheDatesAndTheOthers() {
