@@ -86,7 +86,14 @@ class People(ScreenReaderTest):
 
         # Keep This Person: Tab to the chart, its menu, K, a name and Enter.
         self.menu_entry("k")
-        self.hear("The name of the person born on 3/15/1960:")
+        # Orca 43 speaks the name field's label as the dialog opens; Orca 48 speaks the dialog's
+        # title. Either hears the field by its label, its accessible name.
+        self.hear("Keep This Person")
+        label = "The name of the person born on 3/15/1960:"
+        field = poll(lambda: t.find(pyatspi.ROLE_TEXT, name=label), lambda found: found is not None,
+                     what="the name field, named by its label")
+        poll(lambda: field.getState().contains(pyatspi.STATE_FOCUSED), bool,
+             what="the name field's focus")
         t.type("Ann Lee")
         t.key("Return")
         t.wait_status(lambda text: text == "Ann Lee is kept, born on 3/15/1960.")
