@@ -1,15 +1,21 @@
-#include "app/application.h"
-#include "app/command_line.h"
-#include "app/form1.h"
-#include "app/kept_people.h"
-#include "app/remembered_dates.h"
-#include "app/translations.h"
+#include "app/start/application.h"
+#include "app/start/command_line.h"
+#include "app/store/kept_people.h"
+#include "app/store/remembered_dates.h"
+#include "app/window/form1.h"
+#include "app/words/translations.h"
 
 #include <QApplication>
 
 #include <cstdio>
 #include <cstdlib>
 #include <utility>
+
+using app::CommandLine;
+using app::Form1;
+using app::KeptPeople;
+using app::RememberedDates;
+using app::Translations;
 
 namespace {
 
@@ -60,7 +66,7 @@ void holdBack(QtMsgType type, const QMessageLogContext& context, const QString& 
 } // namespace
 
 int main(int argc, char* argv[]) {
-    chooseUtf8CharacterSet();
+    app::chooseUtf8CharacterSet();
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
@@ -82,7 +88,7 @@ int main(int argc, char* argv[]) {
                               held.message);
         heldBack().clear();
     }
-    describeApplication();
+    app::describeApplication();
     const Translations translations(Translations::userLocale());
     if (windowAsked && !window) {
         print(stderr, CommandLine::noDisplay());

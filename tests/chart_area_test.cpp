@@ -1,4 +1,4 @@
-#include "app/legend_label.h"
+#include "app/window/legend_label.h"
 #include "chart/chart_drawing.h"
 #include "chart/cycle.h"
 #include "fakes.h"
@@ -21,16 +21,17 @@
 #include <utility>
 #include <vector>
 
+using app::LegendLabel;
 using chart::ChartModel;
-using chart::column;
 using chart::Cycle;
 using chart::Cycles;
 using chart::DateBoxes;
 using chart::DateLabels;
-using chart::drawChartFromBoxes;
 using chart::MarkerPixels;
-using chart::markerPixels;
 using chart::MarkerRadius;
+using chart::column;
+using chart::drawChartFromBoxes;
+using chart::markerPixels;
 using toolkit::ChartArea;
 using toolkit::LocaleDateText;
 using toolkit::toQColor;

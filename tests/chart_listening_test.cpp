@@ -1,10 +1,11 @@
-#include "app/form1.h"
+#include "app/window/form1.h"
 #include "toolkit/chart_area.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 
+using app::Form1;
 using toolkit::ChartArea;
 
 // The days that matter and the sound's keys in process, where the sound module is not beside the

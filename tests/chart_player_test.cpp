@@ -2,11 +2,13 @@
 // then in the background with no play asked for; a play finds it loaded and, with no sound server,
 // plays nothing. The module is found where the build puts it, and the sound server is one that
 // is not there.
-#include "app/chart_player.h"
+#include "app/sound/chart_player.h"
 
 #include <QFile>
 #include <QTest>
 #include <QWidget>
+
+using app::ChartPlayer;
 
 namespace {
 

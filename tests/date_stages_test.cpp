@@ -13,7 +13,7 @@
 #include <QTest>
 
 using chart::DateValue;
-using toolkit::DateOrder;
+using toolkit::dates::DateOrder;
 using toolkit::LocaleDateText;
 namespace dates = toolkit::dates;
 

@@ -1,9 +1,9 @@
 // Copy, Save As and Print, in process on the offscreen platform: what each puts out, read back.
-#include "app/chart_file.h"
-#include "app/chart_file_name.h"
-#include "app/chart_table.h"
-#include "app/form1.h"
-#include "app/legend_label.h"
+#include "app/output/chart_file.h"
+#include "app/output/chart_file_name.h"
+#include "app/output/chart_table.h"
+#include "app/window/form1.h"
+#include "app/window/legend_label.h"
 #include "chart/chart_sound.h"
 #include "chart/cycle.h"
 #include "toolkit/chart_area.h"
@@ -39,6 +39,16 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+using app::ChartDates;
+using app::ChartFormat;
+using app::ChartFormatInfo;
+using app::ChartPicture;
+using app::Form1;
+using app::LegendLabel;
+using app::chartFileName;
+using app::chartFormatOf;
+using app::chartFormats;
+using app::writeChartFile;
 using chart::Cycles;
 using chart::score;
 using toolkit::ChartArea;

@@ -1,8 +1,8 @@
-#include "app/application.h"
-#include "app/date_box.h"
-#include "app/form1.h"
-#include "app/legend_label.h"
-#include "app/window_layout.h"
+#include "app/layout/window_layout.h"
+#include "app/start/application.h"
+#include "app/window/date_box.h"
+#include "app/window/form1.h"
+#include "app/window/legend_label.h"
 #include "toolkit/chart_area.h"
 #include "toolkit/chart_marks.h"
 #include "toolkit/contrast.h"
@@ -27,12 +27,20 @@
 #include <cmath>
 #include <ctime>
 
+using app::Announcer;
+using app::DateBox;
+using app::DateLabel;
+using app::Form1;
+using app::LegendLabel;
+using app::WindowLayout;
+using app::describeApplication;
+using app::windowLayout;
 using chart::ChartState;
 using chart::DateLabelCount;
 using chart::DateValue;
 using toolkit::ChartArea;
-using toolkit::contrastRatio;
 using toolkit::LocaleDateText;
+using toolkit::contrastRatio;
 
 namespace {
 

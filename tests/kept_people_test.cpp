@@ -1,8 +1,8 @@
-#include "app/date_box.h"
-#include "app/form1.h"
-#include "app/kept_people.h"
-#include "app/person_chooser.h"
-#include "app/remembered_dates.h"
+#include "app/store/kept_people.h"
+#include "app/store/remembered_dates.h"
+#include "app/window/date_box.h"
+#include "app/window/form1.h"
+#include "app/window/person_chooser.h"
 #include "toolkit/chart_area.h"
 #include "toolkit/locale_date_text.h"
 
@@ -25,6 +25,11 @@
 
 #include <memory>
 
+using app::DateBox;
+using app::Form1;
+using app::KeptPeople;
+using app::RememberedDates;
+using app::SettingsFile;
 using chart::DateValue;
 using toolkit::ChartArea;
 using toolkit::LocaleDateText;

@@ -1,5 +1,5 @@
-#include "app/application.h"
-#include "app/translations.h"
+#include "app/start/application.h"
+#include "app/words/translations.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -10,6 +10,9 @@
 #include <cstring>
 
 #include <langinfo.h>
+
+using app::Translations;
+using app::chooseUtf8CharacterSet;
 
 namespace {
 

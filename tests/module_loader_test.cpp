@@ -2,13 +2,15 @@
 // looks, what it makes, and why it made nothing. The module here is a small one of the test's
 // own, built for this version of its interface and for another. Where the installed program finds
 // its modules, the package's test shows.
-#include "app/module_loader.h"
+#include "app/modules/module_loader.h"
 #include "module_loader/test_module.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+
+using app::ModuleLoader;
 
 class ModuleLoaderTest : public QObject {
     Q_OBJECT

@@ -1,6 +1,6 @@
-#include "app/date_box.h"
-#include "app/form1.h"
-#include "app/remembered_dates.h"
+#include "app/store/remembered_dates.h"
+#include "app/window/date_box.h"
+#include "app/window/form1.h"
 #include "toolkit/chart_area.h"
 #include "toolkit/locale_date_text.h"
 
@@ -22,6 +22,8 @@
 
 #include <memory>
 
+using app::Form1;
+using app::RememberedDates;
 using chart::ChartState;
 using chart::DateValue;
 using toolkit::ChartArea;

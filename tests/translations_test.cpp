@@ -1,9 +1,9 @@
 // The window in the language of the session, started the way the program starts it. Run once per
 // language with LC_ALL set: it picks the language, the dates, and the font Qt takes for them.
 
-#include "app/form1.h"
-#include "app/status_line.h"
-#include "app/translations.h"
+#include "app/window/form1.h"
+#include "app/window/status_line.h"
+#include "app/words/translations.h"
 #include "toolkit/chart_area.h"
 
 #include <QAction>
@@ -17,6 +17,9 @@
 #include <map>
 #include <memory>
 
+using app::Form1;
+using app::Translations;
+using app::widestStatusLines;
 using toolkit::ChartArea;
 using toolkit::LocaleDateText;
 
@@ -214,7 +217,7 @@ void TranslationsTest::everyTextFitsAtTheDefaultFont() {
     const auto* where = form.findChild<QLabel*>("Where");
     const QLocale locale = QLocale::system();
     for (const QString& text :
-         widestStatusLines(LocaleDateText(locale), toolkit::DateOrder(locale), form.statusWords()))
+         widestStatusLines(LocaleDateText(locale), toolkit::dates::DateOrder(locale), form.statusWords()))
         fits(text, where->contentsRect().adjusted(where->indent(), 0, 0, 0), "Where");
     // The reasons as the boxes give them, which stand in the status line while their box has
     // the focus.

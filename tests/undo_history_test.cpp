@@ -1,4 +1,4 @@
-#include "app/undo_history.h"
+#include "app/window/undo_history.h"
 
 #include <gtest/gtest.h>
 
@@ -6,6 +6,8 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+using app::UndoHistory;
 
 namespace {
 

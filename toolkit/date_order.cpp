@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-namespace toolkit {
+namespace toolkit::dates {
 
 namespace {
 
@@ -86,4 +86,4 @@ QString DateOrder::numeric(const QDate& date) const {
                                        format(m_fields[2]));
 }
 
-} // namespace toolkit
+} // namespace toolkit::dates

@@ -4,7 +4,7 @@
 #include <QLocale>
 #include <QString>
 
-namespace toolkit {
+namespace toolkit::dates {
 
 /// The shape of a locale's short date written in numbers: the order of day, month and year, the
 /// separators between them and how wide each is written. It is read here once, and what it says
@@ -41,4 +41,4 @@ private:
     QString m_gaps[2]{QStringLiteral("/"), QStringLiteral("/")};
 };
 
-} // namespace toolkit
+} // namespace toolkit::dates

@@ -54,7 +54,7 @@ struct LocaleDateText::Stages {
     std::optional<DateValue> readWithTimeBefore(const QString& s, const Reading& reading) const;
 
     dates::Normalizer normalize;
-    DateOrder shape;
+    dates::DateOrder shape;
     dates::DateWriter writer;
     dates::DateGrammar grammar;
     std::array<Reading, 2> readings;
@@ -144,7 +144,7 @@ std::optional<DateValue> LocaleDateText::Stages::readWithTimeBefore(const QStrin
     return std::nullopt;
 }
 
-const DateOrder& LocaleDateText::order() const {
+const dates::DateOrder& LocaleDateText::order() const {
     return m_stages->shape;
 }
 

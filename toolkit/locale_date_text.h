@@ -10,7 +10,9 @@
 
 namespace toolkit {
 
+namespace dates {
 class DateOrder;
+}
 
 /// Dates and numbers in the conventions of one QLocale. The program builds it from the system
 /// locale; tests pass any locale.
@@ -43,7 +45,7 @@ public:
 
     /// The shape of the locale's short date in numbers, which the parser reads by and the hint
     /// and the reasons show: built once, here.
-    const DateOrder& order() const;
+    const dates::DateOrder& order() const;
 
     /// The DateValue of a calendar date, at midnight.
     static chart::DateValue dayOf(const QDate& date);

@@ -12,6 +12,30 @@
         <comment>between the names of formats</comment>
         <translation>, </translation>
     </message>
+    <message>
+        <source>PNG image</source>
+        <translation>PNG-Bild</translation>
+    </message>
+    <message>
+        <source>SVG image</source>
+        <translation>SVG-Bild</translation>
+    </message>
+    <message>
+        <source>PDF document</source>
+        <translation>PDF-Dokument</translation>
+    </message>
+    <message>
+        <source>CSV table of the days</source>
+        <translation>CSV-Tabelle der Tage</translation>
+    </message>
+    <message>
+        <source>WAV sound of the chart</source>
+        <translation>WAV-Klang des Diagramms</translation>
+    </message>
+    <message>
+        <source>iCalendar of the days that matter</source>
+        <translation>iCalendar der wichtigen Tage</translation>
+    </message>
 </context>
 <context>
     <name>ChartFileName</name>
@@ -19,91 +43,6 @@
         <source>cycles-%1-to-%2</source>
         <extracomment>A file name for a chart: %1 and %2 are its first and last days as 2027-01-01. Keep it short, with no slash or backslash.</extracomment>
         <translation>zyklen-%1-bis-%2</translation>
-    </message>
-</context>
-<context>
-    <name>ChartListening</name>
-    <message>
-        <source>physical high</source>
-        <translation>körperliches Hoch</translation>
-    </message>
-    <message>
-        <source>physical low</source>
-        <translation>körperliches Tief</translation>
-    </message>
-    <message>
-        <source>physical critical day</source>
-        <translation>körperlich kritischer Tag</translation>
-    </message>
-    <message>
-        <source>emotional high</source>
-        <translation>seelisches Hoch</translation>
-    </message>
-    <message>
-        <source>emotional low</source>
-        <translation>seelisches Tief</translation>
-    </message>
-    <message>
-        <source>emotional critical day</source>
-        <translation>seelisch kritischer Tag</translation>
-    </message>
-    <message>
-        <source>cognitive high</source>
-        <translation>geistiges Hoch</translation>
-    </message>
-    <message>
-        <source>cognitive low</source>
-        <translation>geistiges Tief</translation>
-    </message>
-    <message>
-        <source>cognitive critical day</source>
-        <translation>geistig kritischer Tag</translation>
-    </message>
-    <message>
-        <source>, </source>
-        <comment>between two things that happen on one chart row</comment>
-        <translation>, </translation>
-    </message>
-    <message>
-        <source>N and Shift+N go to the next and the previous high, low or critical day of any cycle; Space plays the chart as sound from the readout row and pauses it, + and - change its speed.</source>
-        <translation>N und Umschalt+N gehen zum nächsten und vorigen Hoch, Tief oder kritischen Tag eines Zyklus; die Leertaste spielt das Diagramm ab der Anzeigezeile als Klang und hält es an, + und - ändern das Tempo.</translation>
-    </message>
-    <message>
-        <source>highs %1, the first on %2</source>
-        <translation>Hochs %1, das erste am %2</translation>
-    </message>
-    <message>
-        <source>no high</source>
-        <translation>kein Hoch</translation>
-    </message>
-    <message>
-        <source>lows %1, the first on %2</source>
-        <translation>Tiefs %1, das erste am %2</translation>
-    </message>
-    <message>
-        <source>no low</source>
-        <translation>kein Tief</translation>
-    </message>
-    <message>
-        <source>critical days %1, the first on %2</source>
-        <translation>kritische Tage %1, der erste am %2</translation>
-    </message>
-    <message>
-        <source>no critical day</source>
-        <translation>kein kritischer Tag</translation>
-    </message>
-    <message>
-        <source>%1: %2; %3; %4.</source>
-        <comment>a cycle, then its highs, lows and critical days over the chart</comment>
-        <translation>%1: %2; %3; %4.</translation>
-    </message>
-    <message>
-        <source>No sound: there is no sound output to play it through.</source>
-        <translation>Kein Klang: Es gibt keine Tonausgabe, über die er spielen könnte.</translation>
-    </message>
-    <message>
-        <source>Sound speed %1 times</source>
-        <translation>Klangtempo %1-fach</translation>
     </message>
 </context>
 <context>
@@ -283,6 +222,57 @@
     </message>
 </context>
 <context>
+    <name>CycleNames</name>
+    <message>
+        <source>Physical</source>
+        <translation>Körperlich</translation>
+    </message>
+    <message>
+        <source>Emotional</source>
+        <translation>Seelisch</translation>
+    </message>
+    <message>
+        <source>Cognitive</source>
+        <translation>Geistig</translation>
+    </message>
+    <message>
+        <source>physical high</source>
+        <translation>körperliches Hoch</translation>
+    </message>
+    <message>
+        <source>physical low</source>
+        <translation>körperliches Tief</translation>
+    </message>
+    <message>
+        <source>physical critical day</source>
+        <translation>körperlich kritischer Tag</translation>
+    </message>
+    <message>
+        <source>emotional high</source>
+        <translation>seelisches Hoch</translation>
+    </message>
+    <message>
+        <source>emotional low</source>
+        <translation>seelisches Tief</translation>
+    </message>
+    <message>
+        <source>emotional critical day</source>
+        <translation>seelisch kritischer Tag</translation>
+    </message>
+    <message>
+        <source>cognitive high</source>
+        <translation>geistiges Hoch</translation>
+    </message>
+    <message>
+        <source>cognitive low</source>
+        <translation>geistiges Tief</translation>
+    </message>
+    <message>
+        <source>cognitive critical day</source>
+        <translation>geistig kritischer Tag</translation>
+    </message>
+</context>
+<context>
     <name>DatePrompts</name>
     <message>
         <source>dd</source>
@@ -329,6 +319,18 @@
         <comment>%1 is the start date as it was read</comment>
         <translation>Das liegt vor dem Startdatum, %1.</translation>
     </message>
+    <message>
+        <source>Date of Birth:</source>
+        <translation>Geboren am:</translation>
+    </message>
+    <message>
+        <source>Start Date:</source>
+        <translation>Startdatum:</translation>
+    </message>
+    <message>
+        <source>End Date:</source>
+        <translation>Enddatum:</translation>
+    </message>
 </context>
 <context>
     <name>ExportModule</name>
@@ -342,34 +344,81 @@
     </message>
 </context>
 <context>
-    <name>Form1</name>
+    <name>KeptPeople</name>
     <message>
-        <source>Physical</source>
-        <translation>Körperlich</translation>
+        <source>%1 people are kept, as many as can be; forget one to keep another.</source>
+        <translation>%1 Personen sind gemerkt, so viele wie möglich; vergessen Sie eine, um eine andere zu merken.</translation>
     </message>
     <message>
-        <source>Emotional</source>
-        <translation>Seelisch</translation>
+        <source>The people could not be kept in %1: %2</source>
+        <translation>Die Personen konnten nicht in %1 gemerkt werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ModuleLoader</name>
+    <message>
+        <source>%1 has no entry %2.</source>
+        <translation>%1 hat keinen Einsprungpunkt %2.</translation>
     </message>
     <message>
-        <source>Cognitive</source>
-        <translation>Geistig</translation>
+        <source>%1 belongs to another version.</source>
+        <translation>%1 gehört zu einer anderen Version.</translation>
     </message>
+</context>
+<context>
+    <name>app::ChartListening</name>
+    <message>
+        <source>, </source>
+        <comment>between two things that happen on one chart row</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>N and Shift+N go to the next and the previous high, low or critical day of any cycle; Space plays the chart as sound from the readout row and pauses it, + and - change its speed.</source>
+        <translation>N und Umschalt+N gehen zum nächsten und vorigen Hoch, Tief oder kritischen Tag eines Zyklus; die Leertaste spielt das Diagramm ab der Anzeigezeile als Klang und hält es an, + und - ändern das Tempo.</translation>
+    </message>
+    <message>
+        <source>highs %1, the first on %2</source>
+        <translation>Hochs %1, das erste am %2</translation>
+    </message>
+    <message>
+        <source>no high</source>
+        <translation>kein Hoch</translation>
+    </message>
+    <message>
+        <source>lows %1, the first on %2</source>
+        <translation>Tiefs %1, das erste am %2</translation>
+    </message>
+    <message>
+        <source>no low</source>
+        <translation>kein Tief</translation>
+    </message>
+    <message>
+        <source>critical days %1, the first on %2</source>
+        <translation>kritische Tage %1, der erste am %2</translation>
+    </message>
+    <message>
+        <source>no critical day</source>
+        <translation>kein kritischer Tag</translation>
+    </message>
+    <message>
+        <source>%1: %2; %3; %4.</source>
+        <comment>a cycle, then its highs, lows and critical days over the chart</comment>
+        <translation>%1: %2; %3; %4.</translation>
+    </message>
+    <message>
+        <source>No sound: there is no sound output to play it through.</source>
+        <translation>Kein Klang: Es gibt keine Tonausgabe, über die er spielen könnte.</translation>
+    </message>
+    <message>
+        <source>Sound speed %1 times</source>
+        <translation>Klangtempo %1-fach</translation>
+    </message>
+</context>
+<context>
+    <name>app::Form1</name>
     <message>
         <source>Chart</source>
         <translation>Diagramm</translation>
-    </message>
-    <message>
-        <source>Date of Birth:</source>
-        <translation>Geboren am:</translation>
-    </message>
-    <message>
-        <source>Start Date:</source>
-        <translation>Startdatum:</translation>
-    </message>
-    <message>
-        <source>End Date:</source>
-        <translation>Enddatum:</translation>
     </message>
     <message>
         <source>Calculate</source>
@@ -395,22 +444,6 @@
     <message>
         <source>The physical (red), emotional (green) and cognitive (blue) cycles, from the start date at the top to the end date at the bottom; left is -100, the black centre line 0, right 100.</source>
         <translation>Der körperliche (rot), seelische (grün) und geistige (blau) Zyklus, vom Startdatum oben bis zum Enddatum unten; links ist -100, die schwarze Mittellinie 0, rechts 100.</translation>
-    </message>
-    <message>
-        <source>PNG image</source>
-        <translation>PNG-Bild</translation>
-    </message>
-    <message>
-        <source>SVG image</source>
-        <translation>SVG-Bild</translation>
-    </message>
-    <message>
-        <source>PDF document</source>
-        <translation>PDF-Dokument</translation>
-    </message>
-    <message>
-        <source>CSV table of the days</source>
-        <translation>CSV-Tabelle der Tage</translation>
     </message>
     <message>
         <source>Save Chart As</source>
@@ -449,10 +482,6 @@
         <translation>Die grüne Kurve mit dreieckigen Markierungen: der seelische Zyklus von 28 Tagen</translation>
     </message>
     <message>
-        <source>WAV sound of the chart</source>
-        <translation>WAV-Klang des Diagramms</translation>
-    </message>
-    <message>
         <source>The dates could not be kept in %1: %2</source>
         <translation>Die Daten konnten nicht in %1 gespeichert werden: %2</translation>
     </message>
@@ -461,27 +490,12 @@
         <translation>Die blaue Kurve mit rautenförmigen Markierungen: der geistige Zyklus von 33 Tagen</translation>
     </message>
     <message>
-        <source>iCalendar of the days that matter</source>
-        <translation>iCalendar der wichtigen Tage</translation>
-    </message>
-    <message>
         <source>Drawn for %1.</source>
         <translation>Gezeichnet für %1.</translation>
     </message>
 </context>
 <context>
-    <name>KeptPeople</name>
-    <message>
-        <source>%1 people are kept, as many as can be; forget one to keep another.</source>
-        <translation>%1 Personen sind gemerkt, so viele wie möglich; vergessen Sie eine, um eine andere zu merken.</translation>
-    </message>
-    <message>
-        <source>The people could not be kept in %1: %2</source>
-        <translation>Die Personen konnten nicht in %1 gemerkt werden: %2</translation>
-    </message>
-</context>
-<context>
-    <name>PersonChooser</name>
+    <name>app::PersonChooser</name>
     <message>
         <source>&amp;Keep This Person…</source>
         <translation>Diese Person &amp;merken…</translation>
@@ -534,17 +548,6 @@
     <message>
         <source>%1 is forgotten.</source>
         <translation>%1 ist vergessen.</translation>
-    </message>
-</context>
-<context>
-    <name>ModuleLoader</name>
-    <message>
-        <source>%1 has no entry %2.</source>
-        <translation>%1 hat keinen Einsprungpunkt %2.</translation>
-    </message>
-    <message>
-        <source>%1 belongs to another version.</source>
-        <translation>%1 gehört zu einer anderen Version.</translation>
     </message>
 </context>
 <context>

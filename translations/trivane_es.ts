@@ -12,6 +12,30 @@
         <comment>between the names of formats</comment>
         <translation>, </translation>
     </message>
+    <message>
+        <source>PNG image</source>
+        <translation>Imagen PNG</translation>
+    </message>
+    <message>
+        <source>SVG image</source>
+        <translation>Imagen SVG</translation>
+    </message>
+    <message>
+        <source>PDF document</source>
+        <translation>Documento PDF</translation>
+    </message>
+    <message>
+        <source>CSV table of the days</source>
+        <translation>Tabla CSV de los días</translation>
+    </message>
+    <message>
+        <source>WAV sound of the chart</source>
+        <translation>Sonido WAV del gráfico</translation>
+    </message>
+    <message>
+        <source>iCalendar of the days that matter</source>
+        <translation>iCalendar de los días importantes</translation>
+    </message>
 </context>
 <context>
     <name>ChartFileName</name>
@@ -19,91 +43,6 @@
         <source>cycles-%1-to-%2</source>
         <extracomment>A file name for a chart: %1 and %2 are its first and last days as 2027-01-01. Keep it short, with no slash or backslash.</extracomment>
         <translation>ciclos-%1-a-%2</translation>
-    </message>
-</context>
-<context>
-    <name>ChartListening</name>
-    <message>
-        <source>physical high</source>
-        <translation>máximo físico</translation>
-    </message>
-    <message>
-        <source>physical low</source>
-        <translation>mínimo físico</translation>
-    </message>
-    <message>
-        <source>physical critical day</source>
-        <translation>día crítico físico</translation>
-    </message>
-    <message>
-        <source>emotional high</source>
-        <translation>máximo emocional</translation>
-    </message>
-    <message>
-        <source>emotional low</source>
-        <translation>mínimo emocional</translation>
-    </message>
-    <message>
-        <source>emotional critical day</source>
-        <translation>día crítico emocional</translation>
-    </message>
-    <message>
-        <source>cognitive high</source>
-        <translation>máximo intelectual</translation>
-    </message>
-    <message>
-        <source>cognitive low</source>
-        <translation>mínimo intelectual</translation>
-    </message>
-    <message>
-        <source>cognitive critical day</source>
-        <translation>día crítico intelectual</translation>
-    </message>
-    <message>
-        <source>, </source>
-        <comment>between two things that happen on one chart row</comment>
-        <translation>, </translation>
-    </message>
-    <message>
-        <source>N and Shift+N go to the next and the previous high, low or critical day of any cycle; Space plays the chart as sound from the readout row and pauses it, + and - change its speed.</source>
-        <translation>N y Mayús+N van al máximo, mínimo o día crítico siguiente y anterior de cualquier ciclo; Espacio reproduce el gráfico como sonido desde la fila de lectura y lo pausa, + y - cambian su velocidad.</translation>
-    </message>
-    <message>
-        <source>highs %1, the first on %2</source>
-        <translation>máximos %1, el primero el %2</translation>
-    </message>
-    <message>
-        <source>no high</source>
-        <translation>ningún máximo</translation>
-    </message>
-    <message>
-        <source>lows %1, the first on %2</source>
-        <translation>mínimos %1, el primero el %2</translation>
-    </message>
-    <message>
-        <source>no low</source>
-        <translation>ningún mínimo</translation>
-    </message>
-    <message>
-        <source>critical days %1, the first on %2</source>
-        <translation>días críticos %1, el primero el %2</translation>
-    </message>
-    <message>
-        <source>no critical day</source>
-        <translation>ningún día crítico</translation>
-    </message>
-    <message>
-        <source>%1: %2; %3; %4.</source>
-        <comment>a cycle, then its highs, lows and critical days over the chart</comment>
-        <translation>%1: %2; %3; %4.</translation>
-    </message>
-    <message>
-        <source>No sound: there is no sound output to play it through.</source>
-        <translation>Sin sonido: no hay salida de sonido por la que reproducirlo.</translation>
-    </message>
-    <message>
-        <source>Sound speed %1 times</source>
-        <translation>Velocidad del sonido %1 veces</translation>
     </message>
 </context>
 <context>
@@ -283,6 +222,57 @@
     </message>
 </context>
 <context>
+    <name>CycleNames</name>
+    <message>
+        <source>Physical</source>
+        <translation>Físico</translation>
+    </message>
+    <message>
+        <source>Emotional</source>
+        <translation>Emocional</translation>
+    </message>
+    <message>
+        <source>Cognitive</source>
+        <translation>Intelectual</translation>
+    </message>
+    <message>
+        <source>physical high</source>
+        <translation>máximo físico</translation>
+    </message>
+    <message>
+        <source>physical low</source>
+        <translation>mínimo físico</translation>
+    </message>
+    <message>
+        <source>physical critical day</source>
+        <translation>día crítico físico</translation>
+    </message>
+    <message>
+        <source>emotional high</source>
+        <translation>máximo emocional</translation>
+    </message>
+    <message>
+        <source>emotional low</source>
+        <translation>mínimo emocional</translation>
+    </message>
+    <message>
+        <source>emotional critical day</source>
+        <translation>día crítico emocional</translation>
+    </message>
+    <message>
+        <source>cognitive high</source>
+        <translation>máximo intelectual</translation>
+    </message>
+    <message>
+        <source>cognitive low</source>
+        <translation>mínimo intelectual</translation>
+    </message>
+    <message>
+        <source>cognitive critical day</source>
+        <translation>día crítico intelectual</translation>
+    </message>
+</context>
+<context>
     <name>DatePrompts</name>
     <message>
         <source>dd</source>
@@ -329,6 +319,18 @@
         <comment>%1 is the start date as it was read</comment>
         <translation>Esta fecha es anterior a la de inicio, %1.</translation>
     </message>
+    <message>
+        <source>Date of Birth:</source>
+        <translation>Nacimiento:</translation>
+    </message>
+    <message>
+        <source>Start Date:</source>
+        <translation>Inicio:</translation>
+    </message>
+    <message>
+        <source>End Date:</source>
+        <translation>Fin:</translation>
+    </message>
 </context>
 <context>
     <name>ExportModule</name>
@@ -342,34 +344,81 @@
     </message>
 </context>
 <context>
-    <name>Form1</name>
+    <name>KeptPeople</name>
     <message>
-        <source>Physical</source>
-        <translation>Físico</translation>
+        <source>%1 people are kept, as many as can be; forget one to keep another.</source>
+        <translation>Hay %1 personas guardadas, el máximo posible; olvide una para guardar otra.</translation>
     </message>
     <message>
-        <source>Emotional</source>
-        <translation>Emocional</translation>
+        <source>The people could not be kept in %1: %2</source>
+        <translation>No se pudieron guardar las personas en %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ModuleLoader</name>
+    <message>
+        <source>%1 has no entry %2.</source>
+        <translation>%1 no tiene el punto de entrada %2.</translation>
     </message>
     <message>
-        <source>Cognitive</source>
-        <translation>Intelectual</translation>
+        <source>%1 belongs to another version.</source>
+        <translation>%1 pertenece a otra versión.</translation>
     </message>
+</context>
+<context>
+    <name>app::ChartListening</name>
+    <message>
+        <source>, </source>
+        <comment>between two things that happen on one chart row</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>N and Shift+N go to the next and the previous high, low or critical day of any cycle; Space plays the chart as sound from the readout row and pauses it, + and - change its speed.</source>
+        <translation>N y Mayús+N van al máximo, mínimo o día crítico siguiente y anterior de cualquier ciclo; Espacio reproduce el gráfico como sonido desde la fila de lectura y lo pausa, + y - cambian su velocidad.</translation>
+    </message>
+    <message>
+        <source>highs %1, the first on %2</source>
+        <translation>máximos %1, el primero el %2</translation>
+    </message>
+    <message>
+        <source>no high</source>
+        <translation>ningún máximo</translation>
+    </message>
+    <message>
+        <source>lows %1, the first on %2</source>
+        <translation>mínimos %1, el primero el %2</translation>
+    </message>
+    <message>
+        <source>no low</source>
+        <translation>ningún mínimo</translation>
+    </message>
+    <message>
+        <source>critical days %1, the first on %2</source>
+        <translation>días críticos %1, el primero el %2</translation>
+    </message>
+    <message>
+        <source>no critical day</source>
+        <translation>ningún día crítico</translation>
+    </message>
+    <message>
+        <source>%1: %2; %3; %4.</source>
+        <comment>a cycle, then its highs, lows and critical days over the chart</comment>
+        <translation>%1: %2; %3; %4.</translation>
+    </message>
+    <message>
+        <source>No sound: there is no sound output to play it through.</source>
+        <translation>Sin sonido: no hay salida de sonido por la que reproducirlo.</translation>
+    </message>
+    <message>
+        <source>Sound speed %1 times</source>
+        <translation>Velocidad del sonido %1 veces</translation>
+    </message>
+</context>
+<context>
+    <name>app::Form1</name>
     <message>
         <source>Chart</source>
         <translation>Gráfico</translation>
-    </message>
-    <message>
-        <source>Date of Birth:</source>
-        <translation>Nacimiento:</translation>
-    </message>
-    <message>
-        <source>Start Date:</source>
-        <translation>Inicio:</translation>
-    </message>
-    <message>
-        <source>End Date:</source>
-        <translation>Fin:</translation>
     </message>
     <message>
         <source>Calculate</source>
@@ -395,22 +444,6 @@
     <message>
         <source>The physical (red), emotional (green) and cognitive (blue) cycles, from the start date at the top to the end date at the bottom; left is -100, the black centre line 0, right 100.</source>
         <translation>Los ciclos físico (rojo), emocional (verde) e intelectual (azul), desde la fecha de inicio arriba hasta la fecha final abajo; a la izquierda -100, en la línea central negra 0, a la derecha 100.</translation>
-    </message>
-    <message>
-        <source>PNG image</source>
-        <translation>Imagen PNG</translation>
-    </message>
-    <message>
-        <source>SVG image</source>
-        <translation>Imagen SVG</translation>
-    </message>
-    <message>
-        <source>PDF document</source>
-        <translation>Documento PDF</translation>
-    </message>
-    <message>
-        <source>CSV table of the days</source>
-        <translation>Tabla CSV de los días</translation>
     </message>
     <message>
         <source>Save Chart As</source>
@@ -449,10 +482,6 @@
         <translation>La curva verde con marcas triangulares: el ciclo emocional de 28 días</translation>
     </message>
     <message>
-        <source>WAV sound of the chart</source>
-        <translation>Sonido WAV del gráfico</translation>
-    </message>
-    <message>
         <source>The dates could not be kept in %1: %2</source>
         <translation>No se pudieron guardar las fechas en %1: %2</translation>
     </message>
@@ -461,27 +490,12 @@
         <translation>La curva azul con marcas de rombo: el ciclo intelectual de 33 días</translation>
     </message>
     <message>
-        <source>iCalendar of the days that matter</source>
-        <translation>iCalendar de los días importantes</translation>
-    </message>
-    <message>
         <source>Drawn for %1.</source>
         <translation>Dibujado para %1.</translation>
     </message>
 </context>
 <context>
-    <name>KeptPeople</name>
-    <message>
-        <source>%1 people are kept, as many as can be; forget one to keep another.</source>
-        <translation>Hay %1 personas guardadas, el máximo posible; olvide una para guardar otra.</translation>
-    </message>
-    <message>
-        <source>The people could not be kept in %1: %2</source>
-        <translation>No se pudieron guardar las personas en %1: %2</translation>
-    </message>
-</context>
-<context>
-    <name>PersonChooser</name>
+    <name>app::PersonChooser</name>
     <message>
         <source>&amp;Keep This Person…</source>
         <translation>&amp;Recordar a esta persona…</translation>
@@ -534,17 +548,6 @@
     <message>
         <source>%1 is forgotten.</source>
         <translation>%1 se ha olvidado.</translation>
-    </message>
-</context>
-<context>
-    <name>ModuleLoader</name>
-    <message>
-        <source>%1 has no entry %2.</source>
-        <translation>%1 no tiene el punto de entrada %2.</translation>
-    </message>
-    <message>
-        <source>%1 belongs to another version.</source>
-        <translation>%1 pertenece a otra versión.</translation>
     </message>
 </context>
 <context>

@@ -12,6 +12,30 @@
         <comment>between the names of formats</comment>
         <translation>, </translation>
     </message>
+    <message>
+        <source>PNG image</source>
+        <translation>Image PNG</translation>
+    </message>
+    <message>
+        <source>SVG image</source>
+        <translation>Image SVG</translation>
+    </message>
+    <message>
+        <source>PDF document</source>
+        <translation>Document PDF</translation>
+    </message>
+    <message>
+        <source>CSV table of the days</source>
+        <translation>Tableau CSV des jours</translation>
+    </message>
+    <message>
+        <source>WAV sound of the chart</source>
+        <translation>Son WAV du graphique</translation>
+    </message>
+    <message>
+        <source>iCalendar of the days that matter</source>
+        <translation>iCalendar des jours qui comptent</translation>
+    </message>
 </context>
 <context>
     <name>ChartFileName</name>
@@ -19,91 +43,6 @@
         <source>cycles-%1-to-%2</source>
         <extracomment>A file name for a chart: %1 and %2 are its first and last days as 2027-01-01. Keep it short, with no slash or backslash.</extracomment>
         <translation>cycles-%1-au-%2</translation>
-    </message>
-</context>
-<context>
-    <name>ChartListening</name>
-    <message>
-        <source>physical high</source>
-        <translation>sommet physique</translation>
-    </message>
-    <message>
-        <source>physical low</source>
-        <translation>creux physique</translation>
-    </message>
-    <message>
-        <source>physical critical day</source>
-        <translation>jour critique physique</translation>
-    </message>
-    <message>
-        <source>emotional high</source>
-        <translation>sommet émotionnel</translation>
-    </message>
-    <message>
-        <source>emotional low</source>
-        <translation>creux émotionnel</translation>
-    </message>
-    <message>
-        <source>emotional critical day</source>
-        <translation>jour critique émotionnel</translation>
-    </message>
-    <message>
-        <source>cognitive high</source>
-        <translation>sommet intellectuel</translation>
-    </message>
-    <message>
-        <source>cognitive low</source>
-        <translation>creux intellectuel</translation>
-    </message>
-    <message>
-        <source>cognitive critical day</source>
-        <translation>jour critique intellectuel</translation>
-    </message>
-    <message>
-        <source>, </source>
-        <comment>between two things that happen on one chart row</comment>
-        <translation>, </translation>
-    </message>
-    <message>
-        <source>N and Shift+N go to the next and the previous high, low or critical day of any cycle; Space plays the chart as sound from the readout row and pauses it, + and - change its speed.</source>
-        <translation>N et Maj+N vont au sommet, au creux ou au jour critique suivant et précédent de tout cycle ; Espace joue le graphique en son depuis la ligne lue et le met en pause, + et - changent sa vitesse.</translation>
-    </message>
-    <message>
-        <source>highs %1, the first on %2</source>
-        <translation>sommets %1, le premier le %2</translation>
-    </message>
-    <message>
-        <source>no high</source>
-        <translation>aucun sommet</translation>
-    </message>
-    <message>
-        <source>lows %1, the first on %2</source>
-        <translation>creux %1, le premier le %2</translation>
-    </message>
-    <message>
-        <source>no low</source>
-        <translation>aucun creux</translation>
-    </message>
-    <message>
-        <source>critical days %1, the first on %2</source>
-        <translation>jours critiques %1, le premier le %2</translation>
-    </message>
-    <message>
-        <source>no critical day</source>
-        <translation>aucun jour critique</translation>
-    </message>
-    <message>
-        <source>%1: %2; %3; %4.</source>
-        <comment>a cycle, then its highs, lows and critical days over the chart</comment>
-        <translation>%1 : %2 ; %3 ; %4.</translation>
-    </message>
-    <message>
-        <source>No sound: there is no sound output to play it through.</source>
-        <translation>Pas de son : aucune sortie audio pour le jouer.</translation>
-    </message>
-    <message>
-        <source>Sound speed %1 times</source>
-        <translation>Vitesse du son %1 fois</translation>
     </message>
 </context>
 <context>
@@ -283,6 +222,57 @@
     </message>
 </context>
 <context>
+    <name>CycleNames</name>
+    <message>
+        <source>Physical</source>
+        <translation>Physique</translation>
+    </message>
+    <message>
+        <source>Emotional</source>
+        <translation>Émotionnel</translation>
+    </message>
+    <message>
+        <source>Cognitive</source>
+        <translation>Intellectuel</translation>
+    </message>
+    <message>
+        <source>physical high</source>
+        <translation>sommet physique</translation>
+    </message>
+    <message>
+        <source>physical low</source>
+        <translation>creux physique</translation>
+    </message>
+    <message>
+        <source>physical critical day</source>
+        <translation>jour critique physique</translation>
+    </message>
+    <message>
+        <source>emotional high</source>
+        <translation>sommet émotionnel</translation>
+    </message>
+    <message>
+        <source>emotional low</source>
+        <translation>creux émotionnel</translation>
+    </message>
+    <message>
+        <source>emotional critical day</source>
+        <translation>jour critique émotionnel</translation>
+    </message>
+    <message>
+        <source>cognitive high</source>
+        <translation>sommet intellectuel</translation>
+    </message>
+    <message>
+        <source>cognitive low</source>
+        <translation>creux intellectuel</translation>
+    </message>
+    <message>
+        <source>cognitive critical day</source>
+        <translation>jour critique intellectuel</translation>
+    </message>
+</context>
+<context>
     <name>DatePrompts</name>
     <message>
         <source>dd</source>
@@ -329,6 +319,18 @@
         <comment>%1 is the start date as it was read</comment>
         <translation>Cette date précède la date de début, %1.</translation>
     </message>
+    <message>
+        <source>Date of Birth:</source>
+        <translation>Naissance&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Start Date:</source>
+        <translation>Début&#xa0;:</translation>
+    </message>
+    <message>
+        <source>End Date:</source>
+        <translation>Fin&#xa0;:</translation>
+    </message>
 </context>
 <context>
     <name>ExportModule</name>
@@ -342,34 +344,81 @@
     </message>
 </context>
 <context>
-    <name>Form1</name>
+    <name>KeptPeople</name>
     <message>
-        <source>Physical</source>
-        <translation>Physique</translation>
+        <source>%1 people are kept, as many as can be; forget one to keep another.</source>
+        <translation>%1 personnes sont gardées, le maximum possible ; oubliez-en une pour en garder une autre.</translation>
     </message>
     <message>
-        <source>Emotional</source>
-        <translation>Émotionnel</translation>
+        <source>The people could not be kept in %1: %2</source>
+        <translation>Les personnes n’ont pas pu être gardées dans %1 : %2</translation>
+    </message>
+</context>
+<context>
+    <name>ModuleLoader</name>
+    <message>
+        <source>%1 has no entry %2.</source>
+        <translation>%1 n’a pas de point d’entrée %2.</translation>
     </message>
     <message>
-        <source>Cognitive</source>
-        <translation>Intellectuel</translation>
+        <source>%1 belongs to another version.</source>
+        <translation>%1 appartient à une autre version.</translation>
     </message>
+</context>
+<context>
+    <name>app::ChartListening</name>
+    <message>
+        <source>, </source>
+        <comment>between two things that happen on one chart row</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>N and Shift+N go to the next and the previous high, low or critical day of any cycle; Space plays the chart as sound from the readout row and pauses it, + and - change its speed.</source>
+        <translation>N et Maj+N vont au sommet, au creux ou au jour critique suivant et précédent de tout cycle ; Espace joue le graphique en son depuis la ligne lue et le met en pause, + et - changent sa vitesse.</translation>
+    </message>
+    <message>
+        <source>highs %1, the first on %2</source>
+        <translation>sommets %1, le premier le %2</translation>
+    </message>
+    <message>
+        <source>no high</source>
+        <translation>aucun sommet</translation>
+    </message>
+    <message>
+        <source>lows %1, the first on %2</source>
+        <translation>creux %1, le premier le %2</translation>
+    </message>
+    <message>
+        <source>no low</source>
+        <translation>aucun creux</translation>
+    </message>
+    <message>
+        <source>critical days %1, the first on %2</source>
+        <translation>jours critiques %1, le premier le %2</translation>
+    </message>
+    <message>
+        <source>no critical day</source>
+        <translation>aucun jour critique</translation>
+    </message>
+    <message>
+        <source>%1: %2; %3; %4.</source>
+        <comment>a cycle, then its highs, lows and critical days over the chart</comment>
+        <translation>%1 : %2 ; %3 ; %4.</translation>
+    </message>
+    <message>
+        <source>No sound: there is no sound output to play it through.</source>
+        <translation>Pas de son : aucune sortie audio pour le jouer.</translation>
+    </message>
+    <message>
+        <source>Sound speed %1 times</source>
+        <translation>Vitesse du son %1 fois</translation>
+    </message>
+</context>
+<context>
+    <name>app::Form1</name>
     <message>
         <source>Chart</source>
         <translation>Graphique</translation>
-    </message>
-    <message>
-        <source>Date of Birth:</source>
-        <translation>Naissance&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Start Date:</source>
-        <translation>Début&#xa0;:</translation>
-    </message>
-    <message>
-        <source>End Date:</source>
-        <translation>Fin&#xa0;:</translation>
     </message>
     <message>
         <source>Calculate</source>
@@ -395,22 +444,6 @@
     <message>
         <source>The physical (red), emotional (green) and cognitive (blue) cycles, from the start date at the top to the end date at the bottom; left is -100, the black centre line 0, right 100.</source>
         <translation>Les cycles physique (rouge), émotionnel (vert) et intellectuel (bleu), de la date de début en haut à la date de fin en bas&#xa0;; à gauche -100, sur la ligne centrale noire 0, à droite 100.</translation>
-    </message>
-    <message>
-        <source>PNG image</source>
-        <translation>Image PNG</translation>
-    </message>
-    <message>
-        <source>SVG image</source>
-        <translation>Image SVG</translation>
-    </message>
-    <message>
-        <source>PDF document</source>
-        <translation>Document PDF</translation>
-    </message>
-    <message>
-        <source>CSV table of the days</source>
-        <translation>Tableau CSV des jours</translation>
     </message>
     <message>
         <source>Save Chart As</source>
@@ -449,10 +482,6 @@
         <translation>La courbe verte à repères triangulaires&#xa0;: le cycle émotionnel de 28 jours</translation>
     </message>
     <message>
-        <source>WAV sound of the chart</source>
-        <translation>Son WAV du graphique</translation>
-    </message>
-    <message>
         <source>The dates could not be kept in %1: %2</source>
         <translation>Impossible de conserver les dates dans %1 : %2</translation>
     </message>
@@ -461,27 +490,12 @@
         <translation>La courbe bleue à repères en losange&#xa0;: le cycle intellectuel de 33 jours</translation>
     </message>
     <message>
-        <source>iCalendar of the days that matter</source>
-        <translation>iCalendar des jours qui comptent</translation>
-    </message>
-    <message>
         <source>Drawn for %1.</source>
         <translation>Tracé pour %1.</translation>
     </message>
 </context>
 <context>
-    <name>KeptPeople</name>
-    <message>
-        <source>%1 people are kept, as many as can be; forget one to keep another.</source>
-        <translation>%1 personnes sont gardées, le maximum possible ; oubliez-en une pour en garder une autre.</translation>
-    </message>
-    <message>
-        <source>The people could not be kept in %1: %2</source>
-        <translation>Les personnes n’ont pas pu être gardées dans %1 : %2</translation>
-    </message>
-</context>
-<context>
-    <name>PersonChooser</name>
+    <name>app::PersonChooser</name>
     <message>
         <source>&amp;Keep This Person…</source>
         <translation>&amp;Garder cette personne…</translation>
@@ -534,17 +548,6 @@
     <message>
         <source>%1 is forgotten.</source>
         <translation>%1 est oublié.</translation>
-    </message>
-</context>
-<context>
-    <name>ModuleLoader</name>
-    <message>
-        <source>%1 has no entry %2.</source>
-        <translation>%1 n’a pas de point d’entrée %2.</translation>
-    </message>
-    <message>
-        <source>%1 belongs to another version.</source>
-        <translation>%1 appartient à une autre version.</translation>
     </message>
 </context>
 <context>

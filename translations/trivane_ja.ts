@@ -12,6 +12,30 @@
         <comment>between the names of formats</comment>
         <translation>、</translation>
     </message>
+    <message>
+        <source>PNG image</source>
+        <translation>PNG 画像</translation>
+    </message>
+    <message>
+        <source>SVG image</source>
+        <translation>SVG 画像</translation>
+    </message>
+    <message>
+        <source>PDF document</source>
+        <translation>PDF 文書</translation>
+    </message>
+    <message>
+        <source>CSV table of the days</source>
+        <translation>日ごとの CSV 表</translation>
+    </message>
+    <message>
+        <source>WAV sound of the chart</source>
+        <translation>グラフの WAV 音声</translation>
+    </message>
+    <message>
+        <source>iCalendar of the days that matter</source>
+        <translation>大切な日の iCalendar</translation>
+    </message>
 </context>
 <context>
     <name>ChartFileName</name>
@@ -19,91 +43,6 @@
         <source>cycles-%1-to-%2</source>
         <extracomment>A file name for a chart: %1 and %2 are its first and last days as 2027-01-01. Keep it short, with no slash or backslash.</extracomment>
         <translation>周期-%1-から-%2</translation>
-    </message>
-</context>
-<context>
-    <name>ChartListening</name>
-    <message>
-        <source>physical high</source>
-        <translation>身体のピーク</translation>
-    </message>
-    <message>
-        <source>physical low</source>
-        <translation>身体の底</translation>
-    </message>
-    <message>
-        <source>physical critical day</source>
-        <translation>身体の要注意日</translation>
-    </message>
-    <message>
-        <source>emotional high</source>
-        <translation>感情のピーク</translation>
-    </message>
-    <message>
-        <source>emotional low</source>
-        <translation>感情の底</translation>
-    </message>
-    <message>
-        <source>emotional critical day</source>
-        <translation>感情の要注意日</translation>
-    </message>
-    <message>
-        <source>cognitive high</source>
-        <translation>知性のピーク</translation>
-    </message>
-    <message>
-        <source>cognitive low</source>
-        <translation>知性の底</translation>
-    </message>
-    <message>
-        <source>cognitive critical day</source>
-        <translation>知性の要注意日</translation>
-    </message>
-    <message>
-        <source>, </source>
-        <comment>between two things that happen on one chart row</comment>
-        <translation>、</translation>
-    </message>
-    <message>
-        <source>N and Shift+N go to the next and the previous high, low or critical day of any cycle; Space plays the chart as sound from the readout row and pauses it, + and - change its speed.</source>
-        <translation>N と Shift+N でいずれかの周期の次と前のピーク、底、要注意日へ移動します。スペースで読み取り行からグラフを音として再生・一時停止し、+ と - で速さを変えます。</translation>
-    </message>
-    <message>
-        <source>highs %1, the first on %2</source>
-        <translation>ピーク %1 回、最初は %2</translation>
-    </message>
-    <message>
-        <source>no high</source>
-        <translation>ピークなし</translation>
-    </message>
-    <message>
-        <source>lows %1, the first on %2</source>
-        <translation>底 %1 回、最初は %2</translation>
-    </message>
-    <message>
-        <source>no low</source>
-        <translation>底なし</translation>
-    </message>
-    <message>
-        <source>critical days %1, the first on %2</source>
-        <translation>要注意日 %1 回、最初は %2</translation>
-    </message>
-    <message>
-        <source>no critical day</source>
-        <translation>要注意日なし</translation>
-    </message>
-    <message>
-        <source>%1: %2; %3; %4.</source>
-        <comment>a cycle, then its highs, lows and critical days over the chart</comment>
-        <translation>%1：%2。%3。%4。</translation>
-    </message>
-    <message>
-        <source>No sound: there is no sound output to play it through.</source>
-        <translation>音が出ません: 再生できる音声出力がありません。</translation>
-    </message>
-    <message>
-        <source>Sound speed %1 times</source>
-        <translation>音の速さ %1 倍</translation>
     </message>
 </context>
 <context>
@@ -283,6 +222,57 @@
     </message>
 </context>
 <context>
+    <name>CycleNames</name>
+    <message>
+        <source>Physical</source>
+        <translation>身体</translation>
+    </message>
+    <message>
+        <source>Emotional</source>
+        <translation>感情</translation>
+    </message>
+    <message>
+        <source>Cognitive</source>
+        <translation>知性</translation>
+    </message>
+    <message>
+        <source>physical high</source>
+        <translation>身体のピーク</translation>
+    </message>
+    <message>
+        <source>physical low</source>
+        <translation>身体の底</translation>
+    </message>
+    <message>
+        <source>physical critical day</source>
+        <translation>身体の要注意日</translation>
+    </message>
+    <message>
+        <source>emotional high</source>
+        <translation>感情のピーク</translation>
+    </message>
+    <message>
+        <source>emotional low</source>
+        <translation>感情の底</translation>
+    </message>
+    <message>
+        <source>emotional critical day</source>
+        <translation>感情の要注意日</translation>
+    </message>
+    <message>
+        <source>cognitive high</source>
+        <translation>知性のピーク</translation>
+    </message>
+    <message>
+        <source>cognitive low</source>
+        <translation>知性の底</translation>
+    </message>
+    <message>
+        <source>cognitive critical day</source>
+        <translation>知性の要注意日</translation>
+    </message>
+</context>
+<context>
     <name>DatePrompts</name>
     <message>
         <source>dd</source>
@@ -329,6 +319,18 @@
         <comment>%1 is the start date as it was read</comment>
         <translation>開始日（%1）より前の日付です。</translation>
     </message>
+    <message>
+        <source>Date of Birth:</source>
+        <translation>生年月日：</translation>
+    </message>
+    <message>
+        <source>Start Date:</source>
+        <translation>開始日：</translation>
+    </message>
+    <message>
+        <source>End Date:</source>
+        <translation>終了日：</translation>
+    </message>
 </context>
 <context>
     <name>ExportModule</name>
@@ -342,34 +344,81 @@
     </message>
 </context>
 <context>
-    <name>Form1</name>
+    <name>KeptPeople</name>
     <message>
-        <source>Physical</source>
-        <translation>身体</translation>
+        <source>%1 people are kept, as many as can be; forget one to keep another.</source>
+        <translation>保存できる上限の %1 人が保存されています。別の人を保存するには、誰かを消去してください。</translation>
     </message>
     <message>
-        <source>Emotional</source>
-        <translation>感情</translation>
+        <source>The people could not be kept in %1: %2</source>
+        <translation>人を %1 に保存できませんでした: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ModuleLoader</name>
+    <message>
+        <source>%1 has no entry %2.</source>
+        <translation>%1 にはエントリポイント %2 がありません。</translation>
     </message>
     <message>
-        <source>Cognitive</source>
-        <translation>知性</translation>
+        <source>%1 belongs to another version.</source>
+        <translation>%1 は別のバージョンのものです。</translation>
     </message>
+</context>
+<context>
+    <name>app::ChartListening</name>
+    <message>
+        <source>, </source>
+        <comment>between two things that happen on one chart row</comment>
+        <translation>、</translation>
+    </message>
+    <message>
+        <source>N and Shift+N go to the next and the previous high, low or critical day of any cycle; Space plays the chart as sound from the readout row and pauses it, + and - change its speed.</source>
+        <translation>N と Shift+N でいずれかの周期の次と前のピーク、底、要注意日へ移動します。スペースで読み取り行からグラフを音として再生・一時停止し、+ と - で速さを変えます。</translation>
+    </message>
+    <message>
+        <source>highs %1, the first on %2</source>
+        <translation>ピーク %1 回、最初は %2</translation>
+    </message>
+    <message>
+        <source>no high</source>
+        <translation>ピークなし</translation>
+    </message>
+    <message>
+        <source>lows %1, the first on %2</source>
+        <translation>底 %1 回、最初は %2</translation>
+    </message>
+    <message>
+        <source>no low</source>
+        <translation>底なし</translation>
+    </message>
+    <message>
+        <source>critical days %1, the first on %2</source>
+        <translation>要注意日 %1 回、最初は %2</translation>
+    </message>
+    <message>
+        <source>no critical day</source>
+        <translation>要注意日なし</translation>
+    </message>
+    <message>
+        <source>%1: %2; %3; %4.</source>
+        <comment>a cycle, then its highs, lows and critical days over the chart</comment>
+        <translation>%1：%2。%3。%4。</translation>
+    </message>
+    <message>
+        <source>No sound: there is no sound output to play it through.</source>
+        <translation>音が出ません: 再生できる音声出力がありません。</translation>
+    </message>
+    <message>
+        <source>Sound speed %1 times</source>
+        <translation>音の速さ %1 倍</translation>
+    </message>
+</context>
+<context>
+    <name>app::Form1</name>
     <message>
         <source>Chart</source>
         <translation>グラフ</translation>
-    </message>
-    <message>
-        <source>Date of Birth:</source>
-        <translation>生年月日：</translation>
-    </message>
-    <message>
-        <source>Start Date:</source>
-        <translation>開始日：</translation>
-    </message>
-    <message>
-        <source>End Date:</source>
-        <translation>終了日：</translation>
     </message>
     <message>
         <source>Calculate</source>
@@ -395,22 +444,6 @@
     <message>
         <source>The physical (red), emotional (green) and cognitive (blue) cycles, from the start date at the top to the end date at the bottom; left is -100, the black centre line 0, right 100.</source>
         <translation>身体（赤）、感情（緑）、知性（青）の周期。上端が開始日、下端が終了日。左端が -100、黒い中心線が 0、右端が 100。</translation>
-    </message>
-    <message>
-        <source>PNG image</source>
-        <translation>PNG 画像</translation>
-    </message>
-    <message>
-        <source>SVG image</source>
-        <translation>SVG 画像</translation>
-    </message>
-    <message>
-        <source>PDF document</source>
-        <translation>PDF 文書</translation>
-    </message>
-    <message>
-        <source>CSV table of the days</source>
-        <translation>日ごとの CSV 表</translation>
     </message>
     <message>
         <source>Save Chart As</source>
@@ -449,10 +482,6 @@
         <translation>三角の印が付いた緑の曲線：28 日周期の感情リズム</translation>
     </message>
     <message>
-        <source>WAV sound of the chart</source>
-        <translation>グラフの WAV 音声</translation>
-    </message>
-    <message>
         <source>The dates could not be kept in %1: %2</source>
         <translation>日付を %1 に保存できませんでした: %2</translation>
     </message>
@@ -461,27 +490,12 @@
         <translation>ひし形の印が付いた青の曲線：33 日周期の知性リズム</translation>
     </message>
     <message>
-        <source>iCalendar of the days that matter</source>
-        <translation>大切な日の iCalendar</translation>
-    </message>
-    <message>
         <source>Drawn for %1.</source>
         <translation>%1のグラフです。</translation>
     </message>
 </context>
 <context>
-    <name>KeptPeople</name>
-    <message>
-        <source>%1 people are kept, as many as can be; forget one to keep another.</source>
-        <translation>保存できる上限の %1 人が保存されています。別の人を保存するには、誰かを消去してください。</translation>
-    </message>
-    <message>
-        <source>The people could not be kept in %1: %2</source>
-        <translation>人を %1 に保存できませんでした: %2</translation>
-    </message>
-</context>
-<context>
-    <name>PersonChooser</name>
+    <name>app::PersonChooser</name>
     <message>
         <source>&amp;Keep This Person…</source>
         <translation>この人を保存(&amp;K)…</translation>
@@ -534,17 +548,6 @@
     <message>
         <source>%1 is forgotten.</source>
         <translation>%1を消去しました。</translation>
-    </message>
-</context>
-<context>
-    <name>ModuleLoader</name>
-    <message>
-        <source>%1 has no entry %2.</source>
-        <translation>%1 にはエントリポイント %2 がありません。</translation>
-    </message>
-    <message>
-        <source>%1 belongs to another version.</source>
-        <translation>%1 は別のバージョンのものです。</translation>
     </message>
 </context>
 <context>

@@ -12,6 +12,30 @@
         <comment>between the names of formats</comment>
         <translation>、</translation>
     </message>
+    <message>
+        <source>PNG image</source>
+        <translation>PNG 图像</translation>
+    </message>
+    <message>
+        <source>SVG image</source>
+        <translation>SVG 图像</translation>
+    </message>
+    <message>
+        <source>PDF document</source>
+        <translation>PDF 文档</translation>
+    </message>
+    <message>
+        <source>CSV table of the days</source>
+        <translation>按天排列的 CSV 表格</translation>
+    </message>
+    <message>
+        <source>WAV sound of the chart</source>
+        <translation>图表的 WAV 声音</translation>
+    </message>
+    <message>
+        <source>iCalendar of the days that matter</source>
+        <translation>重要日子的 iCalendar</translation>
+    </message>
 </context>
 <context>
     <name>ChartFileName</name>
@@ -19,91 +43,6 @@
         <source>cycles-%1-to-%2</source>
         <extracomment>A file name for a chart: %1 and %2 are its first and last days as 2027-01-01. Keep it short, with no slash or backslash.</extracomment>
         <translation>周期-%1-至-%2</translation>
-    </message>
-</context>
-<context>
-    <name>ChartListening</name>
-    <message>
-        <source>physical high</source>
-        <translation>体力高峰</translation>
-    </message>
-    <message>
-        <source>physical low</source>
-        <translation>体力低谷</translation>
-    </message>
-    <message>
-        <source>physical critical day</source>
-        <translation>体力临界日</translation>
-    </message>
-    <message>
-        <source>emotional high</source>
-        <translation>情绪高峰</translation>
-    </message>
-    <message>
-        <source>emotional low</source>
-        <translation>情绪低谷</translation>
-    </message>
-    <message>
-        <source>emotional critical day</source>
-        <translation>情绪临界日</translation>
-    </message>
-    <message>
-        <source>cognitive high</source>
-        <translation>智力高峰</translation>
-    </message>
-    <message>
-        <source>cognitive low</source>
-        <translation>智力低谷</translation>
-    </message>
-    <message>
-        <source>cognitive critical day</source>
-        <translation>智力临界日</translation>
-    </message>
-    <message>
-        <source>, </source>
-        <comment>between two things that happen on one chart row</comment>
-        <translation>、</translation>
-    </message>
-    <message>
-        <source>N and Shift+N go to the next and the previous high, low or critical day of any cycle; Space plays the chart as sound from the readout row and pauses it, + and - change its speed.</source>
-        <translation>N 和 Shift+N 转到任一周期的下一个和上一个高峰、低谷或临界日；空格键从读数行起将图表作为声音播放并暂停，+ 和 - 改变速度。</translation>
-    </message>
-    <message>
-        <source>highs %1, the first on %2</source>
-        <translation>高峰 %1 次，首次在 %2</translation>
-    </message>
-    <message>
-        <source>no high</source>
-        <translation>无高峰</translation>
-    </message>
-    <message>
-        <source>lows %1, the first on %2</source>
-        <translation>低谷 %1 次，首次在 %2</translation>
-    </message>
-    <message>
-        <source>no low</source>
-        <translation>无低谷</translation>
-    </message>
-    <message>
-        <source>critical days %1, the first on %2</source>
-        <translation>临界日 %1 次，首次在 %2</translation>
-    </message>
-    <message>
-        <source>no critical day</source>
-        <translation>无临界日</translation>
-    </message>
-    <message>
-        <source>%1: %2; %3; %4.</source>
-        <comment>a cycle, then its highs, lows and critical days over the chart</comment>
-        <translation>%1：%2；%3；%4。</translation>
-    </message>
-    <message>
-        <source>No sound: there is no sound output to play it through.</source>
-        <translation>无声音：没有可用于播放的声音输出。</translation>
-    </message>
-    <message>
-        <source>Sound speed %1 times</source>
-        <translation>声音速度 %1 倍</translation>
     </message>
 </context>
 <context>
@@ -283,6 +222,57 @@
     </message>
 </context>
 <context>
+    <name>CycleNames</name>
+    <message>
+        <source>Physical</source>
+        <translation>体力</translation>
+    </message>
+    <message>
+        <source>Emotional</source>
+        <translation>情绪</translation>
+    </message>
+    <message>
+        <source>Cognitive</source>
+        <translation>智力</translation>
+    </message>
+    <message>
+        <source>physical high</source>
+        <translation>体力高峰</translation>
+    </message>
+    <message>
+        <source>physical low</source>
+        <translation>体力低谷</translation>
+    </message>
+    <message>
+        <source>physical critical day</source>
+        <translation>体力临界日</translation>
+    </message>
+    <message>
+        <source>emotional high</source>
+        <translation>情绪高峰</translation>
+    </message>
+    <message>
+        <source>emotional low</source>
+        <translation>情绪低谷</translation>
+    </message>
+    <message>
+        <source>emotional critical day</source>
+        <translation>情绪临界日</translation>
+    </message>
+    <message>
+        <source>cognitive high</source>
+        <translation>智力高峰</translation>
+    </message>
+    <message>
+        <source>cognitive low</source>
+        <translation>智力低谷</translation>
+    </message>
+    <message>
+        <source>cognitive critical day</source>
+        <translation>智力临界日</translation>
+    </message>
+</context>
+<context>
     <name>DatePrompts</name>
     <message>
         <source>dd</source>
@@ -329,6 +319,18 @@
         <comment>%1 is the start date as it was read</comment>
         <translation>此日期早于开始日期（%1）。</translation>
     </message>
+    <message>
+        <source>Date of Birth:</source>
+        <translation>出生日期：</translation>
+    </message>
+    <message>
+        <source>Start Date:</source>
+        <translation>开始日期：</translation>
+    </message>
+    <message>
+        <source>End Date:</source>
+        <translation>结束日期：</translation>
+    </message>
 </context>
 <context>
     <name>ExportModule</name>
@@ -342,34 +344,81 @@
     </message>
 </context>
 <context>
-    <name>Form1</name>
+    <name>KeptPeople</name>
     <message>
-        <source>Physical</source>
-        <translation>体力</translation>
+        <source>%1 people are kept, as many as can be; forget one to keep another.</source>
+        <translation>已保存 %1 人，已达上限；请先忘记一人再保存另一人。</translation>
     </message>
     <message>
-        <source>Emotional</source>
-        <translation>情绪</translation>
+        <source>The people could not be kept in %1: %2</source>
+        <translation>无法将人员保存到 %1：%2</translation>
+    </message>
+</context>
+<context>
+    <name>ModuleLoader</name>
+    <message>
+        <source>%1 has no entry %2.</source>
+        <translation>%1 没有入口点 %2。</translation>
     </message>
     <message>
-        <source>Cognitive</source>
-        <translation>智力</translation>
+        <source>%1 belongs to another version.</source>
+        <translation>%1 属于另一个版本。</translation>
     </message>
+</context>
+<context>
+    <name>app::ChartListening</name>
+    <message>
+        <source>, </source>
+        <comment>between two things that happen on one chart row</comment>
+        <translation>、</translation>
+    </message>
+    <message>
+        <source>N and Shift+N go to the next and the previous high, low or critical day of any cycle; Space plays the chart as sound from the readout row and pauses it, + and - change its speed.</source>
+        <translation>N 和 Shift+N 转到任一周期的下一个和上一个高峰、低谷或临界日；空格键从读数行起将图表作为声音播放并暂停，+ 和 - 改变速度。</translation>
+    </message>
+    <message>
+        <source>highs %1, the first on %2</source>
+        <translation>高峰 %1 次，首次在 %2</translation>
+    </message>
+    <message>
+        <source>no high</source>
+        <translation>无高峰</translation>
+    </message>
+    <message>
+        <source>lows %1, the first on %2</source>
+        <translation>低谷 %1 次，首次在 %2</translation>
+    </message>
+    <message>
+        <source>no low</source>
+        <translation>无低谷</translation>
+    </message>
+    <message>
+        <source>critical days %1, the first on %2</source>
+        <translation>临界日 %1 次，首次在 %2</translation>
+    </message>
+    <message>
+        <source>no critical day</source>
+        <translation>无临界日</translation>
+    </message>
+    <message>
+        <source>%1: %2; %3; %4.</source>
+        <comment>a cycle, then its highs, lows and critical days over the chart</comment>
+        <translation>%1：%2；%3；%4。</translation>
+    </message>
+    <message>
+        <source>No sound: there is no sound output to play it through.</source>
+        <translation>无声音：没有可用于播放的声音输出。</translation>
+    </message>
+    <message>
+        <source>Sound speed %1 times</source>
+        <translation>声音速度 %1 倍</translation>
+    </message>
+</context>
+<context>
+    <name>app::Form1</name>
     <message>
         <source>Chart</source>
         <translation>图表</translation>
-    </message>
-    <message>
-        <source>Date of Birth:</source>
-        <translation>出生日期：</translation>
-    </message>
-    <message>
-        <source>Start Date:</source>
-        <translation>开始日期：</translation>
-    </message>
-    <message>
-        <source>End Date:</source>
-        <translation>结束日期：</translation>
     </message>
     <message>
         <source>Calculate</source>
@@ -395,22 +444,6 @@
     <message>
         <source>The physical (red), emotional (green) and cognitive (blue) cycles, from the start date at the top to the end date at the bottom; left is -100, the black centre line 0, right 100.</source>
         <translation>体力（红）、情绪（绿）、智力（蓝）周期，从顶部的开始日期到底部的结束日期；左边为 -100，黑色中线为 0，右边为 100。</translation>
-    </message>
-    <message>
-        <source>PNG image</source>
-        <translation>PNG 图像</translation>
-    </message>
-    <message>
-        <source>SVG image</source>
-        <translation>SVG 图像</translation>
-    </message>
-    <message>
-        <source>PDF document</source>
-        <translation>PDF 文档</translation>
-    </message>
-    <message>
-        <source>CSV table of the days</source>
-        <translation>按天排列的 CSV 表格</translation>
     </message>
     <message>
         <source>Save Chart As</source>
@@ -449,10 +482,6 @@
         <translation>带三角形标记的绿色曲线：28 天的情绪周期</translation>
     </message>
     <message>
-        <source>WAV sound of the chart</source>
-        <translation>图表的 WAV 声音</translation>
-    </message>
-    <message>
         <source>The dates could not be kept in %1: %2</source>
         <translation>无法将日期保存到 %1：%2</translation>
     </message>
@@ -461,27 +490,12 @@
         <translation>带菱形标记的蓝色曲线：33 天的智力周期</translation>
     </message>
     <message>
-        <source>iCalendar of the days that matter</source>
-        <translation>重要日子的 iCalendar</translation>
-    </message>
-    <message>
         <source>Drawn for %1.</source>
         <translation>为%1绘制。</translation>
     </message>
 </context>
 <context>
-    <name>KeptPeople</name>
-    <message>
-        <source>%1 people are kept, as many as can be; forget one to keep another.</source>
-        <translation>已保存 %1 人，已达上限；请先忘记一人再保存另一人。</translation>
-    </message>
-    <message>
-        <source>The people could not be kept in %1: %2</source>
-        <translation>无法将人员保存到 %1：%2</translation>
-    </message>
-</context>
-<context>
-    <name>PersonChooser</name>
+    <name>app::PersonChooser</name>
     <message>
         <source>&amp;Keep This Person…</source>
         <translation>保存此人(&amp;K)…</translation>
@@ -534,17 +548,6 @@
     <message>
         <source>%1 is forgotten.</source>
         <translation>已忘记 %1。</translation>
-    </message>
-</context>
-<context>
-    <name>ModuleLoader</name>
-    <message>
-        <source>%1 has no entry %2.</source>
-        <translation>%1 没有入口点 %2。</translation>
-    </message>
-    <message>
-        <source>%1 belongs to another version.</source>
-        <translation>%1 属于另一个版本。</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,162 @@
+// The module itself: SVG through QSvgGenerator, and the print preview with its print dialog.
+#include "app/modules/export_module.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDialogButtonBox>
+#include <QKeyEvent>
+#include <QLayout>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QPushButton>
+#include <QStyle>
+#include <QSvgGenerator>
+#include <QToolBar>
+
+namespace app {
+
+namespace {
+
+bool writeSvgFile(QIODevice& device, QSize size, const QString& title,
+                  const PaintPicture& paint) {
+    QSvgGenerator svg;
+    svg.setOutputDevice(&device);
+    // A logical pixel is a pixel of a 96 dpi screen, as for the PDF.
+    svg.setResolution(96);
+    svg.setSize(size);
+    svg.setViewBox(QRect(QPoint(0, 0), size));
+    svg.setTitle(title);
+    svg.setDescription(QCoreApplication::applicationName());
+    QPainter painter;
+    if (!painter.begin(&svg))
+        return false;
+    paint(painter);
+    return painter.end();
+}
+
+// One page: the picture as large as the printable area takes it, its shape kept, in the middle.
+void paintPage(QPrinter& printer, QSize size, const PaintPicture& paint) {
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return;
+    const QRectF page(0, 0, printer.width(), printer.height());
+    const qreal scale = std::min(page.width() / size.width(), page.height() / size.height());
+    painter.translate(page.center() - QPointF(size.width(), size.height()) * scale / 2);
+    painter.scale(scale, scale);
+    paint(painter);
+}
+
+// Enter in the preview's zoom or page-number box ends the edit there. Left to go on, it reaches the
+// dialog, which hands it to its default button, and a zoom typed in would print.
+class EnterStaysInBox final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key != Qt::Key_Return && key != Qt::Key_Enter)
+            return false;
+        // The box handles the key as it would (and so takes the value), and nothing else does:
+        // a key left unaccepted goes on to the box's parents whatever the filter answers.
+        watched->event(event);
+        event->accept();
+        return true;
+    }
+};
+
+// What the preview's Print does: Qt's print dialog, proposing the chart's own file name for a PDF,
+// and then the pages the preview shows.
+void printFromPreview(QPrintPreviewDialog& preview, QPrinter& printer, const QString& pdfFile) {
+    QPrintDialog dialog(&printer, &preview);
+    // Qt proposes the document's title in the home folder, and the chart's title (its dates in
+    // the locale's form) holds slashes in many languages: a path to folders that are not there.
+    if (auto* fileName = dialog.findChild<QLineEdit*>(QStringLiteral("filename"));
+        fileName != nullptr && printer.outputFileName().isEmpty())
+        fileName->setText(pdfFile);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    if (auto* pages = preview.findChild<QPrintPreviewWidget*>())
+        pages->print();
+    preview.accept();
+}
+
+// Qt's preview prints only from a tool button that the keyboard never reaches: the dialog gets a
+// row of buttons, Print (the default, so Enter prints) and Close, and Ctrl+P prints as it does in
+// the window. The toolbar's own Print does the same.
+void addPrintButtons(QPrintPreviewDialog& preview, QPrinter& printer, const QString& pdfFile) {
+    const auto printNow = [&preview, &printer, pdfFile] {
+        printFromPreview(preview, printer, pdfFile);
+    };
+    // Qt puts its Print last on the toolbar.
+    if (auto* toolbar = preview.findChild<QToolBar*>();
+        toolbar != nullptr && !toolbar->actions().isEmpty()) {
+        QAction* print = toolbar->actions().constLast();
+        QObject::disconnect(print, &QAction::triggered, &preview, nullptr);
+        QObject::connect(print, &QAction::triggered, &preview, printNow);
+        print->setShortcut(QKeySequence::Print);
+        // On the dialog as well: the toolbar hides what does not fit in a narrow dialog, and a
+        // hidden tool button takes no shortcut.
+        preview.addAction(print);
+        auto* filter = new EnterStaysInBox(&preview);
+        for (QWidget* box : toolbar->findChildren<QLineEdit*>())
+            box->installEventFilter(filter);
+        for (QWidget* box : toolbar->findChildren<QComboBox*>())
+            box->installEventFilter(filter);
+    }
+
+    auto* buttons = new QDialogButtonBox(&preview);
+    buttons->setObjectName(QStringLiteral("PrintButtons"));
+    const int margin = preview.style()->pixelMetric(QStyle::PM_LayoutLeftMargin);
+    buttons->setContentsMargins(margin, margin, margin, margin);
+    QPushButton* print = buttons->addButton(QCoreApplication::translate("ExportModule", "&Print"),
+                                            QDialogButtonBox::AcceptRole);
+    print->setObjectName(QStringLiteral("PrintButton"));
+    print->setDefault(true);
+    buttons->addButton(QDialogButtonBox::Close);
+    QObject::connect(print, &QPushButton::clicked, &preview, printNow);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &preview, &QDialog::reject);
+    if (QLayout* layout = preview.layout())
+        layout->addWidget(buttons);
+}
+
+void printPreview(QWidget* parent, QSize size, const QString& title, const QString& pdfFile,
+                  const PaintPicture& paint) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(title);
+    printer.setPageOrientation(size.width() > size.height() ? QPageLayout::Landscape
+                                                            : QPageLayout::Portrait);
+    QPrintPreviewDialog dialog(&printer, parent);
+    dialog.setWindowTitle(QCoreApplication::translate("ExportModule", "Print Chart"));
+    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested,
+                     [&](QPrinter* target) { paintPage(*target, size, paint); });
+    addPrintButtons(dialog, printer, pdfFile);
+    dialog.exec();
+}
+
+class QtExportModule final : public ExportModule {
+public:
+    bool writeSvg(QIODevice& device, QSize size, const QString& title,
+                  const PaintPicture& paint) const override {
+        return writeSvgFile(device, size, title, paint);
+    }
+    void print(QWidget* parent, QSize size, const QString& title, const QString& pdfFile,
+               const PaintPicture& paint) const override {
+        printPreview(parent, size, title, pdfFile, paint);
+    }
+};
+
+} // namespace
+
+extern "C" Q_DECL_EXPORT ExportModule* trivane_export_module(int version) {
+    return version == ExportModule::Version ? new QtExportModule : nullptr;
+}
+
+} // namespace app
