@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -401,7 +402,7 @@ private slots:
     void menuOpens();
     void menuAndShortcutsAskTheWindow_data();
     void menuAndShortcutsAskTheWindow();
-    void withoutAChartOnlyForgetIsOffered();
+    void withoutAChartOnlyTheWindowsOwnAreOffered();
 
 private:
     // The colour drawn on a logical pixel: that of any device pixel it overlaps, white if none.
@@ -429,6 +430,16 @@ private:
             chart::ChartDates{21990, 35796, 35885}, m_area->insideSize().height()));
     }
     void clearChart() { m_area->setChart(std::make_shared<const ChartModel>()); }
+
+    // Two groups of the window's own commands, as a window adds them: one, then two more.
+    std::tuple<QAction*, QAction*, QAction*> addWindowsOwn() {
+        auto* own = new QAction(QStringLiteral("Window's &own"), m_area);
+        auto* second = new QAction(QStringLiteral("Window's second"), m_area);
+        auto* third = new QAction(QStringLiteral("Window's third"), m_area);
+        m_area->addMenuActions({own});
+        m_area->addMenuActions({second, third});
+        return {own, second, third};
+    }
 
     // The menu that a way of opening it opened, or null.
     QMenu* openedMenu(const QString& how) {
@@ -1067,7 +1078,7 @@ void ChartAreaTest::menuOpens() {
     m_area->setReadout([](double y) { return QString::number(y); });
     setChart();
     m_area->setChartActionsEnabled(true);
-    m_area->setForgetEnabled(true);
+    addWindowsOwn();
     m_area->setFocus();
     for (int i = 0; i < 5; ++i)
         QTest::keyClick(m_area, Qt::Key_PageDown);
@@ -1077,12 +1088,13 @@ void ChartAreaTest::menuOpens() {
     QVERIFY(menu);
     QStringList texts;
     for (const QAction* action : menu->actions()) {
-        if (!action->isSeparator())
-            texts << action->text().remove(QLatin1Char('&')) + QLatin1Char('|') +
-                         action->shortcut().toString();
+        texts << (action->isSeparator() ? QStringLiteral("--")
+                                        : action->text().remove(QLatin1Char('&')) +
+                                              QLatin1Char('|') + action->shortcut().toString());
     }
-    QCOMPARE(texts, (QStringList{"Copy|Ctrl+C", "Save As…|Ctrl+S", "Print…|Ctrl+P",
-                                 "Forget These Dates|"}));
+    QCOMPARE(texts, (QStringList{"Copy|Ctrl+C", "Save As…|Ctrl+S", "Print…|Ctrl+P", "--",
+                                 "Window's own|", "--", "Window's second|",
+                                 "Window's third|"}));
     for (const QAction* action : menu->actions())
         QVERIFY(action->isEnabled());
     const QPoint expected = how == "right button" ? QPoint(100, 50) : QPoint(-1, row + 1);
@@ -1108,7 +1120,8 @@ void ChartAreaTest::menuAndShortcutsAskTheWindow_data() {
     QTest::newRow("menu Copy") << QKeySequence() << 0 << copy;
     QTest::newRow("menu Save As") << QKeySequence() << 1 << save;
     QTest::newRow("menu Print") << QKeySequence() << 2 << print;
-    QTest::newRow("menu Forget") << QKeySequence() << 3 << QByteArray(SIGNAL(forgetRequested()));
+    // The window's own, past the separator.
+    QTest::newRow("menu Window's own") << QKeySequence() << 3 << QByteArray("own");
 }
 
 // A shortcut, or an item chosen in the menu with the keys, asks once and asks nothing else.
@@ -1120,11 +1133,14 @@ void ChartAreaTest::menuAndShortcutsAskTheWindow() {
     m_area->setReadout([](double y) { return QString::number(y); });
     setChart();
     m_area->setChartActionsEnabled(true);
-    m_area->setForgetEnabled(true);
+    const auto [own, second, third] = addWindowsOwn();
     std::vector<std::unique_ptr<QSignalSpy>> spies;
-    for (const char* signal : {SIGNAL(copyRequested()), SIGNAL(saveRequested()),
-                               SIGNAL(printRequested()), SIGNAL(forgetRequested())})
+    for (const char* signal :
+         {SIGNAL(copyRequested()), SIGNAL(saveRequested()), SIGNAL(printRequested())})
         spies.push_back(std::make_unique<QSignalSpy>(m_area, signal));
+    QSignalSpy ownTriggered(own, &QAction::triggered);
+    QSignalSpy othersTriggered(second, &QAction::triggered);
+    connect(third, &QAction::triggered, second, &QAction::triggered);
 
     if (item < 0) {
         m_area->setFocus();
@@ -1139,12 +1155,15 @@ void ChartAreaTest::menuAndShortcutsAskTheWindow() {
     }
     for (const auto& spy : spies)
         QCOMPARE(spy->count(), spy->signal() == request.mid(1) ? 1 : 0);
+    QCOMPARE(ownTriggered.count(), request == "own" ? 1 : 0);
+    QCOMPARE(othersTriggered.count(), 0);
 }
 
 // Nothing to copy, save or print before a chart: the menu shows them off and the shortcuts do
-// nothing; Forget stays on while there are dates to forget.
-void ChartAreaTest::withoutAChartOnlyForgetIsOffered() {
-    m_area->setForgetEnabled(true);
+// nothing; the window's own commands stay as the window sets them.
+void ChartAreaTest::withoutAChartOnlyTheWindowsOwnAreOffered() {
+    const auto [own, second, third] = addWindowsOwn();
+    second->setEnabled(false);
     QSignalSpy copied(m_area, &ChartArea::copyRequested);
     QSignalSpy saved(m_area, &ChartArea::saveRequested);
     QSignalSpy printed(m_area, &ChartArea::printRequested);
@@ -1160,7 +1179,7 @@ void ChartAreaTest::withoutAChartOnlyForgetIsOffered() {
         if (!action->isSeparator())
             enabled << action->isEnabled();
     }
-    QCOMPARE(enabled, (QList<bool>{false, false, false, true}));
+    QCOMPARE(enabled, (QList<bool>{false, false, false, true, false, true}));
     menu->close();
 }
 

@@ -2,6 +2,7 @@
 #include "app/output/chart_file.h"
 #include "app/output/chart_file_name.h"
 #include "app/output/chart_table.h"
+#include "app/layout/window_layout.h"
 #include "app/window/form1.h"
 #include "app/window/legend_label.h"
 #include "chart/chart_sound.h"
@@ -48,6 +49,7 @@ using app::LegendLabel;
 using app::chartFileName;
 using app::chartFormatOf;
 using app::chartFormats;
+using app::windowLayout;
 using app::writeChartFile;
 using chart::Cycles;
 using chart::score;
@@ -162,6 +164,10 @@ private:
     WrittenPng writeSpring1998Png();
     QString path(const QString& name) const { return m_dir->filePath(name); }
     int pagesOf(const QString& pdf);
+    // Asks the window to copy, save or print, as the chart's menu and shortcuts do.
+    void ask(void (toolkit::ChartArea::*request)()) {
+        (m_form->findChild<toolkit::ChartArea*>(QStringLiteral("Graph"))->*request)();
+    }
 
     Form1* m_form = nullptr;
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -187,12 +193,12 @@ void ExportTest::cleanup() {
 void ExportTest::drawSpring1998() {
     m_form->showDates(QStringLiteral("3/15/1960"), QStringLiteral("1/1/1998"),
                       QStringLiteral("3/31/1998"));
-    QVERIFY(m_form->drawnDates());
+    QVERIFY(m_form->chart().drawn());
 }
 
 void ExportTest::copyPutsAnImageAndATable() {
     drawSpring1998();
-    m_form->copyChart();
+    ask(&toolkit::ChartArea::copyRequested);
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     QVERIFY(data);
     QVERIFY2(data->formats().contains(QStringLiteral("image/png")),
@@ -221,7 +227,7 @@ ExportTest::WrittenPng ExportTest::writeSpring1998Png() {
     drawSpring1998();
     WrittenPng png{*m_form->picture(), {}, m_form->devicePixelRatioF()};
     if (const auto error = writeChartFile(path("chart.png"), ChartFormat::Png, png.picture,
-                                          *m_form->drawnDates(), png.ratio))
+                                          m_form->chart().dates(), png.ratio))
         qWarning("%s", qPrintable(*error));
     png.image = QImage(path("chart.png")).convertToFormat(QImage::Format_RGB32);
     return png;
@@ -350,7 +356,7 @@ void ExportTest::pngLegendIsTheWindows() {
 void ExportTest::svgIsWellFormedWithCurvesAsPaths() {
     drawSpring1998();
     const auto svgError = writeChartFile(path("chart.svg"), ChartFormat::Svg, *m_form->picture(),
-                                         *m_form->drawnDates());
+                                         m_form->chart().dates());
     QVERIFY2(!svgError, qPrintable(svgError.value_or(QString())));
     QFile file(path("chart.svg"));
     QVERIFY(file.open(QIODevice::ReadOnly));
@@ -390,7 +396,7 @@ void ExportTest::svgIsWellFormedWithCurvesAsPaths() {
 void ExportTest::pdfRendersTheChart() {
     drawSpring1998();
     QVERIFY(!writeChartFile(path("chart.pdf"), ChartFormat::Pdf, *m_form->picture(),
-                            *m_form->drawnDates()));
+                            m_form->chart().dates()));
     QProcess render;
     render.start(QStringLiteral("pdftoppm"),
                  {QStringLiteral("-r"), QStringLiteral("96"), QStringLiteral("-png"),
@@ -422,7 +428,7 @@ void ExportTest::csvFollowsTheReadoutsArithmetic() {
     QFETCH(QString, firstDate);
     QFETCH(int, days);
     const LocaleDateText iso(QLocale::c());
-    const ChartPicture picture(dates, iso, Form1::chartInsideSize(), QGuiApplication::font());
+    const ChartPicture picture(dates, iso, windowLayout().chartInside(), QGuiApplication::font());
     QVERIFY(!writeChartFile(path("days.csv"), ChartFormat::Csv, picture, dates));
     QFile file(path("days.csv"));
     QVERIFY(file.open(QIODevice::ReadOnly));
@@ -443,7 +449,7 @@ void ExportTest::csvFollowsTheReadoutsArithmetic() {
 void ExportTest::wavHoldsWhatSpacePlaysFromTheTop() {
     drawSpring1998();
     const auto error = writeChartFile(path("chart.wav"), ChartFormat::Wav, *m_form->picture(),
-                                      *m_form->drawnDates());
+                                      m_form->chart().dates());
     QVERIFY2(!error, qPrintable(error.value_or(QString())));
     QFile file(path("chart.wav"));
     QVERIFY(file.open(QIODevice::ReadOnly));
@@ -476,7 +482,7 @@ void ExportTest::failedWriteKeepsTheFileThere() {
         QVERIFY(QDir(m_dir->path()).mkpath(QStringLiteral("taken.pdf/inside")));
     const QString file = name.startsWith(QLatin1Char('/')) ? name : path(name);
     const auto error =
-        writeChartFile(file, *chartFormatOf(file), *m_form->picture(), *m_form->drawnDates());
+        writeChartFile(file, *chartFormatOf(file), *m_form->picture(), m_form->chart().dates());
     QVERIFY(error);
     QVERIFY(!error->isEmpty());
     QCOMPARE(QFileInfo(file).isDir(), existing);
@@ -498,7 +504,7 @@ void ExportTest::saveAsTakesTheFormatFromNameOrFilterAndKeepsTheFolder() {
             chooseFile(dialog, path("first/by-name.SVG"));
         },
         &seen);
-    m_form->saveChartAs();
+    ask(&toolkit::ChartArea::saveRequested);
     QVERIFY(seen);
     QFile svg(path("first/by-name.SVG"));
     QVERIFY(svg.open(QIODevice::ReadOnly));
@@ -515,7 +521,7 @@ void ExportTest::saveAsTakesTheFormatFromNameOrFilterAndKeepsTheFolder() {
             chooseFile(dialog, QStringLiteral("by-filter"), csv);
         },
         &seen);
-    m_form->saveChartAs();
+    ask(&toolkit::ChartArea::saveRequested);
     QVERIFY(seen);
     QCOMPARE(openedIn, QDir(path("first")).absolutePath());
     QFile csv(path("first/by-filter.csv"));
@@ -532,7 +538,7 @@ void ExportTest::saveAsTakesTheFormatFromNameOrFilterAndKeepsTheFolder() {
                        offered.filter(QStringLiteral("*.wav")).value(0));
         },
         &seen);
-    m_form->saveChartAs();
+    ask(&toolkit::ChartArea::saveRequested);
     QVERIFY(seen);
     QCOMPARE(offered.size(), static_cast<qsizetype>(chartFormats().size()));
     for (const ChartFormatInfo& format : chartFormats())
@@ -563,7 +569,7 @@ void ExportTest::saveAsNamesTheFileAndReasonWhenItFails() {
             chooseFile(dialog, target);
         },
         &seenDialog);
-    m_form->saveChartAs();
+    ask(&toolkit::ChartArea::saveRequested);
     QVERIFY(seenDialog);
     QVERIFY(seenBox);
     QVERIFY2(text.contains(target), qPrintable(text));
@@ -622,7 +628,7 @@ void ExportTest::saveAsOnAFullDiskKeepsTheOldFile() {
             chooseFile(dialog, target);
         },
         &seenDialog);
-    m_form->saveChartAs();
+    ask(&toolkit::ChartArea::saveRequested);
     QVERIFY(seenDialog);
     QVERIFY(seenBox);
     QCOMPARE(text, QStringLiteral("The chart could not be saved as %1.").arg(target));
@@ -664,7 +670,7 @@ void ExportTest::printsToPdfThroughTheDialog() {
             print->trigger();
         },
         &seenPreview);
-    m_form->printChart();
+    ask(&toolkit::ChartArea::printRequested);
     QVERIFY(seenPreview);
     QVERIFY(seenFile);
 
@@ -751,7 +757,7 @@ void ExportTest::saveAsProposesTheDatedName() {
             dialog->reject();
         },
         &seen);
-    m_form->saveChartAs();
+    ask(&toolkit::ChartArea::saveRequested);
     QVERIFY(seen);
     QCOMPARE(proposed, QStringLiteral("cycles-1998-01-01-to-1998-03-31.png"));
 }
@@ -796,7 +802,7 @@ void ExportTest::printsToPdfWithTheDialogsDefaults() {
             QTest::keyClick(focused ? focused : preview, Qt::Key_Return);
         },
         &seenPreview);
-    m_form->printChart();
+    ask(&toolkit::ChartArea::printRequested);
     QVERIFY(seenPreview);
     QVERIFY(seenPrint);
     const QString expected =
@@ -831,7 +837,7 @@ void ExportTest::enterInThePreviewsZoomBoxDoesNotPrint() {
             preview->reject();
         },
         &seenPreview);
-    m_form->printChart();
+    ask(&toolkit::ChartArea::printRequested);
     QVERIFY(seenPreview);
     QVERIFY(!printed);
     QCOMPARE(zoomed, QStringLiteral("150%"));
@@ -840,9 +846,9 @@ void ExportTest::enterInThePreviewsZoomBoxDoesNotPrint() {
 void ExportTest::nothingToTakeBeforeAChart() {
     QGuiApplication::clipboard()->setText(QStringLiteral("before"));
     QVERIFY(!m_form->picture());
-    m_form->copyChart();
-    m_form->saveChartAs();
-    m_form->printChart();
+    ask(&toolkit::ChartArea::copyRequested);
+    ask(&toolkit::ChartArea::saveRequested);
+    ask(&toolkit::ChartArea::printRequested);
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
 }
@@ -851,11 +857,11 @@ void ExportTest::datesGivenFillTheBoxesAndDraw() {
     m_form->showDates(QStringLiteral("1960-03-15"), {}, {});
     QCOMPARE(m_form->findChild<QLineEdit*>(QStringLiteral("Bday"))->text(),
              QStringLiteral("1960-03-15"));
-    QVERIFY(!m_form->chartState().Drawn);
+    QVERIFY(!m_form->chart().state().Drawn);
     m_form->showDates(QStringLiteral("1960-03-15"), QStringLiteral("1998-01-01"),
                       QStringLiteral("1998-03-31"));
-    QVERIFY(m_form->chartState().Drawn);
-    QCOMPARE(m_form->chartState().Pixel0Day, 35796.0);
+    QVERIFY(m_form->chart().state().Drawn);
+    QCOMPARE(m_form->chart().state().Pixel0Day, 35796.0);
 }
 
 QTEST_MAIN(ExportTest)

@@ -311,7 +311,7 @@ void Form1Test::startsInItsInitialState() {
     for (const QPoint p : {QPoint(0, 0), QPoint(image.width() / 2, image.height() / 2),
                            QPoint(image.width() - 1, image.height() - 1)})
         QCOMPARE(image.pixelColor(p), QColor(Qt::white));
-    const ChartState& state = m_form->chartState();
+    const ChartState& state = m_form->chart().state();
     QCOMPARE(state.TPerPixel, 0.0);
     QCOMPARE(state.Pixel0Day, 0.0);
     QCOMPARE(state.CurBDay, 0.0);
@@ -442,7 +442,7 @@ void Form1Test::enterRunsCalculateFromEveryFocusPlace() {
     QCOMPARE(pressed.count(), 1);
     QCOMPARE(child<QLabel>("Label(0)")->text(), QStringLiteral("1/1/1998"));
     QCOMPARE(child<QLabel>("Label(11)")->text(), QStringLiteral("3/23/1998"));
-    QCOMPARE(m_form->chartState().Pixel0Day, 35796.0);
+    QCOMPARE(m_form->chart().state().Pixel0Day, 35796.0);
 }
 
 void Form1Test::escapeLeavesTheWindowOpen() {
@@ -640,11 +640,11 @@ void Form1Test::marksGoWithTheirTextAndWithADrawnChart() {
     QTest::keyClick(child<QWidget>("Sday"), Qt::Key_Return);
     QCOMPARE(QApplication::focusWidget(), eday);
     QVERIFY(!eday->problem().isEmpty());
-    QVERIFY(!m_form->chartState().Drawn);
+    QVERIFY(!m_form->chart().state().Drawn);
     child<QLineEdit>("Sday")->setFocus(Qt::TabFocusReason);
     child<QLineEdit>("Sday")->setText("1/1/1980"); // the end box itself stays as it was
     QTest::keyClick(child<QWidget>("Sday"), Qt::Key_Return);
-    QVERIFY(m_form->chartState().Drawn);
+    QVERIFY(m_form->chart().state().Drawn);
     for (const char* name : {"Bday", "Sday", "Eday"}) {
         QCOMPARE(child<DateBox>(name)->problem(), QString());
         QCOMPARE(described(child<DateBox>(name)), QString());
@@ -662,7 +662,7 @@ void Form1Test::rejectedCalculateForgetsTheChart() {
     QTest::mouseClick(child<QPushButton>("Calculate"), Qt::LeftButton);
     for (int i = 0; i < LabelCount; ++i)
         QCOMPARE(labelText(i), QString());
-    QVERIFY(!m_form->chartState().Drawn);
+    QVERIFY(!m_form->chart().state().Drawn);
     auto* graph = child<ChartArea>("Graph");
     QCOMPARE(graph->image().pixelColor(134, 100), QColor(Qt::white));
 
@@ -779,7 +779,7 @@ void Form1Test::labelRowsAreTickedAndTheirDatesStandBesideThem() {
 
     typeDates("3/15/1960", start, end);
     QTest::keyClick(child<QWidget>("Eday"), Qt::Key_Return);
-    QVERIFY(m_form->chartState().Drawn);
+    QVERIFY(m_form->chart().state().Drawn);
     const int lastRow = graph->rowCount() - 1;
     QList<int> rows;
     for (int i = 0; i < LabelCount; ++i)
@@ -922,7 +922,7 @@ void Form1Test::calculateLetsGoOfQLineEditHistoryButKeepsTheText() {
     QTest::keyClick(eday, Qt::Key_Left, Qt::ShiftModifier);
     QVERIFY(eday->isUndoAvailable());
     QTest::keyClick(eday, Qt::Key_Return);
-    QVERIFY(m_form->chartState().Drawn);
+    QVERIFY(m_form->chart().state().Drawn);
 
     QVERIFY(!eday->isUndoAvailable());
     QCOMPARE(eday->text(), QStringLiteral("3/31/1998"));

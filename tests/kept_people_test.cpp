@@ -365,7 +365,7 @@ void KeptPeopleTest::peopleAreNotReadAtStart() {
     KeptPeople* people = nullptr;
     auto form = start(&people);
     // The remembered chart is drawn, for someone nobody has asked about yet.
-    QVERIFY(form->chartState().Drawn);
+    QVERIFY(form->chart().state().Drawn);
     QVERIFY(!people->read());
     QVERIFY(!description(*form).contains("Drawn for"));
 
@@ -512,7 +512,7 @@ void KeptPeopleTest::typingOffersThePeopleWhoseNamesHoldIt() {
     form->findChild<QLineEdit*>(QStringLiteral("Sday"))->setText(QStringLiteral("1/1/1998"));
     form->findChild<QLineEdit*>(QStringLiteral("Eday"))->setText(QStringLiteral("3/31/1998"));
     form->findChild<QPushButton*>(QStringLiteral("Calculate"))->click();
-    QCOMPARE(form->chartState().CurBDay, day(1980, 12, 24));
+    QCOMPARE(form->chart().state().CurBDay, day(1980, 12, 24));
     QVERIFY(description(*form).contains("Drawn for Lena."));
 
     // The text changed, the box no longer says whose date it is.
@@ -563,7 +563,7 @@ void KeptPeopleTest::eachForgetForgetsWhatItSays() {
     choose(*form, "forgetPerson");
     QCOMPARE(status(*form), "Ann is forgotten.");
     QCOMPARE(namesOf(fromDisk().people()), QStringList{"Bob"});
-    QVERIFY(form->chartState().Drawn);
+    QVERIFY(form->chart().state().Drawn);
     QCOMPARE(RememberedDates(settingsFile()).load()->birth, day(1960, 3, 15));
     QVERIFY(!description(*form).contains("Drawn for"));
     QVERIFY(!action(*form, "forgetPerson")->isEnabled());

@@ -141,7 +141,7 @@ private:
     static void verifyFresh(Form1& form) {
         for (const char* box : {"Bday", "Sday", "Eday"})
             QCOMPARE(text(form, box), QStringLiteral("mm/dd/yy"));
-        QVERIFY(!form.chartState().Drawn);
+        QVERIFY(!form.chart().state().Drawn);
     }
 
     std::unique_ptr<QTemporaryDir> m_config;
@@ -237,7 +237,7 @@ void RememberedDatesTest::datesComeBackAfterARestart() {
         auto first = start();
         verifyFresh(*first);
         draw(*first, typed[0], typed[1], typed[2]);
-        QVERIFY(first->chartState().Drawn);
+        QVERIFY(first->chart().state().Drawn);
         QSettings written(settingsFile(), QSettings::IniFormat);
         QCOMPARE(written.value("LastChart/birth").toString(), stored[0]);
         QCOMPARE(written.value("LastChart/start").toString(), stored[1]);
@@ -248,7 +248,7 @@ void RememberedDatesTest::datesComeBackAfterARestart() {
     QCOMPARE(text(*next, "Bday"), shown[0]);
     QCOMPARE(text(*next, "Sday"), shown[1]);
     QCOMPARE(text(*next, "Eday"), shown[2]);
-    const ChartState& state = next->chartState();
+    const ChartState& state = next->chart().state();
     QVERIFY(state.Drawn);
     QCOMPARE(state.CurBDay, *RememberedDates::fromIso(stored[0]));
     QCOMPARE(state.Pixel0Day, *RememberedDates::fromIso(stored[1]));
@@ -273,7 +273,7 @@ void RememberedDatesTest::forgetLeavesNoTrace() {
     QVERIFY(QFile::exists(settingsFile()));
     QCOMPARE(enabled(), (QList<bool>{true, true, true, true}));
 
-    emit graph->forgetRequested();
+    form->findChild<QAction*>(QStringLiteral("forgetDates"))->trigger();
     QCOMPARE(enabled(), (QList<bool>{false, false, false, false}));
     QCOMPARE(traces(), QStringList());
     verifyFresh(*form);
@@ -297,7 +297,7 @@ void RememberedDatesTest::forgetKeepsWhatElseTheFileHolds() {
         QSettings other(settingsFile(), QSettings::IniFormat);
         other.setValue("Other/folder", "/home/someone");
     }
-    emit form->findChild<ChartArea*>(QStringLiteral("Graph"))->forgetRequested();
+    form->findChild<QAction*>(QStringLiteral("forgetDates"))->trigger();
     QSettings left(settingsFile(), QSettings::IniFormat);
     QCOMPARE(left.allKeys(), QStringList{"Other/folder"});
     QVERIFY(!readFile(settingsFile()).contains("1960"));
@@ -315,7 +315,7 @@ void RememberedDatesTest::aWindowWithoutMemoryTouchesNoSettings() {
         form.show();
         verifyFresh(form);
         draw(form, "1/1/1970", "1/1/2000", "1/1/2001");
-        QVERIFY(form.chartState().Drawn);
+        QVERIFY(form.chart().state().Drawn);
         form.forgetDates();
     }
     QCOMPARE(traces(), before);
@@ -395,7 +395,7 @@ void RememberedDatesTest::untrustedFilesAreIgnoredAndReplaced() {
         auto form = start();
         verifyFresh(*form);
         draw(*form, "1/2/1970", "1/1/2000", "1/1/2001");
-        QVERIFY(form->chartState().Drawn);
+        QVERIFY(form->chart().state().Drawn);
         QCOMPARE(status(*form), kind == "folder" ? notKept("Is a directory") : QString());
     }
     auto next = start();
@@ -405,7 +405,7 @@ void RememberedDatesTest::untrustedFilesAreIgnoredAndReplaced() {
         return;
     }
     QCOMPARE(text(*next, "Bday"), QStringLiteral("1/2/1970"));
-    QVERIFY(next->chartState().Drawn);
+    QVERIFY(next->chart().state().Drawn);
     QVERIFY(QFileInfo(settingsFile()).isFile());
     QVERIFY(QFileInfo(settingsFile()).size() < 200);
 }
@@ -420,7 +420,7 @@ void RememberedDatesTest::aFailedWriteKeepsTheChart() {
         const FileModesObeyed modes;
         auto form = start();
         draw(*form, "3/15/1960", "1/1/1998", "3/31/1998");
-        QVERIFY(form->chartState().Drawn);
+        QVERIFY(form->chart().state().Drawn);
         QCOMPARE(text(*form, "Bday"), QStringLiteral("3/15/1960"));
         QVERIFY(!QFile::exists(settingsFile()));
         QCOMPARE(status(*form), notKept("Permission denied"));
@@ -456,14 +456,14 @@ void RememberedDatesTest::aFullDiskKeepsTheOldFileAndSaysSo() {
     QCOMPARE(text(*form, "Bday"), QStringLiteral("3/15/1960"));
     QCOMPARE(status(*form), QString()); // the dates on the disk: nothing to write
     draw(*form, "1/2/1970", "1/1/2000", "1/1/2001");
-    QVERIFY(form->chartState().Drawn);
+    QVERIFY(form->chart().state().Drawn);
     QCOMPARE(status(*form), notKept("No space left on device"));
     QCOMPARE(readFile(settingsFile()), old);
     QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList({"filler", "trivane.conf"}));
 
     draw(*form, "1/3/1970", "1/1/2000", "1/1/2001");
-    QVERIFY(form->chartState().Drawn);
+    QVERIFY(form->chart().state().Drawn);
     QCOMPARE(status(*form), QString());
     QCOMPARE(readFile(settingsFile()), old);
 

@@ -5,6 +5,7 @@
 #include "app/window/status_line.h"
 #include "app/words/translations.h"
 #include "toolkit/chart_area.h"
+#include "toolkit/date_order.h"
 
 #include <QAction>
 #include <QLabel>

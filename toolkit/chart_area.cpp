@@ -184,10 +184,7 @@ ChartArea::ChartArea(QWidget* parent)
     m_copy = addMenuAction(tr("&Copy"), QKeySequence::Copy, &ChartArea::copyRequested);
     m_save = addMenuAction(tr("Save &As…"), QKeySequence::Save, &ChartArea::saveRequested);
     m_print = addMenuAction(tr("&Print…"), QKeySequence::Print, &ChartArea::printRequested);
-    m_forget = addMenuAction(tr("&Forget These Dates"), QKeySequence::UnknownKey,
-                             &ChartArea::forgetRequested);
     setChartActionsEnabled(false);
-    setForgetEnabled(false);
 }
 
 // The shortcuts work while the chart has the focus, and only then: in a date box, Ctrl+C copies
@@ -207,14 +204,14 @@ void ChartArea::setChartActionsEnabled(bool enabled) {
         action->setEnabled(enabled);
 }
 
-void ChartArea::setForgetEnabled(bool enabled) {
-    m_forget->setEnabled(enabled);
-}
-
+// The window's own commands: in the menu and, like the area's, among the widget's actions.
 void ChartArea::addMenuActions(const QList<QAction*>& actions) {
-    m_windowActions += actions;
-    if (m_menu)
+    m_windowActions.append(actions);
+    addActions(actions);
+    if (m_menu) {
+        m_menu->addSeparator();
         m_menu->addActions(actions);
+    }
 }
 
 void ChartArea::setToday(std::optional<chart::DateValue> day) {
@@ -233,11 +230,9 @@ void ChartArea::openMenu(std::optional<QPoint> globalPlace) {
     if (!m_menu) {
         m_menu = new QMenu(this);
         m_menu->addActions({m_copy, m_save, m_print});
-        m_menu->addSeparator();
-        m_menu->addAction(m_forget);
-        if (!m_windowActions.isEmpty()) {
+        for (const QList<QAction*>& group : std::as_const(m_windowActions)) {
             m_menu->addSeparator();
-            m_menu->addActions(m_windowActions);
+            m_menu->addActions(group);
         }
     }
     emit menuOpening();

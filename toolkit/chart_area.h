@@ -30,7 +30,8 @@ namespace toolkit {
 /// (chart::ReadoutCursor, which the sound follows too); for a screen reader the area is a list
 /// with one item a pixel row.
 /// Its context menu (right button, the Menu key, Shift+F10) and the shortcuts Ctrl+C, Ctrl+S and
-/// Ctrl+P ask the window to copy, save, print or forget; the area itself does none of it.
+/// Ctrl+P ask the window to copy, save or print; the area itself does none of it. The window adds
+/// commands of its own to the menu.
 class ChartArea final : public QWidget {
     Q_OBJECT
 
@@ -104,10 +105,10 @@ public:
     /// The drawing as it stands, in device pixels.
     const QImage& image() const { return m_image; }
 
-    /// Copy, Save As and Print need a chart; Forget These Dates needs dates to forget.
+    /// Copy, Save As and Print need a chart.
     void setChartActionsEnabled(bool enabled);
-    void setForgetEnabled(bool enabled);
-    /// Actions of the window's own, at the end of the context menu, after a separator.
+    /// A group of the window's own commands, at the end of the context menu after a separator;
+    /// their shortcuts, if any, work while the chart has the focus.
     void addMenuActions(const QList<QAction*>& actions);
 
     /// Today's day (a midnight), or nothing: its row is marked over the drawing and reached by
@@ -124,7 +125,6 @@ signals:
     void copyRequested();
     void saveRequested();
     void printRequested();
-    void forgetRequested();
     /// The context menu is about to open: the time to bring its own actions up to date.
     void menuOpening();
 
@@ -151,8 +151,7 @@ private:
     QAction* m_copy = nullptr;
     QAction* m_save = nullptr;
     QAction* m_print = nullptr;
-    QAction* m_forget = nullptr;
-    QList<QAction*> m_windowActions;
+    QList<QList<QAction*>> m_windowActions; ///< the window's groups, in the order given
     QMenu* m_menu = nullptr; ///< made when first opened: nothing of it is needed at start
 };
 

@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>ChartDescription</name>
+    <message>
+        <source>Up and Down read the next row, Page Up and Page Down the next date label, Home and End the first and last row; Enter calculates again.</source>
+        <translation>Pfeil nach oben und nach unten lesen die nächste Zeile, Bild auf und Bild ab die nächste Datumsmarke, Pos1 und Ende die erste und die letzte Zeile; die Eingabetaste berechnet neu.</translation>
+    </message>
+    <message>
+        <source>Drawn from %1 to %2.</source>
+        <translation>Gezeichnet vom %1 bis %2.</translation>
+    </message>
+    <message>
+        <source>The physical (red), emotional (green) and cognitive (blue) cycles, from the start date at the top to the end date at the bottom; left is -100, the black centre line 0, right 100.</source>
+        <translation>Der körperliche (rot), seelische (grün) und geistige (blau) Zyklus, vom Startdatum oben bis zum Enddatum unten; links ist -100, die schwarze Mittellinie 0, rechts 100.</translation>
+    </message>
+    <message>
+        <source>A dashed line marks today, %1; T reads its row.</source>
+        <translation>Eine gestrichelte Linie markiert heute, den %1; T liest ihre Zeile.</translation>
+    </message>
+    <message>
+        <source>Drawn for %1.</source>
+        <translation>Gezeichnet für %1.</translation>
+    </message>
+</context>
+<context>
     <name>ChartFile</name>
     <message>
         <source>The chart could not be drawn in this format.</source>
@@ -366,6 +389,37 @@
     </message>
 </context>
 <context>
+    <name>WindowControls</name>
+    <message>
+        <source>Chart</source>
+        <translation>Diagramm</translation>
+    </message>
+    <message>
+        <source>Calculate</source>
+        <translation>Berechnen</translation>
+    </message>
+    <message>
+        <source>Status line</source>
+        <translation>Statusleiste</translation>
+    </message>
+    <message>
+        <source>Chart date %1 of %2</source>
+        <translation>Diagrammdatum %1 von %2</translation>
+    </message>
+    <message>
+        <source>The red curve with square markers: the 23-day physical cycle</source>
+        <translation>Die rote Kurve mit quadratischen Markierungen: der körperliche Zyklus von 23 Tagen</translation>
+    </message>
+    <message>
+        <source>The green curve with triangle markers: the 28-day emotional cycle</source>
+        <translation>Die grüne Kurve mit dreieckigen Markierungen: der seelische Zyklus von 28 Tagen</translation>
+    </message>
+    <message>
+        <source>The blue curve with diamond markers: the 33-day cognitive cycle</source>
+        <translation>Die blaue Kurve mit rautenförmigen Markierungen: der geistige Zyklus von 33 Tagen</translation>
+    </message>
+</context>
+<context>
     <name>app::ChartListening</name>
     <message>
         <source>, </source>
@@ -415,36 +469,7 @@
     </message>
 </context>
 <context>
-    <name>app::Form1</name>
-    <message>
-        <source>Chart</source>
-        <translation>Diagramm</translation>
-    </message>
-    <message>
-        <source>Calculate</source>
-        <translation>Berechnen</translation>
-    </message>
-    <message>
-        <source>Status line</source>
-        <translation>Statusleiste</translation>
-    </message>
-    <message>
-        <source>: </source>
-        <comment>between a cycle&apos;s name and its score in the status line, as in Physical: 57</comment>
-        <translation>: </translation>
-    </message>
-    <message>
-        <source>Up and Down read the next row, Page Up and Page Down the next date label, Home and End the first and last row; Enter calculates again.</source>
-        <translation>Pfeil nach oben und nach unten lesen die nächste Zeile, Bild auf und Bild ab die nächste Datumsmarke, Pos1 und Ende die erste und die letzte Zeile; die Eingabetaste berechnet neu.</translation>
-    </message>
-    <message>
-        <source>Drawn from %1 to %2.</source>
-        <translation>Gezeichnet vom %1 bis %2.</translation>
-    </message>
-    <message>
-        <source>The physical (red), emotional (green) and cognitive (blue) cycles, from the start date at the top to the end date at the bottom; left is -100, the black centre line 0, right 100.</source>
-        <translation>Der körperliche (rot), seelische (grün) und geistige (blau) Zyklus, vom Startdatum oben bis zum Enddatum unten; links ist -100, die schwarze Mittellinie 0, rechts 100.</translation>
-    </message>
+    <name>app::CopySavePrint</name>
     <message>
         <source>Save Chart As</source>
         <translation>Diagramm speichern unter</translation>
@@ -465,33 +490,21 @@
         <source>Printing is not available.</source>
         <translation>Drucken ist nicht verfügbar.</translation>
     </message>
+</context>
+<context>
+    <name>app::Form1</name>
     <message>
-        <source>A dashed line marks today, %1; T reads its row.</source>
-        <translation>Eine gestrichelte Linie markiert heute, den %1; T liest ihre Zeile.</translation>
-    </message>
-    <message>
-        <source>Chart date %1 of %2</source>
-        <translation>Diagrammdatum %1 von %2</translation>
-    </message>
-    <message>
-        <source>The red curve with square markers: the 23-day physical cycle</source>
-        <translation>Die rote Kurve mit quadratischen Markierungen: der körperliche Zyklus von 23 Tagen</translation>
-    </message>
-    <message>
-        <source>The green curve with triangle markers: the 28-day emotional cycle</source>
-        <translation>Die grüne Kurve mit dreieckigen Markierungen: der seelische Zyklus von 28 Tagen</translation>
+        <source>: </source>
+        <comment>between a cycle&apos;s name and its score in the status line, as in Physical: 57</comment>
+        <translation>: </translation>
     </message>
     <message>
         <source>The dates could not be kept in %1: %2</source>
         <translation>Die Daten konnten nicht in %1 gespeichert werden: %2</translation>
     </message>
     <message>
-        <source>The blue curve with diamond markers: the 33-day cognitive cycle</source>
-        <translation>Die blaue Kurve mit rautenförmigen Markierungen: der geistige Zyklus von 33 Tagen</translation>
-    </message>
-    <message>
-        <source>Drawn for %1.</source>
-        <translation>Gezeichnet für %1.</translation>
+        <source>&amp;Forget These Dates</source>
+        <translation>Diese Daten &amp;vergessen</translation>
     </message>
 </context>
 <context>
@@ -563,10 +576,6 @@
     <message>
         <source>&amp;Print…</source>
         <translation>&amp;Drucken…</translation>
-    </message>
-    <message>
-        <source>&amp;Forget These Dates</source>
-        <translation>Diese Daten &amp;vergessen</translation>
     </message>
     <message>
         <source>%1 — %2</source>

@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
+    <name>ChartDescription</name>
+    <message>
+        <source>Up and Down read the next row, Page Up and Page Down the next date label, Home and End the first and last row; Enter calculates again.</source>
+        <translation>Arriba y Abajo leen la fila siguiente, Re Pág y Av Pág la etiqueta de fecha siguiente, Inicio y Fin la primera y la última fila; Intro vuelve a calcular.</translation>
+    </message>
+    <message>
+        <source>Drawn from %1 to %2.</source>
+        <translation>Dibujado del %1 al %2.</translation>
+    </message>
+    <message>
+        <source>The physical (red), emotional (green) and cognitive (blue) cycles, from the start date at the top to the end date at the bottom; left is -100, the black centre line 0, right 100.</source>
+        <translation>Los ciclos físico (rojo), emocional (verde) e intelectual (azul), desde la fecha de inicio arriba hasta la fecha final abajo; a la izquierda -100, en la línea central negra 0, a la derecha 100.</translation>
+    </message>
+    <message>
+        <source>A dashed line marks today, %1; T reads its row.</source>
+        <translation>Una línea discontinua marca hoy, %1; T lee su fila.</translation>
+    </message>
+    <message>
+        <source>Drawn for %1.</source>
+        <translation>Dibujado para %1.</translation>
+    </message>
+</context>
+<context>
     <name>ChartFile</name>
     <message>
         <source>The chart could not be drawn in this format.</source>
@@ -366,6 +389,37 @@
     </message>
 </context>
 <context>
+    <name>WindowControls</name>
+    <message>
+        <source>Chart</source>
+        <translation>Gráfico</translation>
+    </message>
+    <message>
+        <source>Calculate</source>
+        <translation>Calcular</translation>
+    </message>
+    <message>
+        <source>Status line</source>
+        <translation>Barra de estado</translation>
+    </message>
+    <message>
+        <source>Chart date %1 of %2</source>
+        <translation>Fecha del gráfico %1 de %2</translation>
+    </message>
+    <message>
+        <source>The red curve with square markers: the 23-day physical cycle</source>
+        <translation>La curva roja con marcas cuadradas: el ciclo físico de 23 días</translation>
+    </message>
+    <message>
+        <source>The green curve with triangle markers: the 28-day emotional cycle</source>
+        <translation>La curva verde con marcas triangulares: el ciclo emocional de 28 días</translation>
+    </message>
+    <message>
+        <source>The blue curve with diamond markers: the 33-day cognitive cycle</source>
+        <translation>La curva azul con marcas de rombo: el ciclo intelectual de 33 días</translation>
+    </message>
+</context>
+<context>
     <name>app::ChartListening</name>
     <message>
         <source>, </source>
@@ -415,36 +469,7 @@
     </message>
 </context>
 <context>
-    <name>app::Form1</name>
-    <message>
-        <source>Chart</source>
-        <translation>Gráfico</translation>
-    </message>
-    <message>
-        <source>Calculate</source>
-        <translation>Calcular</translation>
-    </message>
-    <message>
-        <source>Status line</source>
-        <translation>Barra de estado</translation>
-    </message>
-    <message>
-        <source>: </source>
-        <comment>between a cycle&apos;s name and its score in the status line, as in Physical: 57</comment>
-        <translation>: </translation>
-    </message>
-    <message>
-        <source>Up and Down read the next row, Page Up and Page Down the next date label, Home and End the first and last row; Enter calculates again.</source>
-        <translation>Arriba y Abajo leen la fila siguiente, Re Pág y Av Pág la etiqueta de fecha siguiente, Inicio y Fin la primera y la última fila; Intro vuelve a calcular.</translation>
-    </message>
-    <message>
-        <source>Drawn from %1 to %2.</source>
-        <translation>Dibujado del %1 al %2.</translation>
-    </message>
-    <message>
-        <source>The physical (red), emotional (green) and cognitive (blue) cycles, from the start date at the top to the end date at the bottom; left is -100, the black centre line 0, right 100.</source>
-        <translation>Los ciclos físico (rojo), emocional (verde) e intelectual (azul), desde la fecha de inicio arriba hasta la fecha final abajo; a la izquierda -100, en la línea central negra 0, a la derecha 100.</translation>
-    </message>
+    <name>app::CopySavePrint</name>
     <message>
         <source>Save Chart As</source>
         <translation>Guardar el gráfico como</translation>
@@ -465,33 +490,21 @@
         <source>Printing is not available.</source>
         <translation>La impresión no está disponible.</translation>
     </message>
+</context>
+<context>
+    <name>app::Form1</name>
     <message>
-        <source>A dashed line marks today, %1; T reads its row.</source>
-        <translation>Una línea discontinua marca hoy, %1; T lee su fila.</translation>
-    </message>
-    <message>
-        <source>Chart date %1 of %2</source>
-        <translation>Fecha del gráfico %1 de %2</translation>
-    </message>
-    <message>
-        <source>The red curve with square markers: the 23-day physical cycle</source>
-        <translation>La curva roja con marcas cuadradas: el ciclo físico de 23 días</translation>
-    </message>
-    <message>
-        <source>The green curve with triangle markers: the 28-day emotional cycle</source>
-        <translation>La curva verde con marcas triangulares: el ciclo emocional de 28 días</translation>
+        <source>: </source>
+        <comment>between a cycle&apos;s name and its score in the status line, as in Physical: 57</comment>
+        <translation>: </translation>
     </message>
     <message>
         <source>The dates could not be kept in %1: %2</source>
         <translation>No se pudieron guardar las fechas en %1: %2</translation>
     </message>
     <message>
-        <source>The blue curve with diamond markers: the 33-day cognitive cycle</source>
-        <translation>La curva azul con marcas de rombo: el ciclo intelectual de 33 días</translation>
-    </message>
-    <message>
-        <source>Drawn for %1.</source>
-        <translation>Dibujado para %1.</translation>
+        <source>&amp;Forget These Dates</source>
+        <translation>&amp;Olvidar estas fechas</translation>
     </message>
 </context>
 <context>
@@ -563,10 +576,6 @@
     <message>
         <source>&amp;Print…</source>
         <translation>&amp;Imprimir…</translation>
-    </message>
-    <message>
-        <source>&amp;Forget These Dates</source>
-        <translation>&amp;Olvidar estas fechas</translation>
     </message>
     <message>
         <source>%1 — %2</source>

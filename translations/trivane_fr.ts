@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>ChartDescription</name>
+    <message>
+        <source>Up and Down read the next row, Page Up and Page Down the next date label, Home and End the first and last row; Enter calculates again.</source>
+        <translation>Les flèches Haut et Bas lisent la ligne suivante, Page précédente et Page suivante l’étiquette de date suivante, Début et Fin la première et la dernière ligne&#xa0;; Entrée recalcule.</translation>
+    </message>
+    <message>
+        <source>Drawn from %1 to %2.</source>
+        <translation>Tracé du %1 au %2.</translation>
+    </message>
+    <message>
+        <source>The physical (red), emotional (green) and cognitive (blue) cycles, from the start date at the top to the end date at the bottom; left is -100, the black centre line 0, right 100.</source>
+        <translation>Les cycles physique (rouge), émotionnel (vert) et intellectuel (bleu), de la date de début en haut à la date de fin en bas&#xa0;; à gauche -100, sur la ligne centrale noire 0, à droite 100.</translation>
+    </message>
+    <message>
+        <source>A dashed line marks today, %1; T reads its row.</source>
+        <translation>Une ligne en tirets marque aujourd’hui, le %1&#xa0;; T lit sa ligne.</translation>
+    </message>
+    <message>
+        <source>Drawn for %1.</source>
+        <translation>Tracé pour %1.</translation>
+    </message>
+</context>
+<context>
     <name>ChartFile</name>
     <message>
         <source>The chart could not be drawn in this format.</source>
@@ -366,6 +389,37 @@
     </message>
 </context>
 <context>
+    <name>WindowControls</name>
+    <message>
+        <source>Chart</source>
+        <translation>Graphique</translation>
+    </message>
+    <message>
+        <source>Calculate</source>
+        <translation>Calculer</translation>
+    </message>
+    <message>
+        <source>Status line</source>
+        <translation>Barre d’état</translation>
+    </message>
+    <message>
+        <source>Chart date %1 of %2</source>
+        <translation>Date du graphique %1 sur %2</translation>
+    </message>
+    <message>
+        <source>The red curve with square markers: the 23-day physical cycle</source>
+        <translation>La courbe rouge à repères carrés&#xa0;: le cycle physique de 23 jours</translation>
+    </message>
+    <message>
+        <source>The green curve with triangle markers: the 28-day emotional cycle</source>
+        <translation>La courbe verte à repères triangulaires&#xa0;: le cycle émotionnel de 28 jours</translation>
+    </message>
+    <message>
+        <source>The blue curve with diamond markers: the 33-day cognitive cycle</source>
+        <translation>La courbe bleue à repères en losange&#xa0;: le cycle intellectuel de 33 jours</translation>
+    </message>
+</context>
+<context>
     <name>app::ChartListening</name>
     <message>
         <source>, </source>
@@ -415,36 +469,7 @@
     </message>
 </context>
 <context>
-    <name>app::Form1</name>
-    <message>
-        <source>Chart</source>
-        <translation>Graphique</translation>
-    </message>
-    <message>
-        <source>Calculate</source>
-        <translation>Calculer</translation>
-    </message>
-    <message>
-        <source>Status line</source>
-        <translation>Barre d’état</translation>
-    </message>
-    <message>
-        <source>: </source>
-        <comment>between a cycle&apos;s name and its score in the status line, as in Physical: 57</comment>
-        <translation>&#xa0;: </translation>
-    </message>
-    <message>
-        <source>Up and Down read the next row, Page Up and Page Down the next date label, Home and End the first and last row; Enter calculates again.</source>
-        <translation>Les flèches Haut et Bas lisent la ligne suivante, Page précédente et Page suivante l’étiquette de date suivante, Début et Fin la première et la dernière ligne&#xa0;; Entrée recalcule.</translation>
-    </message>
-    <message>
-        <source>Drawn from %1 to %2.</source>
-        <translation>Tracé du %1 au %2.</translation>
-    </message>
-    <message>
-        <source>The physical (red), emotional (green) and cognitive (blue) cycles, from the start date at the top to the end date at the bottom; left is -100, the black centre line 0, right 100.</source>
-        <translation>Les cycles physique (rouge), émotionnel (vert) et intellectuel (bleu), de la date de début en haut à la date de fin en bas&#xa0;; à gauche -100, sur la ligne centrale noire 0, à droite 100.</translation>
-    </message>
+    <name>app::CopySavePrint</name>
     <message>
         <source>Save Chart As</source>
         <translation>Enregistrer le graphique sous</translation>
@@ -465,33 +490,21 @@
         <source>Printing is not available.</source>
         <translation>L’impression n’est pas disponible.</translation>
     </message>
+</context>
+<context>
+    <name>app::Form1</name>
     <message>
-        <source>A dashed line marks today, %1; T reads its row.</source>
-        <translation>Une ligne en tirets marque aujourd’hui, le %1&#xa0;; T lit sa ligne.</translation>
-    </message>
-    <message>
-        <source>Chart date %1 of %2</source>
-        <translation>Date du graphique %1 sur %2</translation>
-    </message>
-    <message>
-        <source>The red curve with square markers: the 23-day physical cycle</source>
-        <translation>La courbe rouge à repères carrés&#xa0;: le cycle physique de 23 jours</translation>
-    </message>
-    <message>
-        <source>The green curve with triangle markers: the 28-day emotional cycle</source>
-        <translation>La courbe verte à repères triangulaires&#xa0;: le cycle émotionnel de 28 jours</translation>
+        <source>: </source>
+        <comment>between a cycle&apos;s name and its score in the status line, as in Physical: 57</comment>
+        <translation>&#xa0;: </translation>
     </message>
     <message>
         <source>The dates could not be kept in %1: %2</source>
         <translation>Impossible de conserver les dates dans %1 : %2</translation>
     </message>
     <message>
-        <source>The blue curve with diamond markers: the 33-day cognitive cycle</source>
-        <translation>La courbe bleue à repères en losange&#xa0;: le cycle intellectuel de 33 jours</translation>
-    </message>
-    <message>
-        <source>Drawn for %1.</source>
-        <translation>Tracé pour %1.</translation>
+        <source>&amp;Forget These Dates</source>
+        <translation>&amp;Oublier ces dates</translation>
     </message>
 </context>
 <context>
@@ -563,10 +576,6 @@
     <message>
         <source>&amp;Print…</source>
         <translation>&amp;Imprimer…</translation>
-    </message>
-    <message>
-        <source>&amp;Forget These Dates</source>
-        <translation>&amp;Oublier ces dates</translation>
     </message>
     <message>
         <source>%1 — %2</source>

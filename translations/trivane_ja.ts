@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP">
 <context>
+    <name>ChartDescription</name>
+    <message>
+        <source>Up and Down read the next row, Page Up and Page Down the next date label, Home and End the first and last row; Enter calculates again.</source>
+        <translation>上下の矢印キーで次の行を、Page Up と Page Down で次の日付ラベルを、Home と End で最初と最後の行を読み上げます。Enter で再計算します。</translation>
+    </message>
+    <message>
+        <source>Drawn from %1 to %2.</source>
+        <translation>%1 から %2 まで描画しました。</translation>
+    </message>
+    <message>
+        <source>The physical (red), emotional (green) and cognitive (blue) cycles, from the start date at the top to the end date at the bottom; left is -100, the black centre line 0, right 100.</source>
+        <translation>身体（赤）、感情（緑）、知性（青）の周期。上端が開始日、下端が終了日。左端が -100、黒い中心線が 0、右端が 100。</translation>
+    </message>
+    <message>
+        <source>A dashed line marks today, %1; T reads its row.</source>
+        <translation>破線は今日 (%1) を示します。T でその行を読み上げます。</translation>
+    </message>
+    <message>
+        <source>Drawn for %1.</source>
+        <translation>%1のグラフです。</translation>
+    </message>
+</context>
+<context>
     <name>ChartFile</name>
     <message>
         <source>The chart could not be drawn in this format.</source>
@@ -366,6 +389,37 @@
     </message>
 </context>
 <context>
+    <name>WindowControls</name>
+    <message>
+        <source>Chart</source>
+        <translation>グラフ</translation>
+    </message>
+    <message>
+        <source>Calculate</source>
+        <translation>計算</translation>
+    </message>
+    <message>
+        <source>Status line</source>
+        <translation>ステータスバー</translation>
+    </message>
+    <message>
+        <source>Chart date %1 of %2</source>
+        <translation>グラフの日付 %1/%2</translation>
+    </message>
+    <message>
+        <source>The red curve with square markers: the 23-day physical cycle</source>
+        <translation>四角の印が付いた赤の曲線：23 日周期の身体リズム</translation>
+    </message>
+    <message>
+        <source>The green curve with triangle markers: the 28-day emotional cycle</source>
+        <translation>三角の印が付いた緑の曲線：28 日周期の感情リズム</translation>
+    </message>
+    <message>
+        <source>The blue curve with diamond markers: the 33-day cognitive cycle</source>
+        <translation>ひし形の印が付いた青の曲線：33 日周期の知性リズム</translation>
+    </message>
+</context>
+<context>
     <name>app::ChartListening</name>
     <message>
         <source>, </source>
@@ -415,36 +469,7 @@
     </message>
 </context>
 <context>
-    <name>app::Form1</name>
-    <message>
-        <source>Chart</source>
-        <translation>グラフ</translation>
-    </message>
-    <message>
-        <source>Calculate</source>
-        <translation>計算</translation>
-    </message>
-    <message>
-        <source>Status line</source>
-        <translation>ステータスバー</translation>
-    </message>
-    <message>
-        <source>: </source>
-        <comment>between a cycle&apos;s name and its score in the status line, as in Physical: 57</comment>
-        <translation>：</translation>
-    </message>
-    <message>
-        <source>Up and Down read the next row, Page Up and Page Down the next date label, Home and End the first and last row; Enter calculates again.</source>
-        <translation>上下の矢印キーで次の行を、Page Up と Page Down で次の日付ラベルを、Home と End で最初と最後の行を読み上げます。Enter で再計算します。</translation>
-    </message>
-    <message>
-        <source>Drawn from %1 to %2.</source>
-        <translation>%1 から %2 まで描画しました。</translation>
-    </message>
-    <message>
-        <source>The physical (red), emotional (green) and cognitive (blue) cycles, from the start date at the top to the end date at the bottom; left is -100, the black centre line 0, right 100.</source>
-        <translation>身体（赤）、感情（緑）、知性（青）の周期。上端が開始日、下端が終了日。左端が -100、黒い中心線が 0、右端が 100。</translation>
-    </message>
+    <name>app::CopySavePrint</name>
     <message>
         <source>Save Chart As</source>
         <translation>グラフに名前を付けて保存</translation>
@@ -465,33 +490,21 @@
         <source>Printing is not available.</source>
         <translation>印刷は利用できません。</translation>
     </message>
+</context>
+<context>
+    <name>app::Form1</name>
     <message>
-        <source>A dashed line marks today, %1; T reads its row.</source>
-        <translation>破線は今日 (%1) を示します。T でその行を読み上げます。</translation>
-    </message>
-    <message>
-        <source>Chart date %1 of %2</source>
-        <translation>グラフの日付 %1/%2</translation>
-    </message>
-    <message>
-        <source>The red curve with square markers: the 23-day physical cycle</source>
-        <translation>四角の印が付いた赤の曲線：23 日周期の身体リズム</translation>
-    </message>
-    <message>
-        <source>The green curve with triangle markers: the 28-day emotional cycle</source>
-        <translation>三角の印が付いた緑の曲線：28 日周期の感情リズム</translation>
+        <source>: </source>
+        <comment>between a cycle&apos;s name and its score in the status line, as in Physical: 57</comment>
+        <translation>：</translation>
     </message>
     <message>
         <source>The dates could not be kept in %1: %2</source>
         <translation>日付を %1 に保存できませんでした: %2</translation>
     </message>
     <message>
-        <source>The blue curve with diamond markers: the 33-day cognitive cycle</source>
-        <translation>ひし形の印が付いた青の曲線：33 日周期の知性リズム</translation>
-    </message>
-    <message>
-        <source>Drawn for %1.</source>
-        <translation>%1のグラフです。</translation>
+        <source>&amp;Forget These Dates</source>
+        <translation>これらの日付を消去(&amp;F)</translation>
     </message>
 </context>
 <context>
@@ -563,10 +576,6 @@
     <message>
         <source>&amp;Print…</source>
         <translation>印刷(&amp;P)…</translation>
-    </message>
-    <message>
-        <source>&amp;Forget These Dates</source>
-        <translation>これらの日付を消去(&amp;F)</translation>
     </message>
     <message>
         <source>%1 — %2</source>

@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>ChartDescription</name>
+    <message>
+        <source>Up and Down read the next row, Page Up and Page Down the next date label, Home and End the first and last row; Enter calculates again.</source>
+        <translation>上下方向键读取下一行，Page Up 和 Page Down 读取下一个日期标签，Home 和 End 读取第一行和最后一行；Enter 重新计算。</translation>
+    </message>
+    <message>
+        <source>Drawn from %1 to %2.</source>
+        <translation>已绘制 %1 至 %2。</translation>
+    </message>
+    <message>
+        <source>The physical (red), emotional (green) and cognitive (blue) cycles, from the start date at the top to the end date at the bottom; left is -100, the black centre line 0, right 100.</source>
+        <translation>体力（红）、情绪（绿）、智力（蓝）周期，从顶部的开始日期到底部的结束日期；左边为 -100，黑色中线为 0，右边为 100。</translation>
+    </message>
+    <message>
+        <source>A dashed line marks today, %1; T reads its row.</source>
+        <translation>虚线标出今天（%1）；按 T 读出该行。</translation>
+    </message>
+    <message>
+        <source>Drawn for %1.</source>
+        <translation>为%1绘制。</translation>
+    </message>
+</context>
+<context>
     <name>ChartFile</name>
     <message>
         <source>The chart could not be drawn in this format.</source>
@@ -366,6 +389,37 @@
     </message>
 </context>
 <context>
+    <name>WindowControls</name>
+    <message>
+        <source>Chart</source>
+        <translation>图表</translation>
+    </message>
+    <message>
+        <source>Calculate</source>
+        <translation>计算</translation>
+    </message>
+    <message>
+        <source>Status line</source>
+        <translation>状态栏</translation>
+    </message>
+    <message>
+        <source>Chart date %1 of %2</source>
+        <translation>图表日期 %1/%2</translation>
+    </message>
+    <message>
+        <source>The red curve with square markers: the 23-day physical cycle</source>
+        <translation>带方形标记的红色曲线：23 天的体力周期</translation>
+    </message>
+    <message>
+        <source>The green curve with triangle markers: the 28-day emotional cycle</source>
+        <translation>带三角形标记的绿色曲线：28 天的情绪周期</translation>
+    </message>
+    <message>
+        <source>The blue curve with diamond markers: the 33-day cognitive cycle</source>
+        <translation>带菱形标记的蓝色曲线：33 天的智力周期</translation>
+    </message>
+</context>
+<context>
     <name>app::ChartListening</name>
     <message>
         <source>, </source>
@@ -415,36 +469,7 @@
     </message>
 </context>
 <context>
-    <name>app::Form1</name>
-    <message>
-        <source>Chart</source>
-        <translation>图表</translation>
-    </message>
-    <message>
-        <source>Calculate</source>
-        <translation>计算</translation>
-    </message>
-    <message>
-        <source>Status line</source>
-        <translation>状态栏</translation>
-    </message>
-    <message>
-        <source>: </source>
-        <comment>between a cycle&apos;s name and its score in the status line, as in Physical: 57</comment>
-        <translation>：</translation>
-    </message>
-    <message>
-        <source>Up and Down read the next row, Page Up and Page Down the next date label, Home and End the first and last row; Enter calculates again.</source>
-        <translation>上下方向键读取下一行，Page Up 和 Page Down 读取下一个日期标签，Home 和 End 读取第一行和最后一行；Enter 重新计算。</translation>
-    </message>
-    <message>
-        <source>Drawn from %1 to %2.</source>
-        <translation>已绘制 %1 至 %2。</translation>
-    </message>
-    <message>
-        <source>The physical (red), emotional (green) and cognitive (blue) cycles, from the start date at the top to the end date at the bottom; left is -100, the black centre line 0, right 100.</source>
-        <translation>体力（红）、情绪（绿）、智力（蓝）周期，从顶部的开始日期到底部的结束日期；左边为 -100，黑色中线为 0，右边为 100。</translation>
-    </message>
+    <name>app::CopySavePrint</name>
     <message>
         <source>Save Chart As</source>
         <translation>图表另存为</translation>
@@ -465,33 +490,21 @@
         <source>Printing is not available.</source>
         <translation>无法使用打印功能。</translation>
     </message>
+</context>
+<context>
+    <name>app::Form1</name>
     <message>
-        <source>A dashed line marks today, %1; T reads its row.</source>
-        <translation>虚线标出今天（%1）；按 T 读出该行。</translation>
-    </message>
-    <message>
-        <source>Chart date %1 of %2</source>
-        <translation>图表日期 %1/%2</translation>
-    </message>
-    <message>
-        <source>The red curve with square markers: the 23-day physical cycle</source>
-        <translation>带方形标记的红色曲线：23 天的体力周期</translation>
-    </message>
-    <message>
-        <source>The green curve with triangle markers: the 28-day emotional cycle</source>
-        <translation>带三角形标记的绿色曲线：28 天的情绪周期</translation>
+        <source>: </source>
+        <comment>between a cycle&apos;s name and its score in the status line, as in Physical: 57</comment>
+        <translation>：</translation>
     </message>
     <message>
         <source>The dates could not be kept in %1: %2</source>
         <translation>无法将日期保存到 %1：%2</translation>
     </message>
     <message>
-        <source>The blue curve with diamond markers: the 33-day cognitive cycle</source>
-        <translation>带菱形标记的蓝色曲线：33 天的智力周期</translation>
-    </message>
-    <message>
-        <source>Drawn for %1.</source>
-        <translation>为%1绘制。</translation>
+        <source>&amp;Forget These Dates</source>
+        <translation>忘记这些日期(&amp;F)</translation>
     </message>
 </context>
 <context>
@@ -563,10 +576,6 @@
     <message>
         <source>&amp;Print…</source>
         <translation>打印(&amp;P)…</translation>
-    </message>
-    <message>
-        <source>&amp;Forget These Dates</source>
-        <translation>忘记这些日期(&amp;F)</translation>
     </message>
     <message>
         <source>%1 — %2</source>

@@ -54,6 +54,8 @@ public:
     QRect chartRect() const { return m_chart; }
     /// The chart's model, for the drawing's own size.
     const chart::ChartModel& chart() const { return m_model; }
+    /// How the picture writes its dates.
+    const chart::DateText& dateText() const { return m_dateText; }
     /// Where each cycle's legend piece of curve stands, in logical pixels.
     QRect legendStroke(std::size_t cycle) const;
 

@@ -1,12 +1,9 @@
-// Form1's ways of taking a chart away: the clipboard, a file, paper.
-#include "app/window/form1.h"
+#include "app/window/copy_save_print.h"
 
 #include "app/modules/export_module.h"
 #include "app/output/chart_file.h"
 #include "app/output/chart_file_name.h"
 #include "app/output/chart_table.h"
-#include "app/window/date_box.h"
-#include "app/window/person_chooser.h"
 #include "toolkit/locale_date_text.h"
 
 #include <QBuffer>
@@ -22,8 +19,6 @@
 
 namespace app {
 
-using toolkit::LocaleDateText;
-
 namespace {
 
 QString filterOf(const ChartFormatInfo& kind) {
@@ -33,41 +28,16 @@ QString filterOf(const ChartFormatInfo& kind) {
 
 } // namespace
 
-std::optional<ChartDates> Form1::drawnDates() const {
-    if (!m_chart->drawn())
-        return std::nullopt;
-    return m_chart->dates();
-}
+CopySavePrint::CopySavePrint(QWidget& window, Picture picture)
+    : QObject(&window)
+    , m_window(window)
+    , m_picture(std::move(picture)) {}
 
-std::optional<ChartPicture> Form1::picture() const {
-    if (!m_chart->drawn())
-        return std::nullopt;
-    // The window's font before it was fitted to the window's fixed layout: the picture lays
-    // itself out around its texts.
-    auto picture = std::make_optional<ChartPicture>(m_chart->dates(), m_dates, chartInsideSize(),
-                                                    QGuiApplication::font(),
-                                                    LocaleDateText::dayOf(m_today));
-    if (const auto person = m_people ? m_people->chartPerson(true) : std::nullopt)
-        picture->setPerson(*person);
-    return picture;
-}
-
-void Form1::showDates(const QString& birth, const QString& start, const QString& end) {
-    const std::pair<DateBox*, const QString*> given[] = {
-        {m_bday, &birth}, {m_sday, &start}, {m_eday, &end}};
-    for (const auto& [box, text] : given) {
-        if (!text->isEmpty())
-            box->setText(*text);
-    }
-    if (!birth.isEmpty() && !start.isEmpty() && !end.isEmpty())
-        Calculate_Click();
-}
-
-void Form1::copyChart() {
-    const auto chart = picture();
+void CopySavePrint::copy() {
+    const auto chart = m_picture();
     if (!chart)
         return;
-    const QImage image = chart->image(devicePixelRatioF());
+    const QImage image = chart->image(m_window.devicePixelRatioF());
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
@@ -76,12 +46,12 @@ void Form1::copyChart() {
     auto* mime = new QMimeData;
     mime->setData(QStringLiteral("image/png"), png);
     mime->setImageData(image);
-    mime->setText(tabTable(chart->chart(), m_dates));
+    mime->setText(tabTable(chart->chart(), chart->dateText()));
     QGuiApplication::clipboard()->setMimeData(mime);
 }
 
-void Form1::saveChartAs() {
-    const auto chart = picture();
+void CopySavePrint::saveAs() {
+    const auto chart = m_picture();
     if (!chart)
         return;
     if (m_saveFolder.isEmpty()) {
@@ -94,7 +64,7 @@ void Form1::saveChartAs() {
     for (const ChartFormatInfo& kind : kinds)
         filters.append(filterOf(kind));
 
-    QFileDialog dialog(this, tr("Save Chart As"));
+    QFileDialog dialog(&m_window, tr("Save Chart As"));
     dialog.setObjectName(QStringLiteral("SaveChartDialog"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
@@ -124,28 +94,27 @@ void Form1::saveChartAs() {
         fileName += QLatin1Char('.') + extensionOf(chosen);
         format = chosen;
     }
-    if (const auto error =
-            writeChartFile(fileName, *format, *chart, chart->chart().dates(),
-                           devicePixelRatioF())) {
+    if (const auto error = writeChartFile(fileName, *format, *chart, chart->chart().dates(),
+                                          m_window.devicePixelRatioF())) {
         QMessageBox box(
             QMessageBox::Warning, tr("Could Not Save the Chart"),
             tr("The chart could not be saved as %1.").arg(QDir::toNativeSeparators(fileName)),
-            QMessageBox::Ok, this);
+            QMessageBox::Ok, &m_window);
         box.setObjectName(QStringLiteral("SaveFailedBox"));
         box.setInformativeText(*error);
         box.exec();
     }
 }
 
-void Form1::printChart() {
-    const auto chart = picture();
+void CopySavePrint::print() {
+    const auto chart = m_picture();
     if (!chart)
         return;
     QString error;
     const ExportModule* module = exportModule(&error);
     if (!module) {
         QMessageBox box(QMessageBox::Warning, tr("Could Not Print the Chart"),
-                        tr("Printing is not available."), QMessageBox::Ok, this);
+                        tr("Printing is not available."), QMessageBox::Ok, &m_window);
         box.setInformativeText(error);
         box.exec();
         return;
@@ -153,7 +122,7 @@ void Form1::printChart() {
     const QString pdfFile =
         QDir(documentsFolder())
             .filePath(chartFileName(chart->chart().dates(), extensionOf(ChartFormat::Pdf)));
-    module->print(this, chart->size(), chart->title(), pdfFile, [&](QPainter& painter) {
+    module->print(&m_window, chart->size(), chart->title(), pdfFile, [&](QPainter& painter) {
         chart->paint(painter, ChartPicture::Device::Scalable);
     });
 }
