@@ -67,15 +67,14 @@ DateBox* addDateBox(QWidget& window, const WindowLayout::Place& captionPlace,
 // The legend's colour and shape are cues for the eye; its description says the same in words,
 // for those who cannot tell the colours apart or do not see them.
 void addLegend(QWidget& window, const std::array<WindowLayout::Place, 3>& places) {
-    const char* const descriptions[] = {
+    const std::array<const char*, chart::Cycles.size()> descriptions{
         QT_TRANSLATE_NOOP("WindowControls",
                           "The red curve with square markers: the 23-day physical cycle"),
         QT_TRANSLATE_NOOP("WindowControls",
                           "The green curve with triangle markers: the 28-day emotional cycle"),
         QT_TRANSLATE_NOOP("WindowControls",
                           "The blue curve with diamond markers: the 33-day cognitive cycle")};
-    static_assert(std::size(descriptions) == chart::Cycles.size());
-    for (std::size_t i = 0; i < chart::Cycles.size(); ++i) {
+    for (std::size_t i = 0; i < descriptions.size(); ++i) {
         auto* legend = place(new LegendLabel(cycleName(i), chart::Cycles[i], &window), places[i]);
         legend->setAccessibleDescription(text(descriptions[i]));
     }
