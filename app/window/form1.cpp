@@ -125,7 +125,8 @@ Form1::Form1(const QLocale& locale, QWidget* parent)
         dates.append(
             fromUtf8(m_dates.formatShortDate(LocaleDateText::dayOf(QDate(2000, month, 28)))));
     fitFont(*this, m_controls, dates, widestStatusLines(m_dates, m_dates.order(), m_statusWords));
-    chartChanged();
+    updateActions();
+    describeChart();
 }
 
 // QWidget's destructor moves the focus away as it hides the window, and the application would
@@ -148,7 +149,7 @@ void Form1::showReason() {
 void Form1::rememberDatesIn(std::unique_ptr<RememberedDates> memory) {
     m_memory = std::move(memory);
     showRemembered();
-    chartChanged();
+    updateActions();
 }
 
 // The boxes show the remembered dates as this locale writes them, and only where each reads back
@@ -208,16 +209,20 @@ void Form1::forgetDates() {
     m_controls.birth->selectAll();
 }
 
-// Copy, Save As and Print need a chart; Forget needs dates in the boxes or on the disk. Today's
-// mark is looked for on the new chart, and watched for while there is one.
+// Today's mark is looked for on the new chart, and watched for while there is one.
 void Form1::chartChanged() {
     m_controls.chart->setChart(m_chart);
     m_listening->chartChanged();
     if (m_people)
         m_people->setChart(m_chart);
+    updateActions();
+    m_today->look(m_chart->drawn());
+}
+
+// Copy, Save As and Print need a chart; Forget needs dates in the boxes or on the disk.
+void Form1::updateActions() {
     m_controls.chart->setChartActionsEnabled(m_chart->drawn());
     m_forget->setEnabled(m_memory && (m_chart->drawn() || m_memory->onDisk()));
-    m_today->look(m_chart->drawn());
 }
 
 void Form1::setClock(Clock clock) {

@@ -85,6 +85,7 @@ private:
     void showRemembered();
     /// Whatever reads the chart hears of a new one, and the menu offers what it can do now.
     void chartChanged();
+    void updateActions();
 
     toolkit::LocaleDateText m_dates;
     // The status line's words in the window's language; m_statusWords looks into the strings.
