@@ -99,7 +99,7 @@ int main(int argc, char* argv[]) {
     // The people are read here only when one is named: the window reads them when first needed.
     std::unique_ptr<KeptPeople> people;
     if (!request.exitCode && !request.person.isEmpty()) {
-        people = KeptPeople::inUserConfiguration();
+        people = KeptPeople::inUserData();
         CommandLine::findPerson(request, people.get(), QLocale::system());
     }
     if (request.exitCode) {
@@ -121,7 +121,7 @@ int main(int argc, char* argv[]) {
     Form1 form(QLocale::system());
     form.rememberDatesIn(RememberedDates::inUserConfiguration());
     if (!people)
-        people = KeptPeople::inUserConfiguration();
+        people = KeptPeople::inUserData();
     if (people)
         form.keepPeopleIn(std::move(people));
     form.show();

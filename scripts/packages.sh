@@ -14,6 +14,7 @@ BUILD_PACKAGES=(
     qt6-tools-dev qt6-l10n-tools      # qt_add_translations (its CMake package), lupdate, lrelease
     qt6-translations-l10n             # Qt's own texts, for the boxes' context menu
     qt6-multimedia-dev                # QAudioSink, for the sound module that plays the chart
+    libqt6sql6-sqlite                 # Qt SQL's SQLite driver, for the database of kept people
 )
 TEST_PACKAGES=(
     googletest libgtest-dev libbenchmark-dev libx11-dev libxdamage-dev

@@ -29,7 +29,6 @@ using app::DateBox;
 using app::Form1;
 using app::KeptPeople;
 using app::RememberedDates;
-using app::SettingsFile;
 using chart::DateValue;
 using toolkit::ChartArea;
 using toolkit::LocaleDateText;
@@ -131,12 +130,21 @@ private:
     QString settingsFile() const {
         return m_config->path() + QStringLiteral("/trivane/trivane.conf");
     }
+    QString databaseFile() const {
+        return m_data->path() + QStringLiteral("/trivane/people.sqlite");
+    }
+    // A settings file as an earlier version left it, people and all, before the database was
+    // made: the people are carried over from it when they are first read.
+    bool writeOldFile(const QByteArray& bytes) const {
+        QFile::remove(databaseFile());
+        return writeFile(settingsFile(), bytes);
+    }
 
     // The window as the program makes it, with `people` kept where it points.
     std::unique_ptr<Form1> start(KeptPeople** people = nullptr) {
         auto form = std::make_unique<Form1>(QLocale("en_US"));
         form->rememberDatesIn(RememberedDates::inUserConfiguration());
-        auto kept = KeptPeople::inUserConfiguration();
+        auto kept = KeptPeople::inUserData();
         if (people)
             *people = kept.get();
         form->keepPeopleIn(std::move(kept));
@@ -175,21 +183,26 @@ private:
         return form.findChild<ChartArea*>(QStringLiteral("Graph"))->accessibleDescription();
     }
 
-    static KeptPeople fromDisk() {
-        return KeptPeople(SettingsFile::inUserConfiguration());
+    KeptPeople fromDisk() const {
+        return KeptPeople(databaseFile(), settingsFile());
     }
 
     std::unique_ptr<QTemporaryDir> m_config;
+    std::unique_ptr<QTemporaryDir> m_data;
 };
 
 void KeptPeopleTest::init() {
     m_config = std::make_unique<QTemporaryDir>();
     QVERIFY(m_config->isValid());
     qputenv("XDG_CONFIG_HOME", m_config->path().toLocal8Bit());
+    m_data = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_data->isValid());
+    qputenv("XDG_DATA_HOME", m_data->path().toLocal8Bit());
 }
 
 void KeptPeopleTest::cleanup() {
     m_config.reset();
+    m_data.reset();
 }
 
 void KeptPeopleTest::namesAreCheckedAndTrimmed_data() {
@@ -271,25 +284,30 @@ void KeptPeopleTest::damagedEntriesAreSkipped() {
     QFETCH(QStringList, read);
     const QByteArray file = LastChart + "[People]\n1\\name=Ann\n1\\birth=1960-03-15\n" + entry +
                             "9\\name=Zoe\n9\\birth=1990-12-31\n";
-    QVERIFY(writeFile(settingsFile(), file));
+    QVERIFY(writeOldFile(file));
     KeptPeople people = fromDisk();
     QCOMPARE(namesOf(people.people()), read);
     QCOMPARE(people.named("ann")->birth, day(1960, 3, 15));
     QCOMPARE(people.named("Zoe")->birth, day(1990, 12, 31));
     QVERIFY(RememberedDates(settingsFile()).load().has_value());
+    // Carried over whole, the people leave the settings file; a damaged entry stays there as it
+    // was, and the good ones with it.
+    QFile left(settingsFile());
+    QVERIFY(left.open(QIODevice::ReadOnly));
+    QCOMPARE(left.readAll().contains(entry), read.size() < 3);
 
     // Cut off in the middle of the last entry, as a file written by a crashed program might be.
-    QVERIFY(writeFile(settingsFile(), file + "10\\name=Tim\n10\\bir"));
+    QVERIFY(writeOldFile(file + "10\\name=Tim\n10\\bir"));
     QCOMPARE(namesOf(fromDisk().people()), read);
 }
 
 // A file of the same length and the same time as the one read before it, as two quick changes of
 // a name of one length make it, must not be taken for that one.
 void KeptPeopleTest::aFileRewrittenWithinOneClockTickReadsAsWritten() {
-    QVERIFY(writeFile(settingsFile(), "[People]\n1\\name=Ann\n1\\birth=1960-03-15\n"));
+    QVERIFY(writeOldFile("[People]\n1\\name=Ann\n1\\birth=1960-03-15\n"));
     const QDateTime time = QFileInfo(settingsFile()).lastModified();
     QCOMPARE(namesOf(fromDisk().people()), QStringList{"Ann"});
-    QVERIFY(writeFile(settingsFile(), "[People]\n1\\name=ANN\n1\\birth=1960-03-15\n"));
+    QVERIFY(writeOldFile("[People]\n1\\name=ANN\n1\\birth=1960-03-15\n"));
     QFile file(settingsFile());
     QVERIFY(file.open(QIODevice::ReadWrite));
     QVERIFY(file.setFileTime(time, QFileDevice::FileModificationTime));
@@ -302,7 +320,7 @@ void KeptPeopleTest::keepingAndForgettingLeaveTheDatesAndTheOthers() {
     const RememberedDates::Dates chart{day(1960, 3, 15), day(1998, 1, 1), day(1998, 3, 31)};
     QCOMPARE(dates.save(chart), std::nullopt);
 
-    KeptPeople people(settingsFile());
+    KeptPeople people(databaseFile(), settingsFile());
     QCOMPARE(people.keep({"Ann", day(1960, 3, 15)}), std::nullopt);
     QCOMPARE(people.keep({"Bob", day(1970, 1, 1) + 0.5}), std::nullopt);
     QCOMPARE(dates.load(), chart);
@@ -338,8 +356,8 @@ void KeptPeopleTest::keepingAndForgettingLeaveTheDatesAndTheOthers() {
 }
 
 void KeptPeopleTest::fiveHundredAreKeptAndOneMoreRefused() {
-    QVERIFY(writeFile(settingsFile(), peopleFile(KeptPeople::MaxPeople - 1)));
-    KeptPeople people(settingsFile());
+    QVERIFY(writeOldFile(peopleFile(KeptPeople::MaxPeople - 1)));
+    KeptPeople people(databaseFile(), settingsFile());
     QCOMPARE(people.keep({"Number 500", day(2001, 1, 1)}), std::nullopt);
     QCOMPARE(int(fromDisk().people().size()), KeptPeople::MaxPeople);
 
@@ -354,14 +372,14 @@ void KeptPeopleTest::fiveHundredAreKeptAndOneMoreRefused() {
     QCOMPARE(fromDisk().named("person 7")->birth, day(2001, 1, 3));
 
     // A file holding more, from elsewhere, yields the first 500 good ones.
-    QVERIFY(writeFile(settingsFile(), peopleFile(KeptPeople::MaxPeople + 20)));
+    QVERIFY(writeOldFile(peopleFile(KeptPeople::MaxPeople + 20)));
     KeptPeople more = fromDisk();
     QCOMPARE(int(more.people().size()), KeptPeople::MaxPeople);
     QCOMPARE(more.people().back().name, "Person 500");
 }
 
 void KeptPeopleTest::peopleAreNotReadAtStart() {
-    QVERIFY(writeFile(settingsFile(), peopleFile(3)));
+    QVERIFY(writeOldFile(peopleFile(3)));
     KeptPeople* people = nullptr;
     auto form = start(&people);
     // The remembered chart is drawn, for someone nobody has asked about yet.
@@ -376,7 +394,7 @@ void KeptPeopleTest::peopleAreNotReadAtStart() {
     QVERIFY(!description(*form).contains("Drawn for"));
     form.reset();
 
-    QVERIFY(writeFile(settingsFile(),
+    QVERIFY(writeOldFile(
                       peopleFile(3) + "4\\name=Ann\n4\\birth=1960-03-15\n"));
     form = start(&people);
     QVERIFY(!people->read());
@@ -465,7 +483,7 @@ void KeptPeopleTest::aRefusedNameKeepsNothing() {
 }
 
 void KeptPeopleTest::theWindowSaysWhyTheFiveHundredAndFirstIsRefused() {
-    QVERIFY(writeFile(settingsFile(), peopleFile(KeptPeople::MaxPeople)));
+    QVERIFY(writeOldFile(peopleFile(KeptPeople::MaxPeople)));
     auto form = start();
     draw(*form, "3/15/1960");
     choose(*form, "keepPerson", {"One Too Many"});
@@ -477,9 +495,9 @@ void KeptPeopleTest::theWindowSaysWhyTheFiveHundredAndFirstIsRefused() {
 // The list offers the people whose names hold what is typed, in any case; choosing one puts the
 // date of birth in the box, and the box names whose it is until its text changes.
 void KeptPeopleTest::typingOffersThePeopleWhoseNamesHoldIt() {
-    KeptPeople(settingsFile()).keep({"Ann Lee", day(1960, 3, 15)});
-    KeptPeople(settingsFile()).keep({"Bob", day(1970, 4, 1)});
-    KeptPeople(settingsFile()).keep({"Lena", day(1980, 12, 24)});
+    KeptPeople(databaseFile(), settingsFile()).keep({"Ann Lee", day(1960, 3, 15)});
+    KeptPeople(databaseFile(), settingsFile()).keep({"Bob", day(1970, 4, 1)});
+    KeptPeople(databaseFile(), settingsFile()).keep({"Lena", day(1980, 12, 24)});
     auto form = start();
     auto* birth = form->findChild<DateBox*>(QStringLiteral("Bday"));
     birth->setFocus();
@@ -535,8 +553,8 @@ void KeptPeopleTest::downOffersEveryone_data() {
 
 void KeptPeopleTest::downOffersEveryone() {
     QFETCH(Qt::KeyboardModifiers, modifiers);
-    KeptPeople(settingsFile()).keep({"Ann", day(1960, 3, 15)});
-    KeptPeople(settingsFile()).keep({"Bob", day(1970, 4, 1)});
+    KeptPeople(databaseFile(), settingsFile()).keep({"Ann", day(1960, 3, 15)});
+    KeptPeople(databaseFile(), settingsFile()).keep({"Bob", day(1970, 4, 1)});
     KeptPeople* people = nullptr;
     auto form = start(&people);
     auto* birth = form->findChild<DateBox*>(QStringLiteral("Bday"));
@@ -556,8 +574,8 @@ void KeptPeopleTest::downOffersEveryone() {
 // Forget This Person takes that person and nothing else; Forget These Dates the dates and no
 // person.
 void KeptPeopleTest::eachForgetForgetsWhatItSays() {
-    KeptPeople(settingsFile()).keep({"Ann", day(1960, 3, 15)});
-    KeptPeople(settingsFile()).keep({"Bob", day(1970, 4, 1)});
+    KeptPeople(databaseFile(), settingsFile()).keep({"Ann", day(1960, 3, 15)});
+    KeptPeople(databaseFile(), settingsFile()).keep({"Bob", day(1970, 4, 1)});
     auto form = start();
     draw(*form, "3/15/1960");
     choose(*form, "forgetPerson");

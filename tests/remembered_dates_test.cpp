@@ -325,58 +325,76 @@ void RememberedDatesTest::aWindowWithoutMemoryTouchesNoSettings() {
 void RememberedDatesTest::untrustedFilesAreIgnoredAndReplaced_data() {
     QTest::addColumn<QByteArray>("contents");
     QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("restored");
+    // Why the next chart could not be kept; empty where it is kept.
+    QTest::addColumn<QString>("reason");
 
     const QByteArray good = "[LastChart]\nbirth=1960-03-15\nstart=1998-01-01\nend=1998-03-31\n";
     QByteArray junk(4096, '\0');
     for (int i = 0; i < junk.size(); ++i)
         junk[i] = static_cast<char>((i * 7919 + 13) % 256);
-    QTest::newRow("binary junk") << junk << "file";
-    QTest::newRow("junk after good dates") << good + junk << "file";
+    const QString noFile = "Something other than a file is there.";
+    QTest::newRow("binary junk") << junk << "file" << false << "";
+    QTest::newRow("junk after good dates") << good + junk << "file" << true << "";
+    QTest::newRow("a byte that is no UTF-8 among them")
+        << QByteArray("[LastChart]\nbirth=1960-03-15\nnote=Jos\xe9\nstart=1998-01-01\n"
+                      "end=1998-03-31\n")
+        << "file" << true << "";
+    QTest::newRow("a NUL among them")
+        << QByteArray("[LastChart]\nbirth=1960-03-15\n\0\nstart=1998-01-01\nend=1998-03-31\n", 64)
+        << "file" << true << "";
     QTest::newRow("a huge value") << "[LastChart]\nbirth=" +
                                          QByteArray(qsizetype{10} * 1024 * 1024, '1') +
                                          "\nstart=1998-01-01\n"
-                                  << "file";
+                                  << "file" << false
+                                  << "The file is larger than 1024 KiB, more than any of ours.";
+    QTest::newRow("good dates before far too much")
+        << good + "[Other]\n" + QByteArray(qsizetype{2} * 1024 * 1024, 'x') << "file" << true
+        << "The file is larger than 1024 KiB, more than any of ours.";
     QTest::newRow("a list") << QByteArray("[LastChart]\nbirth=1960-03-15, 1961-03-15\n"
                                           "start=1998-01-01\nend=1998-03-31\n")
-                            << "file";
+                            << "file" << false << "";
     QTest::newRow("a number") << QByteArray(
                                      "[LastChart]\nbirth=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x1)\n"
                                      "start=1998-01-01\nend=1998-03-31\n")
-                              << "file";
+                              << "file" << false << "";
     QTest::newRow("a list that says it is huge")
         << QByteArray("[LastChart]\nbirth=@Variant(\\0\\0\\0\\t\\0\\x7f\\xff\\xff\\xff)\n"
                       "start=1998-01-01\nend=1998-03-31\n")
-        << "file";
+        << "file" << false << "";
     QTest::newRow("a date and time object")
         << QByteArray("[LastChart]\nbirth=@DateTime(\\0\\0\\0\\x10\\0\\0\\0\\0)\n"
                       "start=1998-01-01\nend=1998-03-31\n")
-        << "file";
+        << "file" << false << "";
     QTest::newRow("no such day") << QByteArray("[LastChart]\nbirth=1960-02-30\nstart=1998-01-01\n"
                                                "end=1998-03-31\n")
-                                 << "file";
+                                 << "file" << false << "";
     QTest::newRow("a locale's date") << QByteArray("[LastChart]\nbirth=3/15/1960\n"
                                                    "start=1998-01-01\nend=1998-03-31\n")
-                                     << "file";
+                                     << "file" << false << "";
     QTest::newRow("a year the boxes do not read")
         << QByteArray("[LastChart]\nbirth=0001-01-01\nstart=1998-01-01\nend=1998-03-31\n")
-        << "file";
+        << "file" << false << "";
     QTest::newRow("out of order") << QByteArray("[LastChart]\nbirth=1999-03-15\n"
                                                 "start=1998-01-01\nend=1998-03-31\n")
-                                  << "file";
+                                  << "file" << false << "";
     QTest::newRow("one date missing") << QByteArray("[LastChart]\nbirth=1960-03-15\n"
                                                     "start=1998-01-01\n")
-                                      << "file";
-    QTest::newRow("unreadable") << good << "unreadable";
-    QTest::newRow("a folder in its place") << QByteArray() << "folder";
-    QTest::newRow("a named pipe in its place") << QByteArray() << "pipe";
-    QTest::newRow("a link to an endless device") << QByteArray() << "zero";
+                                      << "file" << false << "";
+    QTest::newRow("unreadable") << good << "unreadable" << false << "Permission denied";
+    QTest::newRow("a folder in its place") << QByteArray() << "folder" << false << noFile;
+    QTest::newRow("a named pipe in its place") << QByteArray() << "pipe" << false << noFile;
+    QTest::newRow("a link to an endless device") << QByteArray() << "zero" << false << noFile;
 }
 
-// The window opens with its hints and goes on: its next chart is remembered in a good file in
-// place of the bad one (a folder, which the program never removes, excepted).
+// The window opens with whatever good dates the file holds, or its hints, and goes on. Its next
+// chart is kept in the file with every other line of it as it was; a file that cannot be read
+// whole, or is no file, is said once and left exactly as it was, never removed nor replaced.
 void RememberedDatesTest::untrustedFilesAreIgnoredAndReplaced() {
     QFETCH(QByteArray, contents);
     QFETCH(QString, kind);
+    QFETCH(bool, restored);
+    QFETCH(QString, reason);
     QDir().mkpath(m_config->path() + "/trivane");
     const QByteArray file = QFile::encodeName(settingsFile());
     if (kind == "folder")
@@ -393,21 +411,36 @@ void RememberedDatesTest::untrustedFilesAreIgnoredAndReplaced() {
     {
         const FileModesObeyed modes;
         auto form = start();
-        verifyFresh(*form);
+        if (restored)
+            QCOMPARE(text(*form, "Bday"), QStringLiteral("3/15/1960"));
+        else
+            verifyFresh(*form);
         draw(*form, "1/2/1970", "1/1/2000", "1/1/2001");
         QVERIFY(form->chart().state().Drawn);
-        QCOMPARE(status(*form), kind == "folder" ? notKept("Is a directory") : QString());
+        QCOMPARE(status(*form), reason.isEmpty() ? QString() : notKept(reason));
+        // Said once: the next chart that cannot be kept either says nothing more.
+        draw(*form, "1/3/1970", "1/1/2000", "1/1/2001");
+        QCOMPARE(status(*form), QString());
     }
-    auto next = start();
-    if (kind == "folder") {
-        verifyFresh(*next);
-        QVERIFY(QFileInfo(settingsFile()).isDir());
+    const QFileInfo left(settingsFile());
+    if (!reason.isEmpty()) {
+        QCOMPARE(left.isSymLink(), kind == "zero");
+        QCOMPARE(left.isDir(), kind == "folder");
+        QVERIFY(QFileInfo(settingsFile()).exists() || kind == "zero");
+        if (kind == "file" || kind == "unreadable") {
+            QCOMPARE(::chmod(file.constData(), 0600), 0);
+            QVERIFY(readFile(settingsFile()) == contents);
+        }
         return;
     }
-    QCOMPARE(text(*next, "Bday"), QStringLiteral("1/2/1970"));
+    auto next = start();
+    QCOMPARE(text(*next, "Bday"), QStringLiteral("1/3/1970"));
     QVERIFY(next->chart().state().Drawn);
-    QVERIFY(QFileInfo(settingsFile()).isFile());
-    QVERIFY(QFileInfo(settingsFile()).size() < 200);
+    // What the program did not write stays, line for line.
+    const QByteArray written = readFile(settingsFile());
+    for (const QByteArray& line : contents.split('\n'))
+        if (!line.startsWith("birth=") && !line.startsWith("start=") && !line.startsWith("end="))
+            QVERIFY(written.contains(line));
 }
 
 // A folder that cannot be written to: the chart stands, nothing is remembered, and the window

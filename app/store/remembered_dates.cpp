@@ -2,8 +2,6 @@
 
 #include "toolkit/date_epoch.h"
 
-#include <QSettings>
-
 #include <array>
 
 namespace app {
@@ -30,9 +28,8 @@ std::unique_ptr<RememberedDates> RememberedDates::inUserConfiguration() {
     return std::make_unique<RememberedDates>(fileName);
 }
 
-// The three keys alone: QSettings would parse the whole file first, the people kept in it too,
-// and the window reads them only when they are first asked for. A list, a number or a serialised
-// object written in place of a date stands there as no ISO 8601 date.
+// A list, a number or a serialised object written in place of a date stands there as no ISO 8601
+// date.
 std::optional<RememberedDates::Dates> RememberedDates::load() {
     m_onDisk.reset();
     const auto stored = m_file.plainValues(Group);
@@ -55,23 +52,18 @@ std::optional<QString> RememberedDates::save(const Dates& dates) {
     if (m_onDisk == dates && onDisk())
         return std::nullopt;
     m_onDisk.reset();
-    auto error = m_file.rewrite([&dates](QSettings& settings) {
-        settings.remove(Group);
-        settings.beginGroup(Group);
-        settings.setValue(Keys[0], toIso(dates.birth));
-        settings.setValue(Keys[1], toIso(dates.start));
-        settings.setValue(Keys[2], toIso(dates.end));
-        settings.endGroup();
-    });
+    auto error = m_file.replaceGroup(Group, {{Keys[0], toIso(dates.birth)},
+                                             {Keys[1], toIso(dates.start)},
+                                             {Keys[2], toIso(dates.end)}});
     if (error)
         return error;
     m_onDisk = dates;
     return std::nullopt;
 }
 
-void RememberedDates::forget() {
+std::optional<QString> RememberedDates::forget() {
     m_onDisk.reset();
-    m_file.removeGroup(Group);
+    return m_file.removeKeys(Group, {Keys.begin(), Keys.end()});
 }
 
 bool RememberedDates::onDisk() const {

@@ -14,9 +14,8 @@ namespace app {
 /// draw the same chart. Only the window keeps dates: whatever builds the window without one (the
 /// tests, a chart written straight to a file) reads and writes no settings at all.
 ///
-/// The file (a SettingsFile, which the kept people share) is read as one anybody could have
-/// written: only three ISO 8601 dates in order are taken from it; anything else counts as no
-/// dates. ISO 8601 rather than the locale's form, so that a change of locale reads them all the
+/// The file (a SettingsFile) is read as one anybody could have written: only three ISO 8601 dates
+/// in order are taken from it; anything else counts as no dates, and stays in the file as it was. ISO 8601 rather than the locale's form, so that a change of locale reads them all the
 /// same.
 class RememberedDates {
 public:
@@ -42,11 +41,11 @@ public:
     std::optional<Dates> load();
     /// Writes the dates to the disk before it returns, the whole file or nothing; the system's
     /// reason when they could not be written ("No space left on device"), or nothing. A file that
-    /// could not be trusted is replaced.
+    /// cannot be read is left as it is, and its reason given.
     std::optional<QString> save(const Dates& dates);
     /// Takes the dates off the disk: the file goes once nothing else is left in it, and its
-    /// folder once that is empty.
-    void forget();
+    /// folder once that is empty. The reason when the file could not be changed, or nothing.
+    std::optional<QString> forget();
     /// Whether the file is there, so that there is something to forget.
     bool onDisk() const;
 

@@ -2,32 +2,52 @@
 
 #include "app/store/file_writer.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSettings>
 #include <QStandardPaths>
 #include <QStringDecoder>
-#include <QStringList>
-#include <QTemporaryDir>
 
 #include <algorithm>
+#include <array>
+#include <cctype>
+#include <utility>
 
 namespace app {
 
 namespace {
 
-// A settings file is text. QSettings reads past bytes that are none and keeps the keys around
-// them, so a file with binary junk in it (a disk error, a crash of another writer) would
-// otherwise pass for a good one.
-bool isText(const QByteArray& bytes) {
+// A line of the file as text, or nothing when it is none: QSettings would read past such bytes
+// and keep the keys around them, so a line with binary junk in it (a disk error, a crash of
+// another writer, an editor saving in another encoding) could otherwise pass for a good one.
+std::optional<QString> textOf(const QByteArray& line) {
     QStringDecoder decoder(QStringDecoder::Utf8);
-    const QString text = decoder(bytes);
+    QString text = decoder(line);
     if (decoder.hasError())
-        return false;
-    return std::none_of(text.begin(), text.end(), [](QChar c) {
-        return c.category() == QChar::Other_Control && c != u'\n' && c != u'\r' && c != u'\t';
+        return std::nullopt;
+    const bool clean = std::none_of(text.begin(), text.end(), [](QChar c) {
+        return c.category() == QChar::Other_Control && c != u'\r' && c != u'\t';
     });
+    return clean ? std::make_optional(text) : std::nullopt;
+}
+
+// The group a line opens, as "[LastChart]" does; nothing for any other line.
+std::optional<QString> groupOpenedBy(const QByteArray& line) {
+    const QByteArray trimmed = line.trimmed();
+    if (!trimmed.startsWith('[') || !trimmed.endsWith(']'))
+        return std::nullopt;
+    return QString::fromUtf8(trimmed.mid(1, trimmed.size() - 2));
+}
+
+QString tooLarge() {
+    return QCoreApplication::translate("app::SettingsFile",
+                                       "The file is larger than %1 KiB, more than any of ours.")
+        .arg(SettingsFile::MaxFileSize / 1024);
+}
+
+QString noFile() {
+    return QCoreApplication::translate("app::SettingsFile", "Something other than a file is there.");
 }
 
 } // namespace
@@ -43,124 +63,216 @@ QString SettingsFile::inUserConfiguration() {
 }
 
 bool SettingsFile::onDisk() const {
-    return QFileInfo::exists(m_fileName);
+    const QFileInfo info(m_fileName);
+    return info.exists() || info.isSymLink();
 }
 
-std::optional<QByteArray> SettingsFile::trustedBytes() const {
+// A pipe put in the file's place would never end and a device never stop: only a regular file
+// is opened.
+std::optional<SettingsFile::Read> SettingsFile::read() const {
+    if (!onDisk())
+        return Read{};
     const QFileInfo info(m_fileName);
-    if (!info.isFile() || info.size() > MaxFileSize)
+    if (!info.isFile())
         return std::nullopt;
     QFile file(m_fileName);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    QByteArray bytes = file.read(MaxFileSize + 1);
-    if (bytes.size() > MaxFileSize || !isText(bytes))
+    Read read{file.read(MaxFileSize + 1), std::nullopt};
+    if (read.bytes.size() > MaxFileSize) {
+        read.bytes.truncate(MaxFileSize);
+        read.problem = tooLarge();
+    } else if (file.error() != QFileDevice::NoError) {
         return std::nullopt;
-    return bytes;
+    }
+    return read;
 }
 
-// QSettings keeps every file it has read in a cache of its own, and takes a file from there again
-// while its size and time are unchanged: a file rewritten within one tick of the file system's
-// clock, as two quick changes of a name of one length make it, would read as it was before. The
-// trusted bytes are read here through a copy under a name that nothing has read before, which
-// also makes what is read the very bytes that were checked.
-std::unique_ptr<QSettings> SettingsFile::open() const {
-    const std::optional<QByteArray> bytes = onDisk() ? trustedBytes() : QByteArray();
-    if (!bytes)
-        return nullptr;
-    const QTemporaryDir scratch;
-    if (!scratch.isValid())
-        return nullptr;
-    QFile copy(scratch.filePath(QStringLiteral("trivane.conf")));
-    if (!copy.open(QIODevice::WriteOnly) || copy.write(*bytes) != bytes->size() || !copy.flush())
-        return nullptr;
-    copy.close();
-    // QSettings reads the whole file as it is made, and a reader never writes it back.
-    auto settings = std::make_unique<QSettings>(copy.fileName(), QSettings::IniFormat);
-    if (settings->status() != QSettings::NoError)
-        return nullptr;
-    return settings;
-}
-
-std::optional<QHash<QString, QString>> SettingsFile::plainValues(const QString& group) const {
-    QHash<QString, QString> values;
+std::optional<QString> SettingsFile::problem() const {
     if (!onDisk())
-        return values;
-    const auto bytes = trustedBytes();
-    if (!bytes)
         return std::nullopt;
-    const QString text = QString::fromUtf8(*bytes);
-    const QString header = QLatin1Char('[') + group + QLatin1Char(']');
+    if (const auto bytes = read())
+        return bytes->problem;
+    if (!QFileInfo(m_fileName).isFile())
+        return noFile();
+    QFile file(m_fileName);
+    if (file.open(QIODevice::ReadOnly))
+        static_cast<void>(file.read(MaxFileSize + 1));
+    return file.errorString();
+}
+
+std::optional<SettingsFile::Values> SettingsFile::values(const QString& group) const {
+    const auto file = read();
+    if (!file)
+        return std::nullopt;
+    Values values;
     bool inGroup = false;
-    for (QStringView line : QStringView(text).split(u'\n')) {
-        line = line.trimmed();
-        if (line.startsWith(u'[')) {
-            inGroup = line == header;
+    for (const QByteArray& line : file->bytes.split('\n')) {
+        if (const auto opened = groupOpenedBy(line)) {
+            inGroup = *opened == group;
             continue;
         }
-        const qsizetype equals = line.indexOf(u'=');
-        if (inGroup && equals > 0)
-            values.insert(line.left(equals).trimmed().toString(),
-                          line.mid(equals + 1).trimmed().toString());
+        const auto text = inGroup ? textOf(line) : std::nullopt;
+        if (!text)
+            continue;
+        const qsizetype equals = text->indexOf(u'=');
+        if (equals > 0)
+            values.append({text->left(equals).trimmed(), text->mid(equals + 1).trimmed()});
     }
     return values;
 }
 
-// QSettings writes its file through Qt's buffered files, which lose the error of their last
-// write: on a full disk it would report success over a truncated file. It edits a copy in a
-// private folder here, and the whole file then takes the place of the old one.
-std::optional<QString>
-SettingsFile::rewrite(const std::function<void(QSettings&)>& change) const {
-    QDir().mkpath(QFileInfo(m_fileName).absolutePath());
-    // Whatever is in its place and is no settings file of ours (a pipe, a link to a device)
-    // goes, rather than be carried over or written to.
-    if (!open())
-        QFile::remove(m_fileName);
-    QByteArray old;
-    if (QFileInfo(m_fileName).isFile()) {
-        QFile file(m_fileName);
-        if (!file.open(QIODevice::ReadOnly))
-            return file.errorString();
-        old = file.read(MaxFileSize);
-    }
-    const QTemporaryDir scratch;
-    if (!scratch.isValid())
-        return scratch.errorString();
-    const QString copy = scratch.filePath(QStringLiteral("trivane.conf"));
-    if (auto error = writeFileWhole(copy, old))
-        return error;
-    {
-        QSettings settings(copy, QSettings::IniFormat);
-        change(settings);
-        settings.sync();
-        if (settings.status() != QSettings::NoError)
-            return QFile(copy).errorString();
-    }
-    QFile edited(copy);
-    if (!edited.open(QIODevice::ReadOnly))
-        return edited.errorString();
-    return writeFileWhole(m_fileName, edited.readAll());
+std::optional<QHash<QString, QString>> SettingsFile::plainValues(const QString& group) const {
+    const auto listed = values(group);
+    if (!listed)
+        return std::nullopt;
+    QHash<QString, QString> values;
+    for (const auto& [key, value] : *listed)
+        values.insert(key, value);
+    return values;
 }
 
-void SettingsFile::removeGroup(const QString& group) const {
+std::optional<QString> SettingsFile::replaceGroup(const QString& group,
+                                                  const Values& values) const {
+    QStringList keys;
+    for (const auto& [key, value] : values)
+        keys.append(key);
+    return rewrite(group, keys, values);
+}
+
+std::optional<QString> SettingsFile::removeKeys(const QString& group,
+                                                const QStringList& keys) const {
     if (!onDisk()) {
         QDir().rmdir(QFileInfo(m_fileName).absolutePath());
-        return;
+        return std::nullopt;
     }
-    bool empty = true;
-    if (const auto settings = open()) {
-        // Read only: what else the file holds stays, in a file written whole.
-        const QStringList keys = settings->allKeys();
-        empty = std::all_of(keys.begin(), keys.end(), [&group](const QString& key) {
-            return key.startsWith(group + QLatin1Char('/'));
-        });
-        if (!empty)
-            rewrite([&group](QSettings& kept) { kept.remove(group); });
+    return rewrite(group, keys, std::nullopt);
+}
+
+std::optional<QString> SettingsFile::removeGroup(const QString& group) const {
+    return removeKeys(group, {});
+}
+
+// The keys' lines go from the group, and the values given come right after its heading (or in a
+// group of their own at the end); every other line is written back as it was read, whatever it
+// holds, the group's heading too while anything is left under it.
+std::optional<QString> SettingsFile::rewrite(const QString& group, const QStringList& keys,
+                                             const std::optional<Values>& values) const {
+    const auto file = read();
+    if (!file || file->problem)
+        return problem();
+    QByteArray added;
+    if (values) {
+        added = '[' + group.toUtf8() + "]\n";
+        for (const auto& [key, value] : *values)
+            added += key.toUtf8() + '=' + value.toUtf8() + '\n';
     }
-    // A file left with nothing in it, or one that could not be read, is no use to keep.
-    if (empty)
-        QFile::remove(m_fileName);
-    QDir().rmdir(QFileInfo(m_fileName).absolutePath());
+    QList<QByteArray> lines = file->bytes.split('\n');
+    if (!lines.isEmpty() && lines.constLast().isEmpty())
+        lines.removeLast();
+    QByteArray kept;
+    QByteArray heading; // the group's own, until a line under it is kept
+    bool inGroup = false;
+    for (const QByteArray& line : std::as_const(lines)) {
+        if (const auto opened = groupOpenedBy(line)) {
+            inGroup = *opened == group;
+            if (inGroup && !added.isEmpty()) {
+                kept += std::exchange(added, {});
+                continue;
+            }
+            if (inGroup) {
+                heading = line + '\n';
+                continue;
+            }
+        } else if (inGroup) {
+            const auto text = textOf(line);
+            const QString key = text ? text->section(u'=', 0, 0).trimmed() : QString();
+            const bool owned = keys.isEmpty() ? true : keys.contains(key);
+            if (owned || line.trimmed().isEmpty())
+                continue;
+        }
+        kept += std::exchange(heading, {}) + line + '\n';
+    }
+    if (!added.isEmpty()) {
+        if (!kept.isEmpty() && !kept.endsWith("\n\n"))
+            kept += '\n';
+        kept += added;
+    }
+    if (kept.trimmed().isEmpty()) {
+        QFile old(m_fileName);
+        if (old.exists() && !old.remove())
+            return old.errorString();
+        QDir().rmdir(QFileInfo(m_fileName).absolutePath());
+        return std::nullopt;
+    }
+    // A folder that cannot be made leaves the reason to the write.
+    QDir().mkpath(QFileInfo(m_fileName).absolutePath());
+    return writeFileWhole(m_fileName, kept);
+}
+
+// QSettings quotes a string that holds a comma, an equals sign or spaces at its ends, escapes
+// backslashes, quotes and control characters, and doubles a leading @; Qt 5 wrote characters
+// beyond ASCII as \x escapes. A comma outside quotes makes a list, and a single @ a serialised
+// object: neither is a string.
+std::optional<QString> SettingsFile::stringOf(const QString& written) {
+    static constexpr std::array<std::pair<char16_t, char16_t>, 12> Escapes{{{u'a', u'\a'},
+                                                                           {u'b', u'\b'},
+                                                                           {u'f', u'\f'},
+                                                                           {u'n', u'\n'},
+                                                                           {u'r', u'\r'},
+                                                                           {u't', u'\t'},
+                                                                           {u'v', u'\v'},
+                                                                           {u'"', u'"'},
+                                                                           {u'\'', u'\''},
+                                                                           {u'?', u'?'},
+                                                                           {u'\\', u'\\'},
+                                                                           {u';', u';'}}};
+    const QString text = written.trimmed();
+    QString string;
+    bool quoted = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == u'"') {
+            quoted = !quoted;
+        } else if (c == u',' && !quoted) {
+            return std::nullopt;
+        } else if (c != u'\\') {
+            string += c;
+        } else if (++i < text.size()) {
+            const QChar escaped = text[i];
+            const auto* known = std::find_if(Escapes.begin(), Escapes.end(), [&](const auto& e) {
+                return e.first == escaped.unicode();
+            });
+            if (known != Escapes.end()) {
+                string += QChar(known->second);
+            } else if (escaped == u'x' || escaped.isDigit()) {
+                const bool hex = escaped == u'x';
+                const qsizetype first = hex ? i + 1 : i;
+                qsizetype last = first;
+                const auto isDigit = [hex](QChar d) {
+                    return hex ? std::isxdigit(d.unicode()) != 0 : d >= u'0' && d <= u'7';
+                };
+                while (last < text.size() && last - first < (hex ? 4 : 3) && isDigit(text[last]))
+                    ++last;
+                bool number = false;
+                const uint code = text.mid(first, last - first).toUInt(&number, hex ? 16 : 8);
+                if (!number)
+                    return std::nullopt;
+                string += QChar(static_cast<char16_t>(code));
+                i = last - 1;
+            } else {
+                return std::nullopt;
+            }
+        }
+    }
+    if (quoted)
+        return std::nullopt;
+    if (string.startsWith(u'@')) {
+        if (!string.startsWith(QLatin1String("@@")))
+            return std::nullopt;
+        string.remove(0, 1);
+    }
+    return string;
 }
 
 } // namespace app

@@ -189,8 +189,7 @@ void Form1::keepPeopleIn(std::unique_ptr<KeptPeople> people) {
 }
 
 void Form1::forgetDates() {
-    if (m_memory)
-        m_memory->forget();
+    const auto error = m_memory ? m_memory->forget() : std::nullopt;
     // Nothing the boxes could bring back by undo may outlive the forgetting either.
     for (DateBox* box : {m_controls.birth, m_controls.start, m_controls.end}) {
         box->setText(dateHint(m_dates.order()));
@@ -205,6 +204,10 @@ void Form1::forgetDates() {
     for (QLabel* label : m_controls.dateLabels)
         label->clear();
     m_controls.status->clear();
+    if (error)
+        m_controls.status->setText(
+            tr("The dates could not be forgotten in %1: %2")
+                .arg(QDir::toNativeSeparators(m_memory->fileName()), *error));
     m_controls.birth->setFocus(Qt::OtherFocusReason);
     m_controls.birth->selectAll();
 }

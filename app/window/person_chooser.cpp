@@ -60,7 +60,7 @@ PersonChooser::PersonChooser(std::unique_ptr<KeptPeople> people, DateBox& birthB
     connect(m_forget, &QAction::triggered, this, &PersonChooser::forgetPerson);
     m_area.addMenuActions({m_keep, m_forget});
     connect(&m_area, &toolkit::ChartArea::menuOpening, this, [this] {
-        readPeople();
+        readPeopleAgain();
         updateActions();
     });
     updateActions();
@@ -103,8 +103,39 @@ void PersonChooser::readPeople() {
     if (m_people->read())
         return;
     m_people->people();
+    sayProblem();
     updateActions();
     emit peopleChanged();
+}
+
+// Another window or the command line may have kept or forgotten someone since the people were
+// read: the menu and the list show them as the disk holds them now.
+void PersonChooser::readPeopleAgain() {
+    if (!m_people->read()) {
+        readPeople();
+        return;
+    }
+    const auto before = m_people->people();
+    m_people->reload();
+    sayProblem();
+    const auto& now = m_people->people();
+    const bool same = std::equal(before.begin(), before.end(), now.begin(), now.end(),
+                                 [](const KeptPeople::Person& a, const KeptPeople::Person& b) {
+                                     return a.name == b.name && a.birth == b.birth;
+                                 });
+    if (same)
+        return;
+    fillCompleter();
+    updateActions();
+    emit peopleChanged();
+}
+
+// A database that cannot be read is said once, not at every look at it.
+void PersonChooser::sayProblem() {
+    const auto& problem = m_people->problem();
+    if (problem && !m_problemSaid)
+        emit report(*problem);
+    m_problemSaid = problem.has_value();
 }
 
 bool PersonChooser::eventFilter(QObject* watched, QEvent* event) {
@@ -113,6 +144,8 @@ bool PersonChooser::eventFilter(QObject* watched, QEvent* event) {
     } else if (watched == &m_box && event->type() == QEvent::KeyPress &&
                opensList(static_cast<QKeyEvent*>(event)) &&
                !(m_completer && m_completer->popup()->isVisible())) {
+        if (m_completer)
+            readPeopleAgain();
         makeCompleter();
         // The people whose names hold what the box says, or all of them.
         m_completer->setCompletionPrefix(m_box.text());

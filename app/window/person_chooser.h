@@ -61,6 +61,8 @@ protected:
 
 private:
     void readPeople();
+    void readPeopleAgain();
+    void sayProblem();
     void makeCompleter();
     void fillCompleter();
     void keepPerson();
@@ -78,6 +80,7 @@ private:
     QAction* m_keep = nullptr;
     QAction* m_forget = nullptr;
     QCompleter* m_completer = nullptr;
+    bool m_problemSaid = false;
     QString m_chosenText; ///< the date last put in the box from the list, while it stands there
 };
 
