@@ -5,6 +5,7 @@
 #include "app/window/person_chooser.h"
 #include "toolkit/chart_area.h"
 #include "toolkit/locale_date_text.h"
+#include "file_system.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -19,11 +20,16 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
 #include <memory>
+#include <thread>
+
+#include <sys/stat.h>
 
 using app::DateBox;
 using app::Form1;
@@ -125,6 +131,14 @@ private slots:
     void downOffersEveryone_data();
     void downOffersEveryone();
     void eachForgetForgetsWhatItSays();
+    void twoKeepersLoseNothing();
+    void keepersAtTheSameMomentLoseNothing();
+    void damagedRowsAreSkippedAndLeftAsTheyAre_data();
+    void damagedRowsAreSkippedAndLeftAsTheyAre();
+    void aDatabaseThatCannotBeReadIsLeftAlone_data();
+    void aDatabaseThatCannotBeReadIsLeftAlone();
+    void aFullTemporaryFolderLosesNothing();
+    void aFullDataFolderLosesNothingAndSaysWhy();
 
 private:
     QString settingsFile() const {
@@ -185,6 +199,38 @@ private:
 
     KeptPeople fromDisk() const {
         return KeptPeople(databaseFile(), settingsFile());
+    }
+
+    // The database as another program sees it, through a connection of the test's own.
+    QStringList rowsOnDisk() const {
+        QStringList rows;
+        {
+            QSqlDatabase database =
+                QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("test"));
+            database.setDatabaseName(databaseFile());
+            if (database.open()) {
+                QSqlQuery query(QStringLiteral("SELECT id, hex(name), typeof(name), hex(birth) "
+                                               "FROM people ORDER BY id"),
+                                database);
+                while (query.next())
+                    rows << QStringLiteral("%1 %2 %3 %4")
+                                .arg(query.value(0).toString(), query.value(1).toString(),
+                                     query.value(2).toString(), query.value(3).toString());
+            }
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("test"));
+        return rows;
+    }
+    bool runOnDisk(const QString& statement) const {
+        bool done = false;
+        {
+            QSqlDatabase database =
+                QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("test"));
+            database.setDatabaseName(databaseFile());
+            done = database.open() && QSqlQuery(database).exec(statement);
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("test"));
+        return done;
     }
 
     std::unique_ptr<QTemporaryDir> m_config;
@@ -593,6 +639,218 @@ void KeptPeopleTest::eachForgetForgetsWhatItSays() {
     QCOMPARE(namesOf(fromDisk().people()), QStringList{"Bob"});
     QVERIFY(!action(*form, "forgetPerson")->isEnabled());
     QVERIFY(!action(*form, "keepPerson")->isEnabled());
+}
+
+// Two windows, or a window and the command line, each read the people once and then keep and
+// forget: every change is made to what is on the disk at that moment, not to what was read.
+void KeptPeopleTest::twoKeepersLoseNothing() {
+    KeptPeople first(databaseFile(), settingsFile());
+    KeptPeople second(databaseFile(), settingsFile());
+    QVERIFY(first.people().empty());
+    QVERIFY(second.people().empty());
+    QCOMPARE(first.keep({"Alice", day(1960, 3, 15)}), std::nullopt);
+    QCOMPARE(second.keep({"Bob", day(1970, 4, 1)}), std::nullopt);
+    QCOMPARE(namesOf(fromDisk().people()), (QStringList{"Alice", "Bob"}));
+    // Each sees the other's change once it has made one of its own, or reads again.
+    QCOMPARE(namesOf(second.people()), (QStringList{"Alice", "Bob"}));
+    first.reload();
+    QCOMPARE(namesOf(first.people()), (QStringList{"Alice", "Bob"}));
+
+    // A forgetting in one does not come back through the other.
+    QCOMPARE(first.forget("alice"), std::nullopt);
+    QCOMPARE(second.keep({"Cy", day(1980, 5, 5)}), std::nullopt);
+    QCOMPARE(namesOf(fromDisk().people()), (QStringList{"Bob", "Cy"}));
+    // A new date for someone from one, a new person from the other: both stand.
+    QCOMPARE(first.keep({"BOB", day(1971, 4, 1)}), std::nullopt);
+    QCOMPARE(second.keep({"Dee", day(1990, 1, 1)}), std::nullopt);
+    KeptPeople read = fromDisk();
+    QCOMPARE(namesOf(read.people()), (QStringList{"BOB", "Cy", "Dee"}));
+    QCOMPARE(read.named("bob")->birth, day(1971, 4, 1));
+}
+
+// Keepers in threads of their own, each with its own connection as a second program would have,
+// keeping at the very same time, round after round: every one of them is on the disk.
+void KeptPeopleTest::keepersAtTheSameMomentLoseNothing() {
+    constexpr int Keepers = 4;
+    constexpr int Each = 25;
+    const QString database = databaseFile();
+    const QString settings = settingsFile();
+    std::vector<QStringList> failures(Keepers);
+    std::vector<std::thread> keepers;
+    for (int k = 0; k < Keepers; ++k)
+        keepers.emplace_back([&, k] {
+            KeptPeople people(database, settings);
+            for (int i = 0; i < Each; ++i)
+                if (const auto error =
+                        people.keep({QStringLiteral("Keeper %1 person %2").arg(k).arg(i),
+                                     day(1950 + k, 1, 1 + i)}))
+                    failures[static_cast<std::size_t>(k)] << *error;
+        });
+    for (std::thread& keeper : keepers)
+        keeper.join();
+    for (const QStringList& failed : failures)
+        QCOMPARE(failed, QStringList());
+    KeptPeople read = fromDisk();
+    QCOMPARE(int(read.people().size()), Keepers * Each);
+    for (int k = 0; k < Keepers; ++k)
+        QCOMPARE(read.named(QStringLiteral("keeper %1 person %2").arg(k).arg(Each - 1))->birth,
+                 day(1950 + k, 1, Each));
+}
+
+void KeptPeopleTest::damagedRowsAreSkippedAndLeftAsTheyAre_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("birth");
+    // SQL for the row's values, as another program or a damaged disk could have left them.
+    QTest::newRow("a byte that is no UTF-8") << "CAST(X'4A6F73E9' AS TEXT)" << "'1970-01-01'";
+    QTest::newRow("a control byte") << "'Bo' || char(7) || 'b'" << "'1970-01-01'";
+    QTest::newRow("a stray NUL") << "CAST(X'426F00626F' AS TEXT)" << "'1970-01-01'";
+    QTest::newRow("bytes for a name") << "X'426F62'" << "'1970-01-01'";
+    QTest::newRow("a number for a name") << "42" << "'1970-01-01'";
+    QTest::newRow("no name") << "NULL" << "'1970-01-01'";
+    QTest::newRow("a name over 100 characters") << "'" + QString(101, u'B') + "'"
+                                                << "'1970-01-01'";
+    QTest::newRow("no date") << "'Bob'" << "NULL";
+    QTest::newRow("no such day") << "'Bob'" << "'1970-02-30'";
+    QTest::newRow("a number for a date") << "'Bob'" << "19700101";
+    QTest::newRow("a date a box cannot read") << "'Bob'" << "'0099-12-31'";
+    QTest::newRow("the same name again") << "'ANN'" << "'1971-01-01'";
+}
+
+// A damaged row costs that row: the others are offered and kept, and the row itself stays as it
+// was through every change made around it.
+void KeptPeopleTest::damagedRowsAreSkippedAndLeftAsTheyAre() {
+    QFETCH(QString, name);
+    QFETCH(QString, birth);
+    {
+        KeptPeople people(databaseFile(), settingsFile());
+        QCOMPARE(people.keep({"Ann", day(1960, 3, 15)}), std::nullopt);
+    }
+    QVERIFY(runOnDisk("INSERT INTO people (name, birth) VALUES (" + name + ", " + birth + ")"));
+    QVERIFY(runOnDisk("INSERT INTO people (name, birth) VALUES ('Zoe', '1990-12-31')"));
+    const QString damaged = rowsOnDisk().at(1);
+
+    KeptPeople people = fromDisk();
+    QCOMPARE(namesOf(people.people()), (QStringList{"Ann", "Zoe"}));
+    QCOMPARE(people.problem(), std::nullopt);
+    QCOMPARE(people.keep({"Cy", day(1980, 5, 5)}), std::nullopt);
+    QCOMPARE(people.forget("zoe"), std::nullopt);
+    QCOMPARE(people.keep({"Ann", day(1961, 3, 15)}), std::nullopt);
+    QCOMPARE(namesOf(fromDisk().people()), (QStringList{"Ann", "Cy"}));
+    const QStringList left = rowsOnDisk();
+    QCOMPARE(left.size(), 3);
+    QCOMPARE(left.at(1), damaged);
+}
+
+void KeptPeopleTest::aDatabaseThatCannotBeReadIsLeftAlone_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("no database") << "junk" << "file is not a database";
+    QTest::newRow("unreadable") << "unreadable" << "unable to open database file";
+    QTest::newRow("a folder in its place") << "folder" << "Something other than a file is there.";
+}
+
+// The user is told why, once, and the file stays exactly as it was: nothing is written to it,
+// and nothing takes its place, however often a person is kept or forgotten meanwhile.
+void KeptPeopleTest::aDatabaseThatCannotBeReadIsLeftAlone() {
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+    QByteArray before;
+    if (kind == "folder") {
+        QVERIFY(QDir().mkpath(databaseFile()));
+    } else {
+        {
+            KeptPeople people(databaseFile(), settingsFile());
+            QCOMPARE(people.keep({"Ann", day(1960, 3, 15)}), std::nullopt);
+        }
+        if (kind == "junk") {
+            QVERIFY(writeFile(databaseFile(), QByteArray(8192, 'j')));
+        } else {
+            QCOMPARE(::chmod(QFile::encodeName(databaseFile()).constData(), 0), 0);
+        }
+        QFile file(databaseFile());
+        const FileModesObeyed modes;
+        before = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("unread");
+    }
+    {
+        const FileModesObeyed modes;
+        auto form = start();
+        draw(*form, "3/15/1960");
+        form->findChild<ChartArea*>(QStringLiteral("Graph"))->setFocus();
+        const QString told = "The people kept in " + databaseFile() + " could not be read: ";
+        QVERIFY2(status(*form).startsWith(told) && status(*form).contains(reason),
+                 qPrintable(status(*form)));
+        choose(*form, "keepPerson", {"Bob"});
+        QVERIFY2(status(*form).startsWith("The people could not be kept in " + databaseFile()),
+                 qPrintable(status(*form)));
+        QVERIFY(status(*form).contains(reason));
+    }
+    const QFileInfo left(databaseFile());
+    QCOMPARE(left.isDir(), kind == "folder");
+    if (kind != "folder") {
+        QFile file(databaseFile());
+        const FileModesObeyed modes;
+        QCOMPARE(file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("unread"), before);
+    }
+    if (kind == "unreadable") {
+        struct stat mode {};
+        QCOMPARE(::stat(QFile::encodeName(databaseFile()).constData(), &mode), 0);
+        QCOMPARE(mode.st_mode & 0777, 0u);
+        // Readable again, it holds the people as they were.
+        QCOMPARE(::chmod(QFile::encodeName(databaseFile()).constData(), 0600), 0);
+        QCOMPARE(namesOf(fromDisk().people()), QStringList{"Ann"});
+    }
+}
+
+// A full temporary folder costs nothing: neither the people, nor the dates, nor the settings
+// file they shared before the database.
+void KeptPeopleTest::aFullTemporaryFolderLosesNothing() {
+    if (::geteuid() != 0)
+        QSKIP("a full file system needs root to mount a tmpfs");
+    QVERIFY(writeOldFile(peopleFile(3)));
+    const QTemporaryDir temporary;
+    const SmallFileSystem full(temporary.path());
+    QVERIFY(full.mounted());
+    QVERIFY(full.fill());
+    const QByteArray oldTemporary = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(temporary.path()));
+    {
+        auto form = start();
+        form->findChild<ChartArea*>(QStringLiteral("Graph"))->setFocus();
+        draw(*form, "1/2/1970");
+        QCOMPARE(status(*form), QString());
+        choose(*form, "keepPerson", {"Dee"});
+        QCOMPARE(status(*form), "Dee is kept, born on 1/2/1970.");
+    }
+    qputenv("TMPDIR", oldTemporary);
+    QCOMPARE(namesOf(fromDisk().people()),
+             (QStringList{"Person 1", "Person 2", "Person 3", "Dee"}));
+    QCOMPARE(RememberedDates(settingsFile()).load()->birth, day(1970, 1, 2));
+}
+
+// The data folder full: the person is not kept, the reason names the cause, and everyone kept
+// before is there as they were.
+void KeptPeopleTest::aFullDataFolderLosesNothingAndSaysWhy() {
+    if (::geteuid() != 0)
+        QSKIP("a full file system needs root to mount a tmpfs");
+    const SmallFileSystem small(m_data->path() + "/trivane", "256k");
+    QVERIFY(small.mounted());
+    KeptPeople people(databaseFile(), settingsFile());
+    for (int i = 1; i <= 20; ++i)
+        QCOMPARE(people.keep({QStringLiteral("Person %1").arg(i), day(1950, 1, i)}),
+                 std::nullopt);
+    QVERIFY(small.fill());
+    std::optional<QString> error;
+    for (int i = 21; i <= KeptPeople::MaxPeople && !error; ++i)
+        error = people.keep({QStringLiteral("Person %1 ").arg(i) + QString(90, u'x'),
+                             day(1950, 1, 1)});
+    QVERIFY(error.has_value());
+    QVERIFY2(error->contains("database or disk is full"), qPrintable(*error));
+    KeptPeople read = fromDisk();
+    QVERIFY(read.people().size() >= 20);
+    QCOMPARE(read.named("Person 20")->birth, day(1950, 1, 20));
+    QVERIFY(small.empty());
+    QCOMPARE(people.keep({"After", day(1999, 9, 9)}), std::nullopt);
+    QVERIFY(fromDisk().named("After").has_value());
 }
 
 QTEST_MAIN(KeptPeopleTest)

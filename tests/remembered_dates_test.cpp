@@ -3,6 +3,7 @@
 #include "app/window/form1.h"
 #include "toolkit/chart_area.h"
 #include "toolkit/locale_date_text.h"
+#include "file_system.h"
 
 #include <QAction>
 #include <QDirIterator>
@@ -15,9 +16,7 @@
 #include <QTest>
 
 #include <fcntl.h>
-#include <linux/capability.h>
 #include <sys/stat.h>
-#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <memory>
@@ -30,33 +29,6 @@ using toolkit::ChartArea;
 using toolkit::LocaleDateText;
 
 namespace {
-
-// Root reads and writes any file whatever its mode. Without these two capabilities in effect it
-// obeys the mode as any user does, so that an unreadable file is unreadable here too, whoever
-// runs the test. Nothing changes for a user who never had them.
-class FileModesObeyed {
-public:
-    FileModesObeyed() {
-        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
-        if (syscall(SYS_capget, &header, m_saved) != 0)
-            return;
-        __user_cap_data_struct reduced[2] = {m_saved[0], m_saved[1]};
-        reduced[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
-        m_changed = syscall(SYS_capset, &header, reduced) == 0;
-    }
-    ~FileModesObeyed() {
-        if (!m_changed)
-            return;
-        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
-        syscall(SYS_capset, &header, m_saved);
-    }
-    FileModesObeyed(const FileModesObeyed&) = delete;
-    FileModesObeyed& operator=(const FileModesObeyed&) = delete;
-
-private:
-    __user_cap_data_struct m_saved[2]{};
-    bool m_changed = false;
-};
 
 bool writeFile(const QString& path, const QByteArray& bytes) {
     QFile file(path);
