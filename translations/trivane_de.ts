@@ -376,6 +376,10 @@
         <source>The people could not be kept in %1: %2</source>
         <translation>Die Personen konnten nicht in %1 gemerkt werden: %2</translation>
     </message>
+    <message>
+        <source>The people kept in %1 could not be read: %2</source>
+        <translation>Die in %1 gemerkten Personen konnten nicht gelesen werden: %2</translation>
+    </message>
 </context>
 <context>
     <name>ModuleLoader</name>
@@ -506,6 +510,10 @@
         <source>&amp;Forget These Dates</source>
         <translation>Diese Daten &amp;vergessen</translation>
     </message>
+    <message>
+        <source>The dates could not be forgotten in %1: %2</source>
+        <translation>Die Daten konnten in %1 nicht vergessen werden: %2</translation>
+    </message>
 </context>
 <context>
     <name>app::PersonChooser</name>
@@ -561,6 +569,17 @@
     <message>
         <source>%1 is forgotten.</source>
         <translation>%1 ist vergessen.</translation>
+    </message>
+</context>
+<context>
+    <name>app::SettingsFile</name>
+    <message>
+        <source>Something other than a file is there.</source>
+        <translation>Dort steht etwas anderes als eine Datei.</translation>
+    </message>
+    <message>
+        <source>The file is larger than %1 KiB, more than any of ours.</source>
+        <translation>Die Datei ist größer als %1 KiB, größer als jede von uns.</translation>
     </message>
 </context>
 <context>

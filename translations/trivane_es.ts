@@ -376,6 +376,10 @@
         <source>The people could not be kept in %1: %2</source>
         <translation>No se pudieron guardar las personas en %1: %2</translation>
     </message>
+    <message>
+        <source>The people kept in %1 could not be read: %2</source>
+        <translation>No se pudieron leer las personas guardadas en %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>ModuleLoader</name>
@@ -506,6 +510,10 @@
         <source>&amp;Forget These Dates</source>
         <translation>&amp;Olvidar estas fechas</translation>
     </message>
+    <message>
+        <source>The dates could not be forgotten in %1: %2</source>
+        <translation>No se pudieron olvidar las fechas en %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>app::PersonChooser</name>
@@ -561,6 +569,17 @@
     <message>
         <source>%1 is forgotten.</source>
         <translation>%1 se ha olvidado.</translation>
+    </message>
+</context>
+<context>
+    <name>app::SettingsFile</name>
+    <message>
+        <source>Something other than a file is there.</source>
+        <translation>Allí hay algo que no es un archivo.</translation>
+    </message>
+    <message>
+        <source>The file is larger than %1 KiB, more than any of ours.</source>
+        <translation>El archivo ocupa más de %1 KiB, más que cualquiera de los nuestros.</translation>
     </message>
 </context>
 <context>

@@ -376,6 +376,10 @@
         <source>The people could not be kept in %1: %2</source>
         <translation>Les personnes n’ont pas pu être gardées dans %1 : %2</translation>
     </message>
+    <message>
+        <source>The people kept in %1 could not be read: %2</source>
+        <translation>Les personnes gardées dans %1 n’ont pas pu être lues : %2</translation>
+    </message>
 </context>
 <context>
     <name>ModuleLoader</name>
@@ -506,6 +510,10 @@
         <source>&amp;Forget These Dates</source>
         <translation>&amp;Oublier ces dates</translation>
     </message>
+    <message>
+        <source>The dates could not be forgotten in %1: %2</source>
+        <translation>Les dates n’ont pas pu être oubliées dans %1 : %2</translation>
+    </message>
 </context>
 <context>
     <name>app::PersonChooser</name>
@@ -561,6 +569,17 @@
     <message>
         <source>%1 is forgotten.</source>
         <translation>%1 est oublié.</translation>
+    </message>
+</context>
+<context>
+    <name>app::SettingsFile</name>
+    <message>
+        <source>Something other than a file is there.</source>
+        <translation>Autre chose qu’un fichier se trouve à cet endroit.</translation>
+    </message>
+    <message>
+        <source>The file is larger than %1 KiB, more than any of ours.</source>
+        <translation>Le fichier dépasse %1 Kio, plus qu’aucun des nôtres.</translation>
     </message>
 </context>
 <context>

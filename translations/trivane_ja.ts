@@ -376,6 +376,10 @@
         <source>The people could not be kept in %1: %2</source>
         <translation>人を %1 に保存できませんでした: %2</translation>
     </message>
+    <message>
+        <source>The people kept in %1 could not be read: %2</source>
+        <translation>%1 に保存した人を読み込めませんでした: %2</translation>
+    </message>
 </context>
 <context>
     <name>ModuleLoader</name>
@@ -506,6 +510,10 @@
         <source>&amp;Forget These Dates</source>
         <translation>これらの日付を消去(&amp;F)</translation>
     </message>
+    <message>
+        <source>The dates could not be forgotten in %1: %2</source>
+        <translation>%1 の日付を消去できませんでした: %2</translation>
+    </message>
 </context>
 <context>
     <name>app::PersonChooser</name>
@@ -561,6 +569,17 @@
     <message>
         <source>%1 is forgotten.</source>
         <translation>%1を消去しました。</translation>
+    </message>
+</context>
+<context>
+    <name>app::SettingsFile</name>
+    <message>
+        <source>Something other than a file is there.</source>
+        <translation>そこにはファイル以外のものがあります。</translation>
+    </message>
+    <message>
+        <source>The file is larger than %1 KiB, more than any of ours.</source>
+        <translation>ファイルが %1 KiB を超えています。このプログラムのファイルではありません。</translation>
     </message>
 </context>
 <context>

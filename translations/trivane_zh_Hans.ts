@@ -376,6 +376,10 @@
         <source>The people could not be kept in %1: %2</source>
         <translation>无法将人员保存到 %1：%2</translation>
     </message>
+    <message>
+        <source>The people kept in %1 could not be read: %2</source>
+        <translation>无法读取保存在 %1 中的人：%2</translation>
+    </message>
 </context>
 <context>
     <name>ModuleLoader</name>
@@ -506,6 +510,10 @@
         <source>&amp;Forget These Dates</source>
         <translation>忘记这些日期(&amp;F)</translation>
     </message>
+    <message>
+        <source>The dates could not be forgotten in %1: %2</source>
+        <translation>无法在 %1 中忘记这些日期：%2</translation>
+    </message>
 </context>
 <context>
     <name>app::PersonChooser</name>
@@ -561,6 +569,17 @@
     <message>
         <source>%1 is forgotten.</source>
         <translation>已忘记 %1。</translation>
+    </message>
+</context>
+<context>
+    <name>app::SettingsFile</name>
+    <message>
+        <source>Something other than a file is there.</source>
+        <translation>该位置不是文件。</translation>
+    </message>
+    <message>
+        <source>The file is larger than %1 KiB, more than any of ours.</source>
+        <translation>文件大于 %1 KiB，超过了本程序的任何文件。</translation>
     </message>
 </context>
 <context>

@@ -22,12 +22,14 @@ def start_accessibility_bus():
                       Gio.DBusCallFlags.NONE, 30000, None)
 
 
-def find_application(names):
-    """The application on the bus under one of these names, or None."""
+def find_application(names, pid=None):
+    """The application on the bus under one of these names, and of that process when given (two
+    windows of the program are two applications of one name), or None."""
     desktop = pyatspi.Registry.getDesktop(0)
     for i in range(desktop.childCount):
         app = desktop.getChildAtIndex(i)
-        if app is not None and app.name in names:
+        if app is not None and app.name in names and (pid is None or
+                                                      app.get_process_id() == pid):
             return app
     return None
 

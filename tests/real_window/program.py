@@ -40,6 +40,10 @@ class Trivane(WindowInput, AccessibleWindow):
         if scale:
             env["QT_SCALE_FACTOR"] = str(scale)
         env.update(extra_env or {})
+        # The people kept are data, in the data folder: it goes with the configuration folder,
+        # so that a test that hands over the one hands over the other.
+        if "XDG_DATA_HOME" not in (extra_env or {}):
+            env["XDG_DATA_HOME"] = os.path.join(env["XDG_CONFIG_HOME"], "data")
         # What the program writes goes to files: a sanitizer's report, say, for a test to read.
         self.stdout = tempfile.TemporaryFile()
         self.stderr = tempfile.TemporaryFile()
@@ -64,7 +68,7 @@ class Trivane(WindowInput, AccessibleWindow):
         self.x, self.y, self.width, self.height = window_geometry(self.window)
 
     def _wait_for_accessibility(self):
-        app = settle(lambda: find_application(("Trivane", "trivane")),
+        app = settle(lambda: find_application(("Trivane", "trivane"), self.process.pid),
                      lambda found: found is not None, timeout=30)
         if app is None:
             raise RuntimeError(f"Trivane did not appear on the accessibility bus; the program "

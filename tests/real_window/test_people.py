@@ -1,10 +1,11 @@
 """People kept by name, in a real window with Debian's Orca listening: a person kept from the
 chart's menu with the keyboard, offered in the birth box's list as a name is typed (or at Down
 and Alt+Down) and heard there, chosen, and forgotten again, with the settings file holding the
-dates of the last chart throughout. Orca allows one instance a user, so the suite runs this test
+dates of the last chart throughout and the people carried from it into their database. Orca allows one instance a user, so the suite runs this test
 alone among the tests that use Orca."""
 
 import os
+import sqlite3
 import subprocess
 import tempfile
 
@@ -14,7 +15,8 @@ from program import main
 from screen_reader import ScreenReaderTest
 from waits import poll, settle
 
-# Kept before the program starts: she is on the list from the first letter typed.
+# Kept by an earlier version before the program starts, in the settings file: she is carried into
+# the database and on the list from the first letter typed.
 KEPT = "[People]\n1\\name=Bea Lind\n1\\birth=1975-06-01\nsize=1\n"
 
 
@@ -28,11 +30,17 @@ class People(ScreenReaderTest):
         with open(cls.settings, "w") as settings:
             settings.write(KEPT)
         cls.ENV = {"XDG_CONFIG_HOME": cls.config}
+        cls.database = os.path.join(cls.config, "data", "trivane", "people.sqlite")
         return lambda: None
 
     def settings_text(self):
         with open(self.settings) as settings:
             return settings.read()
+
+    def people_kept(self):
+        """The database's rows as another program reads them: (name, birth)."""
+        with sqlite3.connect(self.database) as database:
+            return database.execute("SELECT name, birth FROM people ORDER BY id").fetchall()
 
     def popups(self):
         """The program's visible windows besides the main one: a menu, a dialog, the list."""
@@ -102,9 +110,10 @@ class People(ScreenReaderTest):
         subprocess.run(["xdotool", "windowfocus", "--sync", t.window], check=True)
         poll(lambda: self.chart().description, lambda text: "Drawn for Ann Lee." in text,
              what="the chart's description")
+        self.assertEqual(self.people_kept(), [("Bea Lind", "1975-06-01"),
+                                              ("Ann Lee", "1960-03-15")])
         kept = self.settings_text()
-        self.assertIn("name=Ann Lee", kept)
-        self.assertIn("birth=1960-03-15", kept)
+        self.assertNotIn("[People]", kept)
         self.assertIn("[LastChart]", kept)
 
         # Typing part of a name, in any case, offers her; Down reaches her in the list, and Orca
@@ -129,10 +138,8 @@ class People(ScreenReaderTest):
         t.key("Return")
         self.menu_entry("t")
         t.wait_status(lambda text: text == "Ann Lee is forgotten.")
-        left = self.settings_text()
-        self.assertNotIn("Ann Lee", left)
-        self.assertIn("name=Bea Lind", left)
-        self.assertIn("birth=1960-03-15", left)
+        self.assertEqual(self.people_kept(), [("Bea Lind", "1975-06-01")])
+        self.assertIn("birth=1960-03-15", self.settings_text())
         poll(lambda: self.chart().description, lambda text: "Drawn for" not in text,
              what="the chart's description")
         self.assertTrue(t.alive())
