@@ -13,9 +13,9 @@ namespace app {
 
 /// The longest span a table of the days (the CSV file, the clipboard's table) or a calendar
 /// covers. A row a day makes them grow with the span: 500 years, longer than anyone charts a
-/// life, are some 5 MB of table and 16 MB of calendar, made in a fraction of a second, where a
-/// start date typed as year 100 would ask for 100 times that, and for gigabytes of memory and
-/// many seconds while the window waits.
+/// life, are some 4 MB of table or 16 MB of calendar, made in a third of a second with 30 to 60 MB
+/// of memory, where a start date typed as year 100 asks for 20 times that: 321 MB of calendar,
+/// 700 MB of memory and 8 seconds while the window waits.
 constexpr int MaxTableYears = 500;
 /// The same in days, the limit itself: the years in Gregorian days, counted from the start date.
 constexpr double MaxTableDays = MaxTableYears * 365.2425;
