@@ -799,7 +799,7 @@ void ExportTest::printToAFullDiskKeepsTheOldPdf() {
     QVERIFY(old.open(QIODevice::ReadOnly));
     QCOMPARE(old.readAll(), QByteArray("kept\n"));
     QCOMPARE(QDir(documents).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-             QStringList({"filler", name}));
+             QStringList({name, "filler"}));
 }
 
 void ExportTest::saveAsOntoANamedPipe_data() {
