@@ -189,16 +189,25 @@ std::optional<QString> name(int descriptor, const QByteArray& folder, Scratch& s
 // that has not said otherwise. A window writing to a pipe would close with it: the signal is
 // held back from this thread while it writes, and taken off again should the write have raised
 // it, so that EPIPE is a reason like any other.
+sigset_t brokenPipeOnly() {
+    sigset_t set;
+    sigemptyset(&set);
+    sigaddset(&set, SIGPIPE);
+    return set;
+}
+
+bool brokenPipePending() {
+    sigset_t pending;
+    sigpending(&pending);
+    return sigismember(&pending, SIGPIPE) == 1;
+}
+
 class HeldBrokenPipe {
 public:
-    HeldBrokenPipe() {
-        sigemptyset(&m_pipe);
-        sigaddset(&m_pipe, SIGPIPE);
-        sigset_t pending;
-        sigpending(&pending);
-        m_pendingBefore = sigismember(&pending, SIGPIPE) == 1;
-        m_held = ::pthread_sigmask(SIG_BLOCK, &m_pipe, &m_before) == 0;
-    }
+    HeldBrokenPipe()
+        : m_pipe(brokenPipeOnly())
+        , m_pendingBefore(brokenPipePending())
+        , m_held(::pthread_sigmask(SIG_BLOCK, &m_pipe, &m_before) == 0) {}
     HeldBrokenPipe(const HeldBrokenPipe&) = delete;
     HeldBrokenPipe& operator=(const HeldBrokenPipe&) = delete;
     ~HeldBrokenPipe() {
