@@ -35,6 +35,8 @@ TEST_PACKAGES=(
     fonts-wqy-microhei                # Chinese and Japanese glyphs for the windows in those languages
     orca                              # the screen reader that speaks the chart in its test
     poppler-utils                     # pdftoppm: the export tests render the PDFs they write
+    bindfs                            # tests/command_line/check-command-line mounts a FUSE file
+                                      # system, which has no nameless files, to kill writes on
     pulseaudio pulseaudio-utils       # a sound server with a null sink, and parec to record it,
                                       # for the sound test
     tzdata                            # the world's time zones, for the midnight that a zone's

@@ -1,8 +1,8 @@
 // Copy, Save As and Print, in process on the offscreen platform: what each puts out, read back.
+#include "app/layout/window_layout.h"
 #include "app/output/chart_file.h"
 #include "app/output/chart_file_name.h"
 #include "app/output/chart_table.h"
-#include "app/layout/window_layout.h"
 #include "app/window/form1.h"
 #include "app/window/legend_label.h"
 #include "chart/chart_sound.h"
@@ -15,6 +15,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QHash>
 #include <QLineEdit>
@@ -23,9 +24,9 @@
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QProcess>
+#include <QPushButton>
 #include <QScopeGuard>
 #include <QStandardPaths>
-#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -33,22 +34,27 @@
 #include <QXmlStreamReader>
 
 #include <algorithm>
+#include <array>
+#include <atomic>
+#include <chrono>
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <thread>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using app::ChartDates;
+using app::chartFileName;
 using app::ChartFormat;
 using app::ChartFormatInfo;
+using app::chartFormatOf;
+using app::chartFormats;
 using app::ChartPicture;
 using app::Form1;
 using app::LegendLabel;
-using app::chartFileName;
-using app::chartFormatOf;
-using app::chartFormats;
 using app::windowLayout;
 using app::writeChartFile;
 using chart::Cycles;
@@ -118,6 +124,42 @@ Inks inksOf(const QImage& image) {
     return inks;
 }
 
+// Points the user's documents folder at `documents`, through a configuration folder `config`,
+// until the guard returned goes.
+QScopeGuard<std::function<void()>> documentsIn(const QString& documents, const QString& config) {
+    QFile userDirs(config + QStringLiteral("/user-dirs.dirs"));
+    if (userDirs.open(QIODevice::WriteOnly))
+        userDirs.write("XDG_DOCUMENTS_DIR=\"" + documents.toUtf8() + "\"\n");
+    userDirs.close();
+    const QByteArray configHome = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", config.toLocal8Bit());
+    return QScopeGuard<std::function<void()>>([configHome] {
+        if (configHome.isNull())
+            qunsetenv("XDG_CONFIG_HOME");
+        else
+            qputenv("XDG_CONFIG_HOME", configHome);
+    });
+}
+
+// What the failure box said.
+struct Told {
+    bool seen = false;
+    QString text;
+    QString reason;
+};
+
+// Reads and closes the box that says a file could not be saved, when it shows.
+void onSaveFailedBox(Told& told) {
+    onDialog<QMessageBox>(
+        [&told](QMessageBox* box) {
+            QCOMPARE(box->objectName(), QStringLiteral("SaveFailedBox"));
+            told.text = box->text();
+            told.reason = box->informativeText();
+            box->accept();
+        },
+        &told.seen);
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(ChartDates)
@@ -144,6 +186,11 @@ private slots:
     void saveAsOnAFullDiskKeepsTheOldFile_data();
     void saveAsOnAFullDiskKeepsTheOldFile();
     void printsToPdfThroughTheDialog();
+    void printToAFullDiskKeepsTheOldPdf();
+    void saveAsOntoANamedPipe_data();
+    void saveAsOntoANamedPipe();
+    void tablesOfCenturiesAreRefused_data();
+    void tablesOfCenturiesAreRefused();
     void fileNameIsDatedWithNoFolderInIt_data();
     void fileNameIsDatedWithNoFolderInIt();
     void saveAsProposesTheDatedName();
@@ -164,6 +211,21 @@ private:
     WrittenPng writeSpring1998Png();
     QString path(const QString& name) const { return m_dir->filePath(name); }
     int pagesOf(const QString& pdf);
+    // Ctrl+P, then Enter in the preview; `act` is given the print dialog that opens.
+    void pressEnterToPrint(const std::function<void(QPrintPreviewDialog*, QPrintDialog*)>& act,
+                           bool& seenPreview, bool& seenPrint) {
+        onDialog<QPrintPreviewDialog>(
+            [&act, &seenPrint](QPrintPreviewDialog* preview) {
+                onDialog<QPrintDialog>(
+                    [&act, preview](QPrintDialog* dialog) { act(preview, dialog); }, &seenPrint);
+                QWidget* focused = preview->focusWidget();
+                QTest::keyClick(focused ? focused : preview, Qt::Key_Return);
+            },
+            &seenPreview);
+        ask(&toolkit::ChartArea::printRequested);
+    }
+    // Mounts a small tmpfs on `folder`, puts `kept` there holding "kept\n", and fills the rest.
+    void mountFullDisk(const QString& folder, const QString& kept);
     // Asks the window to copy, save or print, as the chart's menu and shortcuts do.
     void ask(void (toolkit::ChartArea::*request)()) {
         (m_form->findChild<toolkit::ChartArea*>(QStringLiteral("Graph"))->*request)();
@@ -251,8 +313,8 @@ void ExportTest::pngShowsTheWindowsChart() {
     QCOMPARE(inside.size(), drawing.size());
     QVERIFY(inside != drawing); // the ticks and today's mark
     const QImage shown = graph->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const QImage windowInside = shown.copy(
-        QRect(png.device(QPoint(ChartArea::Border, ChartArea::Border)), drawing.size()));
+    const QImage windowInside =
+        shown.copy(QRect(png.device(QPoint(ChartArea::Border, ChartArea::Border)), drawing.size()));
     QVERIFY(graph->todayRow().has_value());
     QCOMPARE(png.picture.chart().tickRows(), graph->labelRows());
 
@@ -376,16 +438,17 @@ void ExportTest::svgIsWellFormedWithCurvesAsPaths() {
             const qsizetype segments =
                 xml.attributes().value(QStringLiteral("d")).count(QLatin1Char('L'));
             longestPath[stroke] = std::max(longestPath.value(stroke), segments);
-        }
-        else if (xml.name() == QStringLiteral("text"))
+        } else if (xml.name() == QStringLiteral("text"))
             texts.append(xml.readElementText());
     }
     QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
     // Each curve runs as a path in its colour, a row a segment, not as a line a row: the chart
-    // holds about 360 rows, broken only where a peak or low reaches to the edge. And the centre line.
+    // holds about 360 rows, broken only where a peak or low reaches to the edge. And the centre
+    // line.
     for (const char* colour : {"#ff0000", "#00ff00", "#0000ff"})
         QVERIFY2(longestPath.value(QLatin1String(colour)) >= 20,
-                 qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(colour))
+                 qPrintable(QStringLiteral("%1: %2")
+                                .arg(QLatin1String(colour))
                                 .arg(longestPath.value(QLatin1String(colour)))));
     QVERIFY2(pathStrokes.contains(QStringLiteral("#000000")), qPrintable(pathStrokes.join(' ')));
     // Self-explaining: the dates, the labels and the legend are text.
@@ -590,25 +653,11 @@ void ExportTest::saveAsOnAFullDiskKeepsTheOldFile() {
     if (::geteuid() != 0)
         QSKIP("a full file system needs root to mount a tmpfs");
     const QString small = path(QStringLiteral("small"));
-    QVERIFY(QDir().mkpath(small));
-    QCOMPARE(QProcess::execute(QStringLiteral("mount"),
-                               {"-t", "tmpfs", "-o", "size=64k", "trivane-test", small}),
-             0);
-    m_mounted = small;
+    mountFullDisk(small, name);
+    if (QTest::currentTestFailed())
+        return;
     const QString target = small + QLatin1Char('/') + name;
     QFile old(target);
-    QVERIFY(old.open(QIODevice::WriteOnly));
-    old.write("kept\n");
-    old.close();
-    {
-        const int fill = ::open(QFile::encodeName(small + "/filler").constData(),
-                                O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
-        QVERIFY(fill >= 0);
-        const QByteArray zeros(4096, '\0');
-        while (::write(fill, zeros.constData(), static_cast<std::size_t>(zeros.size())) > 0) {
-        }
-        ::close(fill);
-    }
     drawSpring1998();
     bool seenDialog = false;
     bool seenBox = false;
@@ -637,6 +686,25 @@ void ExportTest::saveAsOnAFullDiskKeepsTheOldFile() {
     QCOMPARE(old.readAll(), QByteArray("kept\n"));
     QCOMPARE(QDir(small).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList({"filler", name}));
+}
+
+void ExportTest::mountFullDisk(const QString& folder, const QString& kept) {
+    QVERIFY(QDir().mkpath(folder));
+    QCOMPARE(QProcess::execute(QStringLiteral("mount"),
+                               {"-t", "tmpfs", "-o", "size=64k", "trivane-test", folder}),
+             0);
+    m_mounted = folder;
+    QFile old(folder + QLatin1Char('/') + kept);
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("kept\n");
+    old.close();
+    const int fill = ::open(QFile::encodeName(folder + "/filler").constData(),
+                            O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    QVERIFY(fill >= 0);
+    const QByteArray zeros(4096, '\0');
+    while (::write(fill, zeros.constData(), static_cast<std::size_t>(zeros.size())) > 0) {
+    }
+    ::close(fill);
 }
 
 // No printer here: the preview's print dialog offers a PDF file all the same.
@@ -684,6 +752,173 @@ void ExportTest::printsToPdfThroughTheDialog() {
     const QImage page(path(QDir(m_dir->path()).entryList({QStringLiteral("page*.png")}).first()));
     const Inks inks = inksOf(page);
     QVERIFY(inks.red > 100 && inks.green > 100 && inks.blue > 100);
+}
+
+// Ctrl+P, Enter, Enter and Yes at Qt's question whether to replace the PDF, on a full disk: the
+// old PDF stays whole, with nothing beside it, and the box Save As shows says why. The preview
+// stays open for another try.
+void ExportTest::printToAFullDiskKeepsTheOldPdf() {
+    if (::geteuid() != 0)
+        QSKIP("a full file system needs root to mount a tmpfs");
+    const QString documents = path(QStringLiteral("Documents"));
+    const QString name = QStringLiteral("cycles-1998-01-01-to-1998-03-31.pdf");
+    mountFullDisk(documents, name);
+    if (QTest::currentTestFailed())
+        return;
+    const auto restore = documentsIn(documents, m_dir->path());
+    drawSpring1998();
+    bool seenPreview = false;
+    bool seenPrint = false;
+    bool seenQuestion = false;
+    Told told;
+    bool stayedOpen = false;
+    pressEnterToPrint(
+        [&](QPrintPreviewDialog* preview, QPrintDialog* dialog) {
+            onDialog<QMessageBox>(
+                [&](QMessageBox* question) {
+                    QVERIFY(question->button(QMessageBox::Yes));
+                    onSaveFailedBox(told);
+                    QTimer::singleShot(0, preview, [&stayedOpen, preview] {
+                        QVERIFY(QTest::qWaitFor(
+                            [preview] { return QApplication::activeModalWidget() == preview; }));
+                        stayedOpen = preview->isVisible();
+                        preview->reject();
+                    });
+                    question->button(QMessageBox::Yes)->click();
+                },
+                &seenQuestion);
+            QTest::keyClick(dialog, Qt::Key_Return);
+        },
+        seenPreview, seenPrint);
+    QVERIFY(seenPreview && seenPrint && seenQuestion && told.seen);
+    QVERIFY(stayedOpen);
+    const QString target = QDir(documents).filePath(name);
+    QCOMPARE(told.text, QStringLiteral("The chart could not be saved as %1.").arg(target));
+    QCOMPARE(told.reason, QStringLiteral("No space left on device"));
+    QFile old(target);
+    QVERIFY(old.open(QIODevice::ReadOnly));
+    QCOMPARE(old.readAll(), QByteArray("kept\n"));
+    QCOMPARE(QDir(documents).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList({name, "filler"}));
+}
+
+void ExportTest::saveAsOntoANamedPipe_data() {
+    QTest::addColumn<bool>("reader");
+    QTest::newRow("with no reader") << false;
+    QTest::newRow("with a reader") << true;
+}
+
+// A named pipe with no reader is refused at once, with the reason, where it held the window until
+// something read it; one with a reader takes the table. Should the window wait all the same, a
+// reader comes after some seconds, so that the test fails on the time rather than hangs.
+void ExportTest::saveAsOntoANamedPipe() {
+    QFETCH(bool, reader);
+    drawSpring1998();
+    const QString pipe = path(QStringLiteral("pipe.csv"));
+    QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    std::atomic<bool> done{false};
+    QByteArray read;
+    std::thread reading([&] {
+        if (!reader) {
+            for (int waited = 0; waited < 100 && !done; ++waited)
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            if (done)
+                return;
+        }
+        const int end = ::open(QFile::encodeName(pipe).constData(),
+                               O_RDONLY | O_CLOEXEC | (reader ? 0 : O_NONBLOCK));
+        if (end < 0)
+            return;
+        std::array<char, 4096> buffer{};
+        for (;;) {
+            const auto got = ::read(end, buffer.data(), buffer.size());
+            if (got > 0)
+                read.append(buffer.data(), got);
+            else if (got == 0 || errno != EAGAIN)
+                break;
+        }
+        ::close(end);
+    });
+    // A reader still waiting for a writer (should the save not have opened the pipe) is let go.
+    const auto finish = [&] {
+        done = true;
+        if (reader)
+            ::close(::open(QFile::encodeName(pipe).constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC));
+        if (reading.joinable())
+            reading.join();
+    };
+    const auto join = qScopeGuard(finish);
+    bool seenDialog = false;
+    Told told;
+    onDialog<QFileDialog>(
+        [&](QFileDialog* dialog) {
+            if (!reader)
+                onSaveFailedBox(told);
+            dialog->setOption(QFileDialog::DontConfirmOverwrite);
+            chooseFile(dialog, pipe);
+        },
+        &seenDialog);
+    QElapsedTimer saving;
+    saving.start();
+    ask(&toolkit::ChartArea::saveRequested);
+    const qint64 took = saving.elapsed();
+    QVERIFY(seenDialog);
+    QVERIFY2(took < 2000, qPrintable(QString::number(took)));
+    QVERIFY(!QFileInfo(pipe).isFile() && QFileInfo::exists(pipe));
+    if (reader) {
+        finish();
+        QCOMPARE(read, app::csvTable(m_form->picture()->chart()));
+    } else {
+        QVERIFY(told.seen);
+        QCOMPARE(told.text, QStringLiteral("The chart could not be saved as %1.").arg(pipe));
+        QCOMPARE(told.reason, QStringLiteral("Nothing is reading this named pipe."));
+    }
+}
+
+void ExportTest::tablesOfCenturiesAreRefused_data() {
+    QTest::addColumn<QString>("end");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("refused");
+    // 1 January 1600 to 31 December 2099 is 500 years to the day.
+    QTest::newRow("500 years, a table") << "12/31/2099"
+                                        << "long.csv" << false;
+    QTest::newRow("a day more, a table") << "1/1/2100"
+                                         << "long.csv" << true;
+    QTest::newRow("a day more, a calendar") << "1/1/2100"
+                                            << "long.ics" << true;
+    QTest::newRow("a day more, a picture") << "1/1/2100"
+                                           << "long.png" << false;
+}
+
+// Save As says why it refuses; the clipboard takes the picture of the chart without its table.
+void ExportTest::tablesOfCenturiesAreRefused() {
+    QFETCH(QString, end);
+    QFETCH(QString, name);
+    QFETCH(bool, refused);
+    m_form->showDates(QStringLiteral("1/1/1600"), QStringLiteral("1/1/1600"), end);
+    QVERIFY(m_form->chart().drawn());
+    const QString target = path(name);
+    bool seenDialog = false;
+    Told told;
+    onDialog<QFileDialog>(
+        [&](QFileDialog* dialog) {
+            if (refused)
+                onSaveFailedBox(told);
+            chooseFile(dialog, target);
+        },
+        &seenDialog);
+    ask(&toolkit::ChartArea::saveRequested);
+    QVERIFY(seenDialog);
+    QCOMPARE(told.seen, refused);
+    QCOMPARE(QFileInfo::exists(target), !refused);
+    if (refused)
+        QVERIFY2(told.reason.startsWith(QStringLiteral(
+                     "A table of the days or a calendar covers at most 500 years (182,621 days)")),
+                 qPrintable(told.reason));
+    ask(&toolkit::ChartArea::copyRequested);
+    const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
+    QVERIFY(copied && copied->hasImage());
+    QCOMPARE(copied->hasText(), end == QLatin1String("12/31/2099"));
 }
 
 // Renders a PDF at a low resolution; the number of pages, each of which holds the three curves.
@@ -768,41 +1003,23 @@ void ExportTest::saveAsProposesTheDatedName() {
 void ExportTest::printsToPdfWithTheDialogsDefaults() {
     const QString documents = path(QStringLiteral("Documents"));
     QVERIFY(QDir().mkpath(documents));
-    QFile userDirs(path(QStringLiteral("user-dirs.dirs")));
-    QVERIFY(userDirs.open(QIODevice::WriteOnly));
-    userDirs.write("XDG_DOCUMENTS_DIR=\"" + documents.toUtf8() + "\"\n");
-    userDirs.close();
-    const QByteArray configHome = qgetenv("XDG_CONFIG_HOME");
-    qputenv("XDG_CONFIG_HOME", m_dir->path().toLocal8Bit());
-    const auto restore = qScopeGuard([configHome] {
-        if (configHome.isNull())
-            qunsetenv("XDG_CONFIG_HOME");
-        else
-            qputenv("XDG_CONFIG_HOME", configHome);
-    });
+    const auto restore = documentsIn(documents, m_dir->path());
     QCOMPARE(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), documents);
 
     drawSpring1998();
     bool seenPreview = false;
     bool seenPrint = false;
     QString proposed;
-    onDialog<QPrintPreviewDialog>(
-        [&](QPrintPreviewDialog* preview) {
+    pressEnterToPrint(
+        [&proposed](QPrintPreviewDialog* preview, QPrintDialog* dialog) {
             auto* print = preview->findChild<QPushButton*>(QStringLiteral("PrintButton"));
             QVERIFY(print && print->isDefault() && print->focusPolicy() & Qt::TabFocus);
-            onDialog<QPrintDialog>(
-                [&proposed](QPrintDialog* dialog) {
-                    auto* fileName = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
-                    QVERIFY(fileName);
-                    proposed = fileName->text();
-                    QTest::keyClick(dialog, Qt::Key_Return);
-                },
-                &seenPrint);
-            QWidget* focused = preview->focusWidget();
-            QTest::keyClick(focused ? focused : preview, Qt::Key_Return);
+            auto* fileName = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
+            QVERIFY(fileName);
+            proposed = fileName->text();
+            QTest::keyClick(dialog, Qt::Key_Return);
         },
-        &seenPreview);
-    ask(&toolkit::ChartArea::printRequested);
+        seenPreview, seenPrint);
     QVERIFY(seenPreview);
     QVERIFY(seenPrint);
     const QString expected =

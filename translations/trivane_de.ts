@@ -100,6 +100,11 @@
         <comment>a column&apos;s header</comment>
         <translation>Datum</translation>
     </message>
+    <message>
+        <source>A table of the days or a calendar covers at most %1 years (%2 days); this chart covers %3 days.</source>
+        <comment>%1 the number of years, %2 and %3 numbers of days</comment>
+        <translation>Eine Tabelle der Tage oder ein Kalender umfasst höchstens %1 Jahre (%2 Tage); dieses Diagramm umfasst %3 Tage.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -243,6 +248,10 @@
         <source>no person named %1 is kept.</source>
         <translation>es ist keine Person namens %1 gemerkt.</translation>
     </message>
+    <message>
+        <source>A table or a calendar covers at most %1 years from --start.</source>
+        <translation>Eine Tabelle oder ein Kalender umfasst höchstens %1 Jahre ab --start.</translation>
+    </message>
 </context>
 <context>
     <name>CycleNames</name>
@@ -364,6 +373,17 @@
     <message>
         <source>&amp;Print</source>
         <translation>&amp;Drucken</translation>
+    </message>
+</context>
+<context>
+    <name>FileWriter</name>
+    <message>
+        <source>What reads this named pipe or device stopped taking the bytes.</source>
+        <translation>Was diese benannte Pipe oder dieses Gerät liest, nimmt keine Daten mehr an.</translation>
+    </message>
+    <message>
+        <source>Nothing is reading this named pipe.</source>
+        <translation>Nichts liest aus dieser benannten Pipe.</translation>
     </message>
 </context>
 <context>

@@ -100,6 +100,11 @@
         <comment>a column&apos;s header</comment>
         <translation>Fecha</translation>
     </message>
+    <message>
+        <source>A table of the days or a calendar covers at most %1 years (%2 days); this chart covers %3 days.</source>
+        <comment>%1 the number of years, %2 and %3 numbers of days</comment>
+        <translation>Una tabla de los días o un calendario abarca como máximo %1 años (%2 días); este gráfico abarca %3 días.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -243,6 +248,10 @@
         <source>no person named %1 is kept.</source>
         <translation>no hay ninguna persona guardada con el nombre %1.</translation>
     </message>
+    <message>
+        <source>A table or a calendar covers at most %1 years from --start.</source>
+        <translation>Una tabla o un calendario abarca como máximo %1 años desde --start.</translation>
+    </message>
 </context>
 <context>
     <name>CycleNames</name>
@@ -364,6 +373,17 @@
     <message>
         <source>&amp;Print</source>
         <translation>&amp;Imprimir</translation>
+    </message>
+</context>
+<context>
+    <name>FileWriter</name>
+    <message>
+        <source>What reads this named pipe or device stopped taking the bytes.</source>
+        <translation>Lo que lee esta tubería con nombre o este dispositivo dejó de aceptar los datos.</translation>
+    </message>
+    <message>
+        <source>Nothing is reading this named pipe.</source>
+        <translation>Nada está leyendo esta tubería con nombre.</translation>
     </message>
 </context>
 <context>

@@ -100,6 +100,11 @@
         <comment>a column&apos;s header</comment>
         <translation>Date</translation>
     </message>
+    <message>
+        <source>A table of the days or a calendar covers at most %1 years (%2 days); this chart covers %3 days.</source>
+        <comment>%1 the number of years, %2 and %3 numbers of days</comment>
+        <translation>Un tableau des jours ou un calendrier couvre au plus %1 ans (%2 jours) ; ce graphique couvre %3 jours.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -243,6 +248,10 @@
         <source>no person named %1 is kept.</source>
         <translation>aucune personne nommée %1 n’est gardée.</translation>
     </message>
+    <message>
+        <source>A table or a calendar covers at most %1 years from --start.</source>
+        <translation>Un tableau ou un calendrier couvre au plus %1 ans à partir de --start.</translation>
+    </message>
 </context>
 <context>
     <name>CycleNames</name>
@@ -364,6 +373,17 @@
     <message>
         <source>&amp;Print</source>
         <translation>&amp;Imprimer</translation>
+    </message>
+</context>
+<context>
+    <name>FileWriter</name>
+    <message>
+        <source>What reads this named pipe or device stopped taking the bytes.</source>
+        <translation>Ce qui lit ce tube nommé ou ce périphérique a cessé de prendre les données.</translation>
+    </message>
+    <message>
+        <source>Nothing is reading this named pipe.</source>
+        <translation>Rien ne lit ce tube nommé.</translation>
     </message>
 </context>
 <context>

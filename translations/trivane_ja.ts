@@ -100,6 +100,11 @@
         <comment>a column&apos;s header</comment>
         <translation>日付</translation>
     </message>
+    <message>
+        <source>A table of the days or a calendar covers at most %1 years (%2 days); this chart covers %3 days.</source>
+        <comment>%1 the number of years, %2 and %3 numbers of days</comment>
+        <translation>日ごとの表やカレンダーは最大 %1 年（%2 日）までです。このチャートは %3 日あります。</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -243,6 +248,10 @@
         <source>no person named %1 is kept.</source>
         <translation>%1 という名前の人は保存されていません。</translation>
     </message>
+    <message>
+        <source>A table or a calendar covers at most %1 years from --start.</source>
+        <translation>表やカレンダーは --start から最大 %1 年までです。</translation>
+    </message>
 </context>
 <context>
     <name>CycleNames</name>
@@ -364,6 +373,17 @@
     <message>
         <source>&amp;Print</source>
         <translation>印刷(&amp;P)</translation>
+    </message>
+</context>
+<context>
+    <name>FileWriter</name>
+    <message>
+        <source>What reads this named pipe or device stopped taking the bytes.</source>
+        <translation>この名前付きパイプまたはデバイスの読み手がデータを受け取らなくなりました。</translation>
+    </message>
+    <message>
+        <source>Nothing is reading this named pipe.</source>
+        <translation>この名前付きパイプを読んでいるものがありません。</translation>
     </message>
 </context>
 <context>

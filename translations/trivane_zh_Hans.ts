@@ -100,6 +100,11 @@
         <comment>a column&apos;s header</comment>
         <translation>日期</translation>
     </message>
+    <message>
+        <source>A table of the days or a calendar covers at most %1 years (%2 days); this chart covers %3 days.</source>
+        <comment>%1 the number of years, %2 and %3 numbers of days</comment>
+        <translation>每日表格或日历最多涵盖 %1 年（%2 天）；此图表涵盖 %3 天。</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -243,6 +248,10 @@
         <source>no person named %1 is kept.</source>
         <translation>没有保存名为 %1 的人。</translation>
     </message>
+    <message>
+        <source>A table or a calendar covers at most %1 years from --start.</source>
+        <translation>表格或日历从 --start 起最多涵盖 %1 年。</translation>
+    </message>
 </context>
 <context>
     <name>CycleNames</name>
@@ -364,6 +373,17 @@
     <message>
         <source>&amp;Print</source>
         <translation>打印(&amp;P)</translation>
+    </message>
+</context>
+<context>
+    <name>FileWriter</name>
+    <message>
+        <source>What reads this named pipe or device stopped taking the bytes.</source>
+        <translation>读取此命名管道或设备的程序已停止接收数据。</translation>
+    </message>
+    <message>
+        <source>Nothing is reading this named pipe.</source>
+        <translation>没有程序在读取此命名管道。</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 #include "app/modules/export_module.h"
 
 #include <QAction>
+#include <QBuffer>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
@@ -9,6 +10,7 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
@@ -22,8 +24,7 @@ namespace app {
 
 namespace {
 
-bool writeSvgFile(QIODevice& device, QSize size, const QString& title,
-                  const PaintPicture& paint) {
+bool writeSvgFile(QIODevice& device, QSize size, const QString& title, const PaintPicture& paint) {
     QSvgGenerator svg;
     svg.setOutputDevice(&device);
     // A logical pixel is a pixel of a 96 dpi screen, as for the PDF.
@@ -40,15 +41,34 @@ bool writeSvgFile(QIODevice& device, QSize size, const QString& title,
 }
 
 // One page: the picture as large as the printable area takes it, its shape kept, in the middle.
-void paintPage(QPrinter& printer, QSize size, const PaintPicture& paint) {
+bool paintPage(QPaintDevice& device, QSize size, const PaintPicture& paint) {
     QPainter painter;
-    if (!painter.begin(&printer))
-        return;
-    const QRectF page(0, 0, printer.width(), printer.height());
+    if (!painter.begin(&device))
+        return false;
+    const QRectF page(0, 0, device.width(), device.height());
     const qreal scale = std::min(page.width() / size.width(), page.height() / size.height());
     painter.translate(page.center() - QPointF(size.width(), size.height()) * scale / 2);
     painter.scale(scale, scale);
     paint(painter);
+    return painter.end();
+}
+
+// The page the printer would print to its PDF file, as bytes: the paper, margins and resolution
+// chosen in the dialog. Nothing when it cannot be drawn.
+QByteArray pdfOfPage(const QPrinter& printer, QSize size, const PaintPicture& paint) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter pdf(&buffer);
+        pdf.setPageLayout(printer.pageLayout());
+        pdf.setResolution(printer.resolution());
+        pdf.setTitle(printer.docName());
+        pdf.setCreator(printer.creator());
+        if (!paintPage(pdf, size, paint))
+            return {};
+    }
+    return bytes;
 }
 
 // Enter in the preview's zoom or page-number box ends the edit there. Left to go on, it reaches the
@@ -73,8 +93,11 @@ protected:
 };
 
 // What the preview's Print does: Qt's print dialog, proposing the chart's own file name for a PDF,
-// and then the pages the preview shows.
-void printFromPreview(QPrintPreviewDialog& preview, QPrinter& printer, const QString& pdfFile) {
+// and then the pages the preview shows. A PDF file is not left to Qt, which writes it in place,
+// over the old one, and says nothing when the disk is full: it goes to `save` as bytes, and the
+// preview stays open when it could not be saved, for another name or another printer.
+void printFromPreview(QPrintPreviewDialog& preview, QPrinter& printer, const QString& pdfFile,
+                      QSize size, const PaintPicture& paint, const SaveFile& save) {
     QPrintDialog dialog(&printer, &preview);
     // Qt proposes the document's title in the home folder, and the chart's title (its dates in
     // the locale's form) holds slashes in many languages: a path to folders that are not there.
@@ -83,17 +106,22 @@ void printFromPreview(QPrintPreviewDialog& preview, QPrinter& printer, const QSt
         fileName->setText(pdfFile);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    if (auto* pages = preview.findChild<QPrintPreviewWidget*>())
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
+        if (!save(printer.outputFileName(), pdfOfPage(printer, size, paint)))
+            return;
+    } else if (auto* pages = preview.findChild<QPrintPreviewWidget*>()) {
         pages->print();
+    }
     preview.accept();
 }
 
 // Qt's preview prints only from a tool button that the keyboard never reaches: the dialog gets a
 // row of buttons, Print (the default, so Enter prints) and Close, and Ctrl+P prints as it does in
 // the window. The toolbar's own Print does the same.
-void addPrintButtons(QPrintPreviewDialog& preview, QPrinter& printer, const QString& pdfFile) {
-    const auto printNow = [&preview, &printer, pdfFile] {
-        printFromPreview(preview, printer, pdfFile);
+void addPrintButtons(QPrintPreviewDialog& preview, QPrinter& printer, const QString& pdfFile,
+                     QSize size, const PaintPicture& paint, const SaveFile& save) {
+    const auto printNow = [&preview, &printer, pdfFile, size, &paint, &save] {
+        printFromPreview(preview, printer, pdfFile, size, paint, save);
     };
     // Qt puts its Print last on the toolbar.
     if (auto* toolbar = preview.findChild<QToolBar*>();
@@ -128,7 +156,7 @@ void addPrintButtons(QPrintPreviewDialog& preview, QPrinter& printer, const QStr
 }
 
 void printPreview(QWidget* parent, QSize size, const QString& title, const QString& pdfFile,
-                  const PaintPicture& paint) {
+                  const PaintPicture& paint, const SaveFile& save) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(title);
     printer.setPageOrientation(size.width() > size.height() ? QPageLayout::Landscape
@@ -137,7 +165,7 @@ void printPreview(QWidget* parent, QSize size, const QString& title, const QStri
     dialog.setWindowTitle(QCoreApplication::translate("ExportModule", "Print Chart"));
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested,
                      [&](QPrinter* target) { paintPage(*target, size, paint); });
-    addPrintButtons(dialog, printer, pdfFile);
+    addPrintButtons(dialog, printer, pdfFile, size, paint, save);
     dialog.exec();
 }
 
@@ -148,8 +176,8 @@ public:
         return writeSvgFile(device, size, title, paint);
     }
     void print(QWidget* parent, QSize size, const QString& title, const QString& pdfFile,
-               const PaintPicture& paint) const override {
-        printPreview(parent, size, title, pdfFile, paint);
+               const PaintPicture& paint, const SaveFile& save) const override {
+        printPreview(parent, size, title, pdfFile, paint, save);
     }
 };
 

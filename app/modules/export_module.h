@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QSize>
 #include <QString>
 
@@ -20,10 +21,15 @@ namespace app {
 /// the picture, (0, 0) its top-left corner.
 using PaintPicture = std::function<void(QPainter& painter)>;
 
+/// Writes a file the print dialog chose (a full path), whole or not at all, and tells the user
+/// when it could not; true when it is written. The module writes no file itself, so that a PDF
+/// printed to a file is written as every file of the program is, and fails as they fail.
+using SaveFile = std::function<bool(const QString& fileName, const QByteArray& bytes)>;
+
 /// What the module offers, made by its entry (see module_loader.h).
 class ExportModule {
 public:
-    static constexpr int Version = 3;
+    static constexpr int Version = 4;
     static constexpr char Entry[] = "trivane_export_module";
 
     ExportModule() = default;
@@ -37,9 +43,9 @@ public:
                           const PaintPicture& paint) const = 0;
     /// Shows the print preview of the picture, one page fitted to the paper, and prints it from
     /// there; returns when the dialog closes. The print dialog proposes `pdfFile` (a full path)
-    /// for printing to a PDF file.
+    /// for printing to a PDF file, which is drawn into bytes and handed to `save`.
     virtual void print(QWidget* parent, QSize size, const QString& title, const QString& pdfFile,
-                       const PaintPicture& paint) const = 0;
+                       const PaintPicture& paint, const SaveFile& save) const = 0;
 };
 
 extern "C" Q_DECL_EXPORT ExportModule* trivane_export_module(int version);

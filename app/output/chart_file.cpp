@@ -71,8 +71,8 @@ QByteArray calendarFile(const chart::ChartModel& chart) {
             texts.summaries[c][static_cast<std::size_t>(kind)] = name.toStdString();
         }
     }
-    const auto now = std::chrono::time_point_cast<std::chrono::seconds>(
-        std::chrono::system_clock::now());
+    const auto now =
+        std::chrono::time_point_cast<std::chrono::seconds>(std::chrono::system_clock::now());
     return QByteArray::fromStdString(chart::calendarText(chart, texts, TRIVANE_VERSION, now));
 }
 
@@ -129,6 +129,12 @@ const ExportModule* exportModule(QString* error) {
 std::optional<QByteArray> chartFileBytes(ChartFormat format, const ChartPicture& picture,
                                          const ChartDates& dates, qreal devicePixelRatio,
                                          QString& error) {
+    if (format == ChartFormat::Csv || format == ChartFormat::Ics) {
+        if (auto tooLong = tooLongForTable(dates)) {
+            error = *tooLong;
+            return std::nullopt;
+        }
+    }
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);

@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QDate>
+#include <QLocale>
 #include <QTime>
 
 #include <cmath>
@@ -39,6 +40,20 @@ template <typename Row> void forEachDay(const ChartModel& chart, Row row) {
 }
 
 } // namespace
+
+std::optional<QString> tooLongForTable(const ChartDates& dates) {
+    const double days = std::floor(dates.end - dates.start);
+    if (days <= std::floor(MaxTableDays))
+        return std::nullopt;
+    const QLocale locale;
+    return QCoreApplication::translate(
+               "ChartTable",
+               "A table of the days or a calendar covers at most %1 years (%2 days); this chart "
+               "covers %3 days.",
+               "%1 the number of years, %2 and %3 numbers of days")
+        .arg(locale.toString(MaxTableYears), locale.toString(std::floor(MaxTableDays), 'f', 0),
+             locale.toString(days, 'f', 0));
+}
 
 QByteArray csvTable(const ChartModel& chart) {
     QByteArray table = "date,physical,emotional,cognitive\n";

@@ -3,6 +3,7 @@
 #include "app/layout/window_layout.h"
 #include "app/output/chart_file.h"
 #include "app/output/chart_picture.h"
+#include "app/output/chart_table.h"
 #include "app/store/file_writer.h"
 #include "app/store/kept_people.h"
 #include "app/words/date_prompts.h"
@@ -65,7 +66,11 @@ struct Options {
             "CommandLine",
             "Write the chart to FILE, or to standard output for -, and open no window: a PNG or "
             "SVG image, a PDF document, a CSV table of the days, a WAV sound of the chart or an "
-            "iCalendar of the days that matter, by the name's extension or --format."),
+            "iCalendar of the days that matter, by the name's extension or --format.") +
+            QLatin1Char(' ') +
+            QCoreApplication::translate(
+                "CommandLine", "A table or a calendar covers at most %1 years from --start.")
+                .arg(MaxTableYears),
         QCoreApplication::translate("CommandLine", "FILE",
                                     "the value of an option, in the usage text")};
     QCommandLineOption format{
@@ -374,6 +379,12 @@ int CommandLine::writeChart(const Request& request, const QLocale& locale, QStri
 
     // NOLINTNEXTLINE(bugprone-unchecked-optional-access): no box is wrong, so the dates were read.
     const ChartDates chart = *outcome.dates;
+    // Refused before anything is drawn; the span counts from the start date.
+    if (const auto tooLong = tooLongForTable(chart);
+        tooLong && (*format == ChartFormat::Csv || *format == ChartFormat::Ics)) {
+        message = optionLine(QStringLiteral("--start"), *tooLong);
+        return 2;
+    }
     const QSize inside =
         request.chartSize.isEmpty() ? windowLayout().chartInside() : request.chartSize;
     ChartPicture picture(chart, dates, inside, QGuiApplication::font(),

@@ -4,6 +4,7 @@
 #include "app/output/chart_file.h"
 #include "app/output/chart_file_name.h"
 #include "app/output/chart_table.h"
+#include "app/store/file_writer.h"
 #include "toolkit/locale_date_text.h"
 
 #include <QBuffer>
@@ -46,7 +47,10 @@ void CopySavePrint::copy() {
     auto* mime = new QMimeData;
     mime->setData(QStringLiteral("image/png"), png);
     mime->setImageData(image);
-    mime->setText(tabTable(chart->chart(), chart->dateText()));
+    // A span too long for a table is copied as its picture alone; Save As says why, should the
+    // table be asked for there.
+    if (!tooLongForTable(chart->chart().dates()))
+        mime->setText(tabTable(chart->chart(), chart->dateText()));
     QGuiApplication::clipboard()->setMimeData(mime);
 }
 
@@ -94,16 +98,37 @@ void CopySavePrint::saveAs() {
         fileName += QLatin1Char('.') + extensionOf(chosen);
         format = chosen;
     }
-    if (const auto error = writeChartFile(fileName, *format, *chart, chart->chart().dates(),
-                                          m_window.devicePixelRatioF())) {
-        QMessageBox box(
-            QMessageBox::Warning, tr("Could Not Save the Chart"),
-            tr("The chart could not be saved as %1.").arg(QDir::toNativeSeparators(fileName)),
-            QMessageBox::Ok, &m_window);
-        box.setObjectName(QStringLiteral("SaveFailedBox"));
-        box.setInformativeText(*error);
-        box.exec();
-    }
+    QString error;
+    const auto bytes = chartFileBytes(*format, *chart, chart->chart().dates(),
+                                      m_window.devicePixelRatioF(), error);
+    if (!bytes)
+        tellNotSaved(fileName, error);
+    else
+        save(fileName, *bytes);
+}
+
+bool CopySavePrint::save(const QString& fileName, const QByteArray& bytes) {
+    // A named pipe with no reader would hold the window until one came. Written in the
+    // background instead, the bytes would wait on a reader that may never come, past the window's
+    // closing, with no one left to hear that they failed: the window refuses at once, and says
+    // so, where the command line waits as any tool in a pipeline does.
+    const std::optional<QString> error =
+        bytes.isEmpty() ? std::optional<QString>(QCoreApplication::translate(
+                              "ChartFile", "The chart could not be drawn in this format."))
+                        : writeFileWhole(fileName, bytes, PipeReader::Required);
+    if (error)
+        tellNotSaved(fileName, *error);
+    return !error;
+}
+
+void CopySavePrint::tellNotSaved(const QString& fileName, const QString& reason) {
+    QMessageBox box(
+        QMessageBox::Warning, tr("Could Not Save the Chart"),
+        tr("The chart could not be saved as %1.").arg(QDir::toNativeSeparators(fileName)),
+        QMessageBox::Ok, &m_window);
+    box.setObjectName(QStringLiteral("SaveFailedBox"));
+    box.setInformativeText(reason);
+    box.exec();
 }
 
 void CopySavePrint::print() {
@@ -122,9 +147,10 @@ void CopySavePrint::print() {
     const QString pdfFile =
         QDir(documentsFolder())
             .filePath(chartFileName(chart->chart().dates(), extensionOf(ChartFormat::Pdf)));
-    module->print(&m_window, chart->size(), chart->title(), pdfFile, [&](QPainter& painter) {
-        chart->paint(painter, ChartPicture::Device::Scalable);
-    });
+    module->print(
+        &m_window, chart->size(), chart->title(), pdfFile,
+        [&](QPainter& painter) { chart->paint(painter, ChartPicture::Device::Scalable); },
+        [this](const QString& fileName, const QByteArray& bytes) { return save(fileName, bytes); });
 }
 
 } // namespace app

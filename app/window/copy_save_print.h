@@ -2,6 +2,7 @@
 
 #include "app/output/chart_picture.h"
 
+#include <QByteArray>
 #include <QObject>
 #include <QString>
 
@@ -35,6 +36,12 @@ public slots:
     void print();
 
 private:
+    /// Writes a file whole, as Save As and printing to a file do, and tells the user when it
+    /// could not; true when it is written.
+    bool save(const QString& fileName, const QByteArray& bytes);
+    /// The box that says a file could not be saved, and why.
+    void tellNotSaved(const QString& fileName, const QString& reason);
+
     QWidget& m_window;
     Picture m_picture;
     /// Where Save As opens: the folder of the last chart saved.
