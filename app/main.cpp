@@ -9,6 +9,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <utility>
 
 using app::CommandLine;
@@ -96,6 +97,16 @@ int main(int argc, char* argv[]) {
     }
 
     CommandLine::Request request = CommandLine::read(QApplication::arguments());
+    if (!request.exitCode && request.people != CommandLine::PeopleAction::None) {
+        const std::unique_ptr<KeptPeople> kept = KeptPeople::inUserData();
+        QString listed;
+        QString message;
+        const int status =
+            CommandLine::changePeople(request, kept.get(), QLocale::system(), listed, message);
+        print(stdout, listed);
+        print(stderr, message);
+        return status;
+    }
     // The people are read here only when one is named: the window reads them when first needed.
     std::unique_ptr<KeptPeople> people;
     if (!request.exitCode && !request.person.isEmpty()) {

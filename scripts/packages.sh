@@ -32,9 +32,11 @@ TEST_PACKAGES=(
     weston                            # a Wayland compositor with no screen, for the Wayland test
     desktop-file-utils appstream      # desktop-file-validate, appstreamcli
     dpkg-dev file                     # dpkg-shlibdeps for cpack; file for the package's icons
+                                      # and the files tests/readme/check-readme writes
     fonts-wqy-microhei                # Chinese and Japanese glyphs for the windows in those languages
     orca                              # the screen reader that speaks the chart in its test
-    poppler-utils                     # pdftoppm: the export tests render the PDFs they write
+    poppler-utils                     # pdftoppm: the export tests render the PDFs they write;
+                                      # pdfinfo: tests/readme/check-readme reads one's title
     bindfs                            # tests/command_line/check-command-line mounts a FUSE file
                                       # system, which has no nameless files, to kill writes on
     pulseaudio pulseaudio-utils       # a sound server with a null sink, and parec to record it,

@@ -228,10 +228,6 @@
         <translation>Schreibt das Diagramm in DATEI, oder für - auf die Standardausgabe, und öffnet kein Fenster: ein PNG- oder SVG-Bild, ein PDF-Dokument, eine CSV-Tabelle der Tage, ein WAV-Klang des Diagramms oder ein iCalendar der wichtigen Tage, je nach Endung des Namens oder --format.</translation>
     </message>
     <message>
-        <source>The date of birth of a person kept from the window&apos;s chart menu, by name, in place of --birth; the chart&apos;s pictures name the person.</source>
-        <translation>Das Geburtsdatum einer über das Diagrammmenü des Fensters gemerkten Person, nach ihrem Namen, anstelle von --birth; die Bilder des Diagramms nennen die Person.</translation>
-    </message>
-    <message>
         <source>NAME</source>
         <comment>the value of an option, in the usage text</comment>
         <translation>NAME</translation>
@@ -251,6 +247,29 @@
     <message>
         <source>A table or a calendar covers at most %1 years from --start.</source>
         <translation>Eine Tabelle oder ein Kalender umfasst höchstens %1 Jahre ab --start.</translation>
+        <source>The date of birth of a person kept from the window&apos;s chart menu or by --keep, by name, in place of --birth; the chart&apos;s pictures name the person.</source>
+        <translation>Das Geburtsdatum einer über das Diagrammmenü des Fensters oder mit --keep gemerkten Person, nach ihrem Namen, anstelle von --birth; die Bilder des Diagramms nennen die Person.</translation>
+    </message>
+    <message>
+        <source>Keep a person under NAME with the date of birth --birth gives, as the window&apos;s chart menu keeps one, in place of anybody of that name; nothing is drawn.</source>
+        <translation>Merkt sich eine Person unter NAME mit dem Geburtsdatum, das --birth angibt, wie es das Diagrammmenü des Fensters tut, anstelle einer Person gleichen Namens; es wird nichts gezeichnet.</translation>
+    </message>
+    <message>
+        <source>Forget the person kept under NAME.</source>
+        <translation>Vergisst die unter NAME gemerkte Person.</translation>
+    </message>
+    <message>
+        <source>List the people kept, one a line: the name, a tab and the date of birth in ISO 8601.</source>
+        <translation>Listet die gemerkten Personen auf, eine pro Zeile: der Name, ein Tabulator und das Geburtsdatum nach ISO 8601.</translation>
+    </message>
+    <message>
+        <source>this cannot be given with %1.</source>
+        <comment>%1 is another option</comment>
+        <translation>das kann nicht zusammen mit %1 angegeben werden.</translation>
+    </message>
+    <message>
+        <source>The system names no folder to keep people in.</source>
+        <translation>Das System nennt keinen Ordner, in dem Personen gemerkt werden können.</translation>
     </message>
 </context>
 <context>

@@ -228,10 +228,6 @@
         <translation>Escribe el gráfico en ARCHIVO, o en la salida estándar para -, y no abre ninguna ventana: una imagen PNG o SVG, un documento PDF, una tabla CSV de los días, un sonido WAV del gráfico o un iCalendar de los días importantes, según la extensión del nombre o --format.</translation>
     </message>
     <message>
-        <source>The date of birth of a person kept from the window&apos;s chart menu, by name, in place of --birth; the chart&apos;s pictures name the person.</source>
-        <translation>La fecha de nacimiento de una persona guardada desde el menú del gráfico de la ventana, por su nombre, en lugar de --birth; las imágenes del gráfico nombran a la persona.</translation>
-    </message>
-    <message>
         <source>NAME</source>
         <comment>the value of an option, in the usage text</comment>
         <translation>NOMBRE</translation>
@@ -251,6 +247,29 @@
     <message>
         <source>A table or a calendar covers at most %1 years from --start.</source>
         <translation>Una tabla o un calendario abarca como máximo %1 años desde --start.</translation>
+        <source>The date of birth of a person kept from the window&apos;s chart menu or by --keep, by name, in place of --birth; the chart&apos;s pictures name the person.</source>
+        <translation>La fecha de nacimiento de una persona guardada desde el menú del gráfico de la ventana o con --keep, por su nombre, en lugar de --birth; las imágenes del gráfico nombran a la persona.</translation>
+    </message>
+    <message>
+        <source>Keep a person under NAME with the date of birth --birth gives, as the window&apos;s chart menu keeps one, in place of anybody of that name; nothing is drawn.</source>
+        <translation>Guarda a una persona con el nombre NOMBRE y la fecha de nacimiento que indica --birth, como la guarda el menú del gráfico de la ventana, en lugar de cualquiera con ese nombre; no se dibuja nada.</translation>
+    </message>
+    <message>
+        <source>Forget the person kept under NAME.</source>
+        <translation>Olvida a la persona guardada con el nombre NOMBRE.</translation>
+    </message>
+    <message>
+        <source>List the people kept, one a line: the name, a tab and the date of birth in ISO 8601.</source>
+        <translation>Enumera las personas guardadas, una por línea: el nombre, un tabulador y la fecha de nacimiento en ISO 8601.</translation>
+    </message>
+    <message>
+        <source>this cannot be given with %1.</source>
+        <comment>%1 is another option</comment>
+        <translation>esto no se puede indicar junto con %1.</translation>
+    </message>
+    <message>
+        <source>The system names no folder to keep people in.</source>
+        <translation>El sistema no indica ninguna carpeta donde guardar personas.</translation>
     </message>
 </context>
 <context>

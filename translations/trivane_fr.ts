@@ -228,10 +228,6 @@
         <translation>Écrit le graphique dans FICHIER, ou sur la sortie standard pour -, sans ouvrir de fenêtre&#xa0;: une image PNG ou SVG, un document PDF, un tableau CSV des jours, un son WAV du graphique ou un iCalendar des jours qui comptent, selon l’extension du nom ou --format.</translation>
     </message>
     <message>
-        <source>The date of birth of a person kept from the window&apos;s chart menu, by name, in place of --birth; the chart&apos;s pictures name the person.</source>
-        <translation>La date de naissance d’une personne gardée depuis le menu du graphique de la fenêtre, par son nom, à la place de --birth ; les images du graphique nomment la personne.</translation>
-    </message>
-    <message>
         <source>NAME</source>
         <comment>the value of an option, in the usage text</comment>
         <translation>NOM</translation>
@@ -251,6 +247,29 @@
     <message>
         <source>A table or a calendar covers at most %1 years from --start.</source>
         <translation>Un tableau ou un calendrier couvre au plus %1 ans à partir de --start.</translation>
+        <source>The date of birth of a person kept from the window&apos;s chart menu or by --keep, by name, in place of --birth; the chart&apos;s pictures name the person.</source>
+        <translation>La date de naissance d’une personne gardée depuis le menu du graphique de la fenêtre ou par --keep, par son nom, à la place de --birth ; les images du graphique nomment la personne.</translation>
+    </message>
+    <message>
+        <source>Keep a person under NAME with the date of birth --birth gives, as the window&apos;s chart menu keeps one, in place of anybody of that name; nothing is drawn.</source>
+        <translation>Garde une personne sous le nom NOM avec la date de naissance que donne --birth, comme le fait le menu du graphique de la fenêtre, à la place de toute personne de ce nom ; rien n’est dessiné.</translation>
+    </message>
+    <message>
+        <source>Forget the person kept under NAME.</source>
+        <translation>Oublie la personne gardée sous le nom NOM.</translation>
+    </message>
+    <message>
+        <source>List the people kept, one a line: the name, a tab and the date of birth in ISO 8601.</source>
+        <translation>Liste les personnes gardées, une par ligne : le nom, une tabulation et la date de naissance en ISO 8601.</translation>
+    </message>
+    <message>
+        <source>this cannot be given with %1.</source>
+        <comment>%1 is another option</comment>
+        <translation>ceci ne peut pas être indiqué avec %1.</translation>
+    </message>
+    <message>
+        <source>The system names no folder to keep people in.</source>
+        <translation>Le système n’indique aucun dossier où garder des personnes.</translation>
     </message>
 </context>
 <context>

@@ -228,10 +228,6 @@
         <translation>グラフを FILE（- なら標準出力）に書き出し、ウィンドウは開きません。名前の拡張子または --format に応じて、PNG か SVG の画像、PDF 文書、日ごとの CSV 表、グラフの WAV 音声、または大切な日の iCalendar になります。</translation>
     </message>
     <message>
-        <source>The date of birth of a person kept from the window&apos;s chart menu, by name, in place of --birth; the chart&apos;s pictures name the person.</source>
-        <translation>ウィンドウのグラフのメニューで保存した人の生年月日を、名前で指定します（--birth の代わり）。グラフの画像にはその人の名前が入ります。</translation>
-    </message>
-    <message>
         <source>NAME</source>
         <comment>the value of an option, in the usage text</comment>
         <translation>名前</translation>
@@ -251,6 +247,29 @@
     <message>
         <source>A table or a calendar covers at most %1 years from --start.</source>
         <translation>表やカレンダーは --start から最大 %1 年までです。</translation>
+        <source>The date of birth of a person kept from the window&apos;s chart menu or by --keep, by name, in place of --birth; the chart&apos;s pictures name the person.</source>
+        <translation>ウィンドウのグラフのメニューまたは --keep で保存した人の生年月日を、名前で指定します（--birth の代わり）。グラフの画像にはその人の名前が入ります。</translation>
+    </message>
+    <message>
+        <source>Keep a person under NAME with the date of birth --birth gives, as the window&apos;s chart menu keeps one, in place of anybody of that name; nothing is drawn.</source>
+        <translation>--birth で指定した生年月日の人を、ウィンドウのグラフのメニューと同じように、名前で保存します。同じ名前の人がいれば置き換えます。グラフは描きません。</translation>
+    </message>
+    <message>
+        <source>Forget the person kept under NAME.</source>
+        <translation>その名前で保存した人を消去します。</translation>
+    </message>
+    <message>
+        <source>List the people kept, one a line: the name, a tab and the date of birth in ISO 8601.</source>
+        <translation>保存した人を1行に1人ずつ一覧にします。名前、タブ、ISO 8601 形式の生年月日の順です。</translation>
+    </message>
+    <message>
+        <source>this cannot be given with %1.</source>
+        <comment>%1 is another option</comment>
+        <translation>%1 と一緒には指定できません。</translation>
+    </message>
+    <message>
+        <source>The system names no folder to keep people in.</source>
+        <translation>人を保存するフォルダーがシステムで指定されていません。</translation>
     </message>
 </context>
 <context>

@@ -228,10 +228,6 @@
         <translation>将图表写入 FILE（为 - 时写入标准输出），不打开窗口：按名称的扩展名或 --format，写成 PNG 或 SVG 图像、PDF 文档、按天排列的 CSV 表格、图表的 WAV 声音或重要日子的 iCalendar。</translation>
     </message>
     <message>
-        <source>The date of birth of a person kept from the window&apos;s chart menu, by name, in place of --birth; the chart&apos;s pictures name the person.</source>
-        <translation>按姓名使用在窗口图表菜单中保存的人的出生日期，代替 --birth；图表的图片会注明此人。</translation>
-    </message>
-    <message>
         <source>NAME</source>
         <comment>the value of an option, in the usage text</comment>
         <translation>姓名</translation>
@@ -251,6 +247,29 @@
     <message>
         <source>A table or a calendar covers at most %1 years from --start.</source>
         <translation>表格或日历从 --start 起最多涵盖 %1 年。</translation>
+        <source>The date of birth of a person kept from the window&apos;s chart menu or by --keep, by name, in place of --birth; the chart&apos;s pictures name the person.</source>
+        <translation>按姓名使用在窗口图表菜单中或用 --keep 保存的人的出生日期，代替 --birth；图表的图片会注明此人。</translation>
+    </message>
+    <message>
+        <source>Keep a person under NAME with the date of birth --birth gives, as the window&apos;s chart menu keeps one, in place of anybody of that name; nothing is drawn.</source>
+        <translation>像窗口图表菜单那样，以姓名保存一个人及 --birth 给出的出生日期，替换同名的人；不绘制图表。</translation>
+    </message>
+    <message>
+        <source>Forget the person kept under NAME.</source>
+        <translation>忘记以该姓名保存的人。</translation>
+    </message>
+    <message>
+        <source>List the people kept, one a line: the name, a tab and the date of birth in ISO 8601.</source>
+        <translation>列出已保存的人，每行一个：姓名、一个制表符和 ISO 8601 格式的出生日期。</translation>
+    </message>
+    <message>
+        <source>this cannot be given with %1.</source>
+        <comment>%1 is another option</comment>
+        <translation>不能与 %1 同时指定。</translation>
+    </message>
+    <message>
+        <source>The system names no folder to keep people in.</source>
+        <translation>系统没有指定保存人员的文件夹。</translation>
     </message>
 </context>
 <context>

@@ -25,6 +25,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <initializer_list>
+#include <utility>
 
 #include <unistd.h>
 
@@ -47,8 +49,8 @@ struct Options {
         QStringLiteral("person"),
         QCoreApplication::translate(
             "CommandLine",
-            "The date of birth of a person kept from the window's chart menu, by name, in place "
-            "of --birth; the chart's pictures name the person."),
+            "The date of birth of a person kept from the window's chart menu or by --keep, by "
+            "name, in place of --birth; the chart's pictures name the person."),
         QCoreApplication::translate("CommandLine", "NAME",
                                     "the value of an option, in the usage text")};
     QCommandLineOption start{
@@ -97,6 +99,24 @@ struct Options {
             "given."),
         QCoreApplication::translate("CommandLine", "FACTOR",
                                     "the value of an option, in the usage text")};
+    QCommandLineOption keep{
+        QStringLiteral("keep"),
+        QCoreApplication::translate(
+            "CommandLine",
+            "Keep a person under NAME with the date of birth --birth gives, as the window's chart "
+            "menu keeps one, in place of anybody of that name; nothing is drawn."),
+        QCoreApplication::translate("CommandLine", "NAME",
+                                    "the value of an option, in the usage text")};
+    QCommandLineOption forget{
+        QStringLiteral("forget"),
+        QCoreApplication::translate("CommandLine", "Forget the person kept under NAME."),
+        QCoreApplication::translate("CommandLine", "NAME",
+                                    "the value of an option, in the usage text")};
+    QCommandLineOption people{
+        QStringLiteral("people"),
+        QCoreApplication::translate("CommandLine",
+                                    "List the people kept, one a line: the name, a tab and the "
+                                    "date of birth in ISO 8601.")};
 };
 
 void describe(QCommandLineParser& parser, Options& options) {
@@ -105,8 +125,9 @@ void describe(QCommandLineParser& parser, Options& options) {
         "Charts the physical, emotional and cognitive cycles counted from a date of birth. "
         "Dates are read as the window's boxes read them: in the order of your locale, or "
         "as 1960-03-15."));
-    parser.addOptions({options.birth, options.person, options.start, options.end, options.output, options.format,
-                       options.size, options.scale});
+    parser.addOptions({options.birth, options.person, options.start, options.end, options.output,
+                       options.format, options.size, options.scale, options.keep, options.forget,
+                       options.people});
 }
 
 // Qt's own options, which QGuiApplication takes out of the arguments before the program reads
@@ -137,8 +158,14 @@ bool CommandLine::wantsWindow(const QStringList& arguments) {
         parser.addOption(QCommandLineOption(QLatin1String(name)));
     for (const char* name : QtOptionsWithValue)
         parser.addOption(QCommandLineOption(QLatin1String(name), {}, QStringLiteral("value")));
+    const auto anySet = [&parser](std::initializer_list<const QCommandLineOption*> asked) {
+        return std::any_of(asked.begin(), asked.end(), [&parser](const QCommandLineOption* option) {
+            return parser.isSet(*option);
+        });
+    };
     return parser.parse(arguments) && parser.positionalArguments().isEmpty() &&
-           !parser.isSet(options.output) && !parser.isSet(help) && !parser.isSet(version);
+           !anySet(
+               {&options.output, &options.keep, &options.forget, &options.people, &help, &version});
 }
 
 QString CommandLine::usage() {
@@ -238,6 +265,52 @@ bool readValues(const QCommandLineParser& parser, const Options& options,
     return true;
 }
 
+QString optionName(const QCommandLineOption& option) {
+    return QStringLiteral("--") + option.names().constFirst();
+}
+
+// --keep, --forget or --people, alone but for the date of birth --keep takes: a chart's option
+// beside one would otherwise be dropped without a word. False when none of them is asked.
+bool readPeopleAction(const QCommandLineParser& parser, const Options& options,
+                      CommandLine::Request& request) {
+    using Action = CommandLine::PeopleAction;
+    const std::array<std::pair<const QCommandLineOption*, Action>, 3> actions{
+        {{&options.keep, Action::Keep},
+         {&options.forget, Action::Forget},
+         {&options.people, Action::List}}};
+    const QCommandLineOption* asked = nullptr;
+    const auto refuse = [&](const QCommandLineOption& option, const QCommandLineOption& other) {
+        request.exitCode = 2;
+        request.message =
+            optionLine(optionName(option),
+                       QCoreApplication::translate("CommandLine", "this cannot be given with %1.",
+                                                   "%1 is another option")
+                           .arg(optionName(other)));
+        return true;
+    };
+    for (const auto& [option, action] : actions) {
+        if (!parser.isSet(*option))
+            continue;
+        if (asked)
+            return refuse(*option, *asked);
+        asked = option;
+        request.people = action;
+    }
+    if (!asked)
+        return false;
+    for (const QCommandLineOption* option :
+         {&options.birth, &options.person, &options.start, &options.end, &options.output,
+          &options.format, &options.size, &options.scale}) {
+        const bool taken = option == &options.birth && request.people == Action::Keep;
+        if (parser.isSet(*option) && !taken)
+            return refuse(*option, *asked);
+    }
+    if (request.people != Action::List)
+        request.name = parser.value(*asked);
+    request.birth = parser.value(options.birth);
+    return true;
+}
+
 } // namespace
 
 CommandLine::Request CommandLine::read(const QStringList& arguments) {
@@ -281,6 +354,8 @@ CommandLine::Request CommandLine::read(const QStringList& arguments) {
                           QCoreApplication::applicationVersion() + QLatin1Char('\n');
         return request;
     }
+    if (readPeopleAction(parser, options, request))
+        return request;
     request.birth = parser.value(options.birth);
     request.person = parser.value(options.person);
     if (parser.isSet(options.birth) && parser.isSet(options.person)) {
@@ -328,6 +403,98 @@ void CommandLine::findPerson(Request& request, KeptPeople* people, const QLocale
     if (request.birth.isEmpty())
         request.birth = toolkit::epoch::isoText(person->birth);
     request.person = person->name;
+}
+
+namespace {
+
+// The reason the window gives for a name it will not keep, in the window's own words.
+// Stands in for KeptPeople::nameRefusal() until the store says it: swap this for that then.
+QString nameRefusal() {
+    return QCoreApplication::translate(
+               "app::PersonChooser",
+               "A name of 1 to %1 characters, with no line breaks, is needed to keep a person.")
+        .arg(KeptPeople::MaxNameLength);
+}
+
+// One line a person, as a script splits it: no name holds a tab or a line break.
+void listPeople(KeptPeople* people, QString& listed) {
+    if (!people)
+        return;
+    for (const KeptPeople::Person& person : people->people())
+        listed += person.name + QLatin1Char('\t') + toolkit::epoch::isoText(person.birth) +
+                  QLatin1Char('\n');
+}
+
+int keepPerson(const CommandLine::Request& request, KeptPeople* people, const QLocale& locale,
+               QString& message) {
+    const auto refuse = [&message](const QString& option, const QString& reason) {
+        message = optionLine(option, reason);
+        return 2;
+    };
+    const auto name = KeptPeople::nameOf(request.name);
+    if (!name)
+        return refuse(QStringLiteral("--keep"), nameRefusal());
+    if (request.birth.isEmpty())
+        return refuse(QStringLiteral("--birth"),
+                      QCoreApplication::translate("CommandLine", "a date is needed."));
+    const LocaleDateText dates(locale);
+    const auto birth = dates.parseDate(request.birth.toStdString());
+    if (!birth)
+        return refuse(QStringLiteral("--birth"), problemText(BoxProblem::NotADate, dates.order()));
+    if (!people) {
+        message = QCoreApplication::translate("CommandLine",
+                                              "The system names no folder to keep people in.") +
+                  QLatin1Char('\n');
+        return 1;
+    }
+    // The store refuses a newcomer to a full list with the window's reason; any other refusal
+    // is its failure to write.
+    const bool full = !people->named(*name) &&
+                      people->people().size() >= static_cast<std::size_t>(KeptPeople::MaxPeople);
+    if (const auto error = people->keep({*name, *birth})) {
+        if (full)
+            return refuse(QStringLiteral("--keep"), *error);
+        message = *error + QLatin1Char('\n');
+        return 1;
+    }
+    return 0;
+}
+
+int forgetPerson(const CommandLine::Request& request, KeptPeople* people, QString& message) {
+    const QString name = request.name.trimmed();
+    const auto person = people && !name.isEmpty() ? people->named(name) : std::nullopt;
+    if (!person) {
+        message = optionLine(
+            QStringLiteral("--forget"),
+            name.isEmpty()
+                ? QCoreApplication::translate("CommandLine", "the name of a person is needed.")
+                : QCoreApplication::translate("CommandLine", "no person named %1 is kept.")
+                      .arg(name));
+        return 2;
+    }
+    if (const auto error = people->forget(person->name)) {
+        message = *error + QLatin1Char('\n');
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace
+
+int CommandLine::changePeople(const Request& request, KeptPeople* people, const QLocale& locale,
+                              QString& listed, QString& message) {
+    switch (request.people) {
+    case PeopleAction::List:
+        listPeople(people, listed);
+        return 0;
+    case PeopleAction::Keep:
+        return keepPerson(request, people, locale, message);
+    case PeopleAction::Forget:
+        return forgetPerson(request, people, message);
+    case PeopleAction::None:
+        break;
+    }
+    return 0;
 }
 
 int CommandLine::writeChart(const Request& request, const QLocale& locale, QString& message) {

@@ -15,9 +15,12 @@ namespace app {
 ///
 ///     trivane [--birth DATE | --person NAME] [--start DATE] [--end DATE] [--output FILE|-]
 ///             [--format FORMAT] [--size WIDTHxHEIGHT] [--scale FACTOR]
+///     trivane --keep NAME --birth DATE | --forget NAME | --people
 ///
 /// With --output it writes the chart to the file (or standard output for -) and opens no window;
 /// otherwise the dates given fill the window's boxes. Dates are read as the boxes read them.
+/// --keep, --forget and --people change or list the people the window keeps, by its rules, for
+/// scripts and for moving them between machines; they draw no chart and open no window.
 class KeptPeople;
 
 class CommandLine final {
@@ -27,6 +30,9 @@ public:
     /// program must choose Qt's offscreen platform before Qt looks for one. Qt's own options
     /// (-platform, -style, ...) count as the window's.
     static bool wantsWindow(const QStringList& arguments);
+
+    /// What --keep, --forget and --people ask of the people kept; None for a chart or the window.
+    enum class PeopleAction { None, Keep, Forget, List };
 
     /// What to do after reading the arguments (the program's name first), with every text in
     /// the user's language: installed translations are read at this point.
@@ -43,12 +49,22 @@ public:
         std::optional<ChartFormat> format; ///< by --format, else by the output's name
         QSize chartSize;                   ///< the chart's drawing; empty for the window's
         qreal scale = 1;                   ///< a PNG's device pixel ratio
+        PeopleAction people = PeopleAction::None;
+        QString name; ///< the person --keep or --forget names, as given
     };
     static Request read(const QStringList& arguments);
     /// Puts the date of birth of the person --person names in `birth`, as the locale writes it,
     /// and the name as kept in `person`; an unknown name (or no people to look in) ends the
     /// program with status 2 and a line that names it.
     static void findPerson(Request& request, KeptPeople* people, const QLocale& locale);
+    /// Does what --keep, --forget or --people asks, with the window's rules for a name and the
+    /// date of birth read in the locale's conventions (`people` is null where the system names no
+    /// folder to keep them in). Returns the program's exit status: 0 when done, with the list for
+    /// --people in `listed`; 2 when the name, the date or a full list is refused, or nobody of
+    /// the name is kept to forget; 1 when the store could not be written. `message` gets the one
+    /// line to print otherwise.
+    static int changePeople(const Request& request, KeptPeople* people, const QLocale& locale,
+                            QString& listed, QString& message);
     /// How to call the program, as --help gives it.
     static QString usage();
     /// The one line said when the window is asked for where there is no display.
