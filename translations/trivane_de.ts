@@ -376,6 +376,10 @@
         <source>The people could not be kept in %1: %2</source>
         <translation>Die Personen konnten nicht in %1 gemerkt werden: %2</translation>
     </message>
+    <message>
+        <source>A name of 1 to %1 characters that shows at least one letter or sign, with no line breaks, is needed to keep a person.</source>
+        <translation>Um eine Person zu merken, wird ein Name mit 1 bis %1 Zeichen ohne Zeilenumbruch benötigt, der mindestens einen Buchstaben oder ein Zeichen zeigt.</translation>
+    </message>
 </context>
 <context>
     <name>ModuleLoader</name>
@@ -541,10 +545,6 @@
     <message>
         <source>The name of the person born on %1:</source>
         <translation>Der Name der am %1 geborenen Person:</translation>
-    </message>
-    <message>
-        <source>A name of 1 to %1 characters, with no line breaks, is needed to keep a person.</source>
-        <translation>Um eine Person zu merken, wird ein Name mit 1 bis %1 Zeichen ohne Zeilenumbruch benötigt.</translation>
     </message>
     <message>
         <source>%1 is kept already, born on %2.</source>

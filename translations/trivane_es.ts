@@ -376,6 +376,10 @@
         <source>The people could not be kept in %1: %2</source>
         <translation>No se pudieron guardar las personas en %1: %2</translation>
     </message>
+    <message>
+        <source>A name of 1 to %1 characters that shows at least one letter or sign, with no line breaks, is needed to keep a person.</source>
+        <translation>Para guardar a una persona se necesita un nombre de 1 a %1 caracteres, sin saltos de línea, que muestre al menos una letra o un signo.</translation>
+    </message>
 </context>
 <context>
     <name>ModuleLoader</name>
@@ -541,10 +545,6 @@
     <message>
         <source>The name of the person born on %1:</source>
         <translation>El nombre de la persona nacida el %1:</translation>
-    </message>
-    <message>
-        <source>A name of 1 to %1 characters, with no line breaks, is needed to keep a person.</source>
-        <translation>Para guardar a una persona se necesita un nombre de 1 a %1 caracteres, sin saltos de línea.</translation>
     </message>
     <message>
         <source>%1 is kept already, born on %2.</source>

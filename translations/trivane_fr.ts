@@ -376,6 +376,10 @@
         <source>The people could not be kept in %1: %2</source>
         <translation>Les personnes n’ont pas pu être gardées dans %1 : %2</translation>
     </message>
+    <message>
+        <source>A name of 1 to %1 characters that shows at least one letter or sign, with no line breaks, is needed to keep a person.</source>
+        <translation>Pour garder une personne, il faut un nom de 1 à %1 caractères, sans saut de ligne, qui montre au moins une lettre ou un signe.</translation>
+    </message>
 </context>
 <context>
     <name>ModuleLoader</name>
@@ -541,10 +545,6 @@
     <message>
         <source>The name of the person born on %1:</source>
         <translation>Le nom de la personne née le %1 :</translation>
-    </message>
-    <message>
-        <source>A name of 1 to %1 characters, with no line breaks, is needed to keep a person.</source>
-        <translation>Pour garder une personne, il faut un nom de 1 à %1 caractères, sans saut de ligne.</translation>
     </message>
     <message>
         <source>%1 is kept already, born on %2.</source>

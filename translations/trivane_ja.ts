@@ -376,6 +376,10 @@
         <source>The people could not be kept in %1: %2</source>
         <translation>人を %1 に保存できませんでした: %2</translation>
     </message>
+    <message>
+        <source>A name of 1 to %1 characters that shows at least one letter or sign, with no line breaks, is needed to keep a person.</source>
+        <translation>人を保存するには、改行を含まず、少なくとも 1 つの文字または記号が表示される 1～%1 文字の名前が必要です。</translation>
+    </message>
 </context>
 <context>
     <name>ModuleLoader</name>
@@ -541,10 +545,6 @@
     <message>
         <source>The name of the person born on %1:</source>
         <translation>%1に生まれた人の名前:</translation>
-    </message>
-    <message>
-        <source>A name of 1 to %1 characters, with no line breaks, is needed to keep a person.</source>
-        <translation>人を保存するには、改行を含まない 1～%1 文字の名前が必要です。</translation>
     </message>
     <message>
         <source>%1 is kept already, born on %2.</source>

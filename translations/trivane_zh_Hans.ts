@@ -376,6 +376,10 @@
         <source>The people could not be kept in %1: %2</source>
         <translation>无法将人员保存到 %1：%2</translation>
     </message>
+    <message>
+        <source>A name of 1 to %1 characters that shows at least one letter or sign, with no line breaks, is needed to keep a person.</source>
+        <translation>保存一个人需要 1 到 %1 个字符的姓名，至少显示一个字母或符号，且不能换行。</translation>
+    </message>
 </context>
 <context>
     <name>ModuleLoader</name>
@@ -541,10 +545,6 @@
     <message>
         <source>The name of the person born on %1:</source>
         <translation>生于 %1 的人的姓名：</translation>
-    </message>
-    <message>
-        <source>A name of 1 to %1 characters, with no line breaks, is needed to keep a person.</source>
-        <translation>保存一个人需要 1 到 %1 个字符的姓名，且不能换行。</translation>
     </message>
     <message>
         <source>%1 is kept already, born on %2.</source>
