@@ -1,7 +1,7 @@
 """A kept person's name that looks like markup, read over AT-SPI in a real window: the question
-before a kept name takes a new date of birth, the status line, the birth box's list and the
-box's description, and the chart's description all hold the name as typed, in its isolate. A
-label that took it for markup would name itself without the tags."""
+before a kept name takes a new date of birth, the status line, the birth box's description and
+the chart's description all hold the name as typed, in its isolate. A label that took it for
+markup would name itself without the tags."""
 
 import os
 import subprocess
@@ -9,7 +9,6 @@ import tempfile
 
 import pyatspi
 
-from accessibility import find_child
 from program import WindowTest, main
 from waits import poll, settle
 
@@ -31,6 +30,12 @@ class Names(WindowTest):
             settings.write(SETTINGS)
         cls.ENV = {"XDG_CONFIG_HOME": config}
         return lambda: None
+
+    def popups(self):
+        """The program's visible windows besides the main one."""
+        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid",
+                                str(self.trivane.process.pid)], capture_output=True, text=True)
+        return [w for w in found.stdout.split() if w != self.trivane.window]
 
     def tab_to(self, node):
         for _ in range(6):
@@ -66,13 +71,12 @@ class Names(WindowTest):
         poll(lambda: chart.description, lambda text: f"Drawn for {SHOWN}." in text,
              what="the chart's description")
 
-        # The birth box's list offers her as typed, and the box names her once she is chosen.
+        # Chosen from the birth box's list, she is named by the box as typed. (The list's rows,
+        # item text that is never markup, are read in the in-process tests: the popup is not in
+        # the application's tree on the bus.)
         self.tab_to(t.box("Date of Birth:"))
         t.key("ctrl+a", "alt+Down")
-        people = poll(lambda: t.find(pyatspi.ROLE_LIST, name="People kept"),
-                      lambda found: found is not None, what="the list")
-        poll(lambda: find_child(people, f"{SHOWN}, born 3/15/1960"),
-             lambda found: found is not None, what="her in the list")
+        poll(self.popups, lambda found: found != [], what="the list")
         t.key("Down", "Return")
         poll(lambda: t.box("Date of Birth:").description,
              lambda text: text == f"The date of birth of {SHOWN}", what="the box's description")
