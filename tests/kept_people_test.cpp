@@ -224,9 +224,11 @@ void KeptPeopleTest::namesAreCheckedAndTrimmed_data() {
     // A name shows at least one letter, digit, mark of punctuation or symbol; what shows nothing
     // on its own is kept as part of a name and refused as all of one.
     QTest::newRow("a zero-width space") << QStringLiteral("\u200B") << "";
-    QTest::newRow("zero-width joiners and spaces") << QStringLiteral(" \u200D \u200C\u2060 ") << "";
+    QTest::newRow("zero-width joiners and spaces")
+        << QStringLiteral(" \u200D \u200C\u2060 ") << "";
     QTest::newRow("a byte order mark") << QStringLiteral("\uFEFF") << "";
-    QTest::newRow("direction controls") << QStringLiteral("\u200F\u202E\u2066\u2069\u061C") << "";
+    QTest::newRow("direction controls")
+        << QStringLiteral("\u200F\u202E\u2066\u2069\u061C") << "";
     QTest::newRow("combining marks alone") << QStringLiteral("\u0301\u0308") << "";
     QTest::newRow("an ideographic space") << QStringLiteral("\u3000") << "";
     QTest::newRow("a Hangul filler") << QStringLiteral("\u3164") << "";
@@ -239,7 +241,8 @@ void KeptPeopleTest::namesAreCheckedAndTrimmed_data() {
     QTest::newRow("a next line inside") << QStringLiteral("Ann\u0085Lee") << "";
     QTest::newRow("a noncharacter") << QStringLiteral("Ann\uFFFF") << "";
     QTest::newRow("half a surrogate pair") << "Ann" + QString(QChar(0xD800)) << "";
-    QTest::newRow("an accent on a letter") << QStringLiteral("e\u0301") << QStringLiteral("e\u0301");
+    QTest::newRow("an accent on a letter")
+        << QStringLiteral("e\u0301") << QStringLiteral("e\u0301");
     QTest::newRow("a letter among zero-width spaces")
         << QStringLiteral("\u200BA\u200B") << QStringLiteral("\u200BA\u200B");
     QTest::newRow("a name behind an override")
@@ -536,7 +539,8 @@ void KeptPeopleTest::typingOffersThePeopleWhoseNamesHoldIt() {
     QVERIFY(QTest::qWaitFor([list] { return list->isVisible(); }));
     QCOMPARE(list->accessibleName(), "People kept");
     QCOMPARE(list->model()->rowCount(), 2);
-    QCOMPARE(list->model()->index(0, 0).data().toString(), "\u2068Ann Lee\u2069, born 3/15/1960");
+    QCOMPARE(list->model()->index(0, 0).data().toString(),
+             "\u2068Ann Lee\u2069, born 3/15/1960");
     QCOMPARE(list->model()->index(1, 0).data().toString(), "\u2068Lena\u2069, born 12/24/1980");
     // Each offer shows whole, wider than the box as it is: a name cut short hides its date.
     for (int row = 0; row < 2; ++row) {
@@ -649,7 +653,8 @@ void KeptPeopleTest::aNameIsIsolatedInTheTextAroundIt_data() {
         << Fsi + QStringLiteral("\u202E\u2066\u202CAnn") + Pdi + Pdf + Pdi;
     // A closing isolate with no opening in the name would close the name's isolate early.
     QTest::newRow("a closing isolate of nothing before an override")
-        << QStringLiteral("Ann\u2069\u202Eevil") << Fsi + QStringLiteral("Ann\u202Eevil") + Pdf + Pdi;
+        << QStringLiteral("Ann\u2069\u202Eevil")
+        << Fsi + QStringLiteral("Ann\u202Eevil") + Pdf + Pdi;
 }
 
 // Laid out by Qt's own bidirectional algorithm in a line of the list, the name stands first, then

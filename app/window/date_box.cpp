@@ -184,8 +184,7 @@ void DateBox::setNote(const QString& note) {
 // stays plain text, which the accessible description reads as it is; only what shows is escaped,
 // with its spaces kept, where Qt would have taken it for markup.
 bool DateBox::event(QEvent* event) {
-    if (event->type() != QEvent::ToolTip || toolTip().isEmpty() ||
-        !Qt::mightBeRichText(toolTip()))
+    if (event->type() != QEvent::ToolTip || toolTip().isEmpty() || !Qt::mightBeRichText(toolTip()))
         return QLineEdit::event(event);
     const auto* help = static_cast<QHelpEvent*>(event);
     QToolTip::showText(help->globalPos(), Qt::convertFromPlainText(toolTip(), Qt::WhiteSpacePre),

@@ -60,8 +60,9 @@ QString isolatedName(const QString& name) {
         }
         isolated += c;
     }
-    for (auto kind = open.rbegin(); kind != open.rend(); ++kind)
-        isolated += QChar(*kind ? PopDirectionalIsolate : PopDirectionalFormatting);
+    std::for_each(open.rbegin(), open.rend(), [&isolated](bool isolate) {
+        isolated += QChar(isolate ? PopDirectionalIsolate : PopDirectionalFormatting);
+    });
     isolated += QChar(PopDirectionalIsolate);
     return isolated;
 }

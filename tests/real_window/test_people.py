@@ -72,8 +72,8 @@ class People(ScreenReaderTest):
         t.key("Down")
         # The row sets the name in an isolate, whose marks Orca may pass on or leave out.
         heard = self.log.wait_for(f"born {birth}", timeout=20)
-        self.assertTrue(any(f"{name}, born {birth}" in phrase.replace("\u2068", "").replace("\u2069", "")
-                            for phrase in heard), heard)
+        unmarked = [phrase.replace("\u2068", "").replace("\u2069", "") for phrase in heard]
+        self.assertTrue(any(f"{name}, born {birth}" in phrase for phrase in unmarked), heard)
         t.key("Return")
         poll(lambda: t.box_text("Date of Birth:"), lambda text: text == birth)
         poll(lambda: t.box("Date of Birth:").description,
@@ -104,8 +104,8 @@ class People(ScreenReaderTest):
         # The window manager's part, which Xvfb has none of: the window takes the focus back from
         # the closed dialog.
         subprocess.run(["xdotool", "windowfocus", "--sync", t.window], check=True)
-        poll(lambda: self.chart().description, lambda text: "Drawn for \u2068Ann Lee\u2069." in text,
-             what="the chart's description")
+        poll(lambda: self.chart().description,
+             lambda text: "Drawn for \u2068Ann Lee\u2069." in text, what="the chart's description")
         kept = self.settings_text()
         self.assertIn("name=Ann Lee", kept)
         self.assertIn("birth=1960-03-15", kept)
