@@ -176,6 +176,8 @@ private slots:
     void pngLegendIsTheWindows();
     void svgIsWellFormedWithCurvesAsPaths();
     void pdfRendersTheChart();
+    void svgAndPdfHoldAPersonsNameAsText_data();
+    void svgAndPdfHoldAPersonsNameAsText();
     void csvFollowsTheReadoutsArithmetic_data();
     void csvFollowsTheReadoutsArithmetic();
     void wavHoldsWhatSpacePlaysFromTheTop();
@@ -472,6 +474,86 @@ void ExportTest::pdfRendersTheChart() {
              qPrintable(QString::number(page.width())));
     const Inks inks = inksOf(page);
     QVERIFY(inks.red > 300 && inks.green > 300 && inks.blue > 300 && inks.black > 300);
+}
+
+void ExportTest::svgAndPdfHoldAPersonsNameAsText_data() {
+    QTest::addColumn<QString>("name");
+    QTest::newRow("an ampersand") << "Tom & Jerry";
+    QTest::newRow("a script") << "<script>alert(1)</script>";
+    QTest::newRow("the end of a CDATA section and quotes") << "Ann ]]> \"Lee\" 'L'";
+    QTest::newRow("an entity") << "Ann &amp; &lt;Lee&gt;";
+    QTest::newRow("a PDF string's delimiters") << "Ann (Lee) \\ Bob) (";
+    QTest::newRow("an override and accents") << QStringLiteral("\u202EAnn Lée");
+}
+
+namespace {
+
+// An SVG file as an XML parser reads it: the kinds of element in it, its title, and its drawn
+// texts one after another.
+struct ReadSvg {
+    QStringList elements;
+    QString title;
+    QString texts;
+    QString error;
+};
+
+ReadSvg readSvg(const QString& fileName) {
+    ReadSvg read;
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly)) {
+        read.error = file.errorString();
+        return read;
+    }
+    QXmlStreamReader xml(&file);
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        read.elements << xml.name().toString();
+        if (xml.name() == QStringLiteral("title"))
+            read.title = xml.readElementText();
+        else if (xml.name() == QStringLiteral("text"))
+            read.texts += xml.readElementText();
+    }
+    if (xml.hasError())
+        read.error = xml.errorString();
+    read.elements.removeDuplicates();
+    read.elements.sort();
+    return read;
+}
+
+} // namespace
+
+// A kept person's name in a picture's title and caption is text, whatever it holds: the SVG
+// reads in an XML parser with the title and the caption as given and no kind of element the
+// picture without the name lacks; the PDF's title reads back as given.
+void ExportTest::svgAndPdfHoldAPersonsNameAsText() {
+    QFETCH(QString, name);
+    drawSpring1998();
+    QVERIFY(!writeChartFile(path("nameless.svg"), ChartFormat::Svg, *m_form->picture(),
+                            m_form->chart().dates()));
+    ChartPicture picture = *m_form->picture();
+    picture.setPerson(name);
+    const QString title = picture.title();
+    QVERIFY(title.contains(name));
+    QVERIFY(!writeChartFile(path("named.svg"), ChartFormat::Svg, picture, m_form->chart().dates()));
+    const ReadSvg named = readSvg(path("named.svg"));
+    QVERIFY2(named.error.isEmpty(), qPrintable(named.error));
+    QCOMPARE(named.title, title);
+    QVERIFY2(named.texts.contains(name), qPrintable(named.texts));
+    QCOMPARE(named.elements, readSvg(path("nameless.svg")).elements);
+
+    QVERIFY(!writeChartFile(path("named.pdf"), ChartFormat::Pdf, picture, m_form->chart().dates()));
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"),
+                                            path("named.pdf")});
+    QVERIFY(info.waitForFinished(30000));
+    QCOMPARE(info.exitCode(), 0);
+    const QStringList lines = QString::fromUtf8(info.readAllStandardOutput()).split(u'\n');
+    const auto titleLine = std::find_if(lines.begin(), lines.end(), [](const QString& line) {
+        return line.startsWith(QStringLiteral("Title:"));
+    });
+    QVERIFY(titleLine != lines.end());
+    QCOMPARE(titleLine->mid(6).trimmed(), title);
 }
 
 void ExportTest::csvFollowsTheReadoutsArithmetic_data() {

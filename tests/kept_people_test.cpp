@@ -3,6 +3,7 @@
 #include "app/window/date_box.h"
 #include "app/window/form1.h"
 #include "app/window/person_chooser.h"
+#include "app/words/person_name.h"
 #include "toolkit/chart_area.h"
 #include "toolkit/locale_date_text.h"
 #include "file_system.h"
@@ -22,9 +23,13 @@
 #include <QSettings>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QTimer>
+#include <QToolTip>
 
 #include <memory>
 #include <thread>
@@ -82,6 +87,7 @@ public:
     }
     bool allGiven() const { return m_answers.isEmpty(); }
     QStringList questions;
+    QList<Qt::TextFormat> formats; ///< how each question's text is shown
 
 private:
     void answer() {
@@ -91,10 +97,12 @@ private:
         const QString given = m_answers.takeFirst();
         if (auto* ask = qobject_cast<QInputDialog*>(modal)) {
             questions << ask->labelText();
+            formats << ask->findChild<QLabel*>()->textFormat();
             ask->setTextValue(given);
             ask->accept();
         } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
             questions << box->text();
+            formats << box->textFormat();
             box->button(given == QLatin1String("Yes") ? QMessageBox::Yes : QMessageBox::No)
                 ->click();
         }
@@ -139,6 +147,10 @@ private slots:
     void aDatabaseThatCannotBeReadIsLeftAlone();
     void aFullTemporaryFolderLosesNothing();
     void aFullDataFolderLosesNothingAndSaysWhy();
+    void aNameIsIsolatedInTheTextAroundIt_data();
+    void aNameIsIsolatedInTheTextAroundIt();
+    void aNameShowsAsTypedEverywhereInTheWindow_data();
+    void aNameShowsAsTypedEverywhereInTheWindow();
 
 private:
     QString settingsFile() const {
@@ -180,12 +192,15 @@ private:
     }
 
     // Chosen from the chart's menu as it opens, answering the dialogs the entry opens.
-    static QStringList choose(Form1& form, const char* name, const QStringList& answers = {}) {
+    static QStringList choose(Form1& form, const char* name, const QStringList& answers = {},
+                              QList<Qt::TextFormat>* formats = nullptr) {
         emit form.findChild<ChartArea*>(QStringLiteral("Graph"))->menuOpening();
         DialogAnswers dialogs(answers);
         action(form, name)->trigger();
         if (!dialogs.allGiven())
             qWarning("not every dialog was answered");
+        if (formats)
+            *formats = dialogs.formats;
         return dialogs.questions;
     }
 
@@ -265,6 +280,36 @@ void KeptPeopleTest::namesAreCheckedAndTrimmed_data() {
     QTest::newRow("a control character") << QStringLiteral("Ann\u0007") << "";
     QTest::newRow("a replacement character") << QStringLiteral("Ann\uFFFD") << "";
     QTest::newRow("not Latin") << QStringLiteral("山田 花子") << QStringLiteral("山田 花子");
+    // A name shows at least one letter, digit, mark of punctuation or symbol; what shows nothing
+    // on its own is kept as part of a name and refused as all of one.
+    QTest::newRow("a zero-width space") << QStringLiteral("\u200B") << "";
+    QTest::newRow("zero-width joiners and spaces")
+        << QStringLiteral(" \u200D \u200C\u2060 ") << "";
+    QTest::newRow("a byte order mark") << QStringLiteral("\uFEFF") << "";
+    QTest::newRow("direction controls")
+        << QStringLiteral("\u200F\u202E\u2066\u2069\u061C") << "";
+    QTest::newRow("combining marks alone") << QStringLiteral("\u0301\u0308") << "";
+    QTest::newRow("an ideographic space") << QStringLiteral("\u3000") << "";
+    QTest::newRow("a Hangul filler") << QStringLiteral("\u3164") << "";
+    QTest::newRow("a blank Braille pattern") << QStringLiteral("\u2800") << "";
+    QTest::newRow("a variation selector") << QStringLiteral("\uFE0F") << "";
+    QTest::newRow("tag characters") << QStringLiteral("\U000E0041\U000E007F") << "";
+    QTest::newRow("a soft hyphen") << QStringLiteral("\u00AD") << "";
+    QTest::newRow("a line separator inside") << QStringLiteral("Ann\u2028Lee") << "";
+    QTest::newRow("a paragraph separator inside") << QStringLiteral("Ann\u2029Lee") << "";
+    QTest::newRow("a next line inside") << QStringLiteral("Ann\u0085Lee") << "";
+    QTest::newRow("a noncharacter") << QStringLiteral("Ann\uFFFF") << "";
+    QTest::newRow("half a surrogate pair") << "Ann" + QString(QChar(0xD800)) << "";
+    QTest::newRow("an accent on a letter")
+        << QStringLiteral("e\u0301") << QStringLiteral("e\u0301");
+    QTest::newRow("a letter among zero-width spaces")
+        << QStringLiteral("\u200BA\u200B") << QStringLiteral("\u200BA\u200B");
+    QTest::newRow("a name behind an override")
+        << QStringLiteral("\u202EAnn") << QStringLiteral("\u202EAnn");
+    QTest::newRow("markup") << "<img src=\"/dev/zero\">" << "<img src=\"/dev/zero\">";
+    QTest::newRow("one sign") << "&" << "&";
+    QTest::newRow("a symbol beyond the first plane")
+        << QStringLiteral("\U0001F642") << QStringLiteral("\U0001F642");
 }
 
 void KeptPeopleTest::namesAreCheckedAndTrimmed() {
@@ -446,7 +491,7 @@ void KeptPeopleTest::peopleAreNotReadAtStart() {
     QVERIFY(!people->read());
     QVERIFY(!description(*form).contains("Drawn for"));
     form->findChild<ChartArea*>(QStringLiteral("Graph"))->setFocus();
-    QVERIFY(description(*form).contains("Drawn for Ann."));
+    QVERIFY(description(*form).contains("Drawn for \u2068Ann\u2069."));
 }
 
 void KeptPeopleTest::keptFromTheMenuAndNamedByTheChart() {
@@ -459,15 +504,15 @@ void KeptPeopleTest::keptFromTheMenuAndNamedByTheChart() {
 
     QCOMPARE(choose(*form, "keepPerson", {"  Ann Lee  "}),
              QStringList{"The name of the person born on 3/15/1960:"});
-    QCOMPARE(status(*form), "Ann Lee is kept, born on 3/15/1960.");
+    QCOMPARE(status(*form), "\u2068Ann Lee\u2069 is kept, born on 3/15/1960.");
     QVERIFY(action(*form, "forgetPerson")->isEnabled());
-    QVERIFY(description(*form).contains("Drawn for Ann Lee."));
+    QVERIFY(description(*form).contains("Drawn for \u2068Ann Lee\u2069."));
     QCOMPARE(fromDisk().named("Ann Lee")->birth, day(1960, 3, 15));
 
     // Every picture names her, beside the date of birth and in its title.
     const auto picture = form->picture();
     QVERIFY(picture.has_value());
-    QCOMPARE(picture->title(), "Cycles of Ann Lee from 1/1/1998 to 3/31/1998");
+    QCOMPARE(picture->title(), "Cycles of \u2068Ann Lee\u2069 from 1/1/1998 to 3/31/1998");
 
     // Another chart for someone else names nobody.
     draw(*form, "3/16/1960");
@@ -495,19 +540,19 @@ void KeptPeopleTest::aNameAlreadyKeptIsReplacedOnlyWhenAllowed() {
 
     QCOMPARE(choose(*form, "keepPerson", {"ann", "No"}),
              (QStringList{"The name of the person born on 4/1/1970:",
-                          "Ann is kept with the date of birth 3/15/1960. Replace it with "
-                          "4/1/1970?"}));
+                          "\u2068Ann\u2069 is kept with the date of birth 3/15/1960. Replace "
+                          "it with 4/1/1970?"}));
     QCOMPARE(fromDisk().named("Ann")->birth, day(1960, 3, 15));
     QVERIFY(!description(*form).contains("Drawn for"));
 
     choose(*form, "keepPerson", {"ann", "Yes"});
     QCOMPARE(namesOf(fromDisk().people()), QStringList{"ann"});
     QCOMPARE(fromDisk().named("Ann")->birth, day(1970, 4, 1));
-    QVERIFY(description(*form).contains("Drawn for ann."));
+    QVERIFY(description(*form).contains("Drawn for \u2068ann\u2069."));
 
     // The same person and date again asks nothing more.
     QCOMPARE(choose(*form, "keepPerson", {"Ann"}).size(), 1);
-    QCOMPARE(status(*form), "ann is kept already, born on 4/1/1970.");
+    QCOMPARE(status(*form), "\u2068ann\u2069 is kept already, born on 4/1/1970.");
 }
 
 void KeptPeopleTest::aRefusedNameKeepsNothing_data() {
@@ -515,6 +560,8 @@ void KeptPeopleTest::aRefusedNameKeepsNothing_data() {
     QTest::newRow("empty") << "";
     QTest::newRow("spaces") << "    ";
     QTest::newRow("101 characters") << QString(101, u'a');
+    QTest::newRow("a zero-width space") << QStringLiteral("\u200B");
+    QTest::newRow("an override and a mark") << QStringLiteral("\u202E\u0301");
 }
 
 void KeptPeopleTest::aRefusedNameKeepsNothing() {
@@ -522,8 +569,9 @@ void KeptPeopleTest::aRefusedNameKeepsNothing() {
     auto form = start();
     draw(*form, "3/15/1960");
     choose(*form, "keepPerson", {name});
-    QCOMPARE(status(*form),
-             "A name of 1 to 100 characters, with no line breaks, is needed to keep a person.");
+    QCOMPARE(status(*form), "A name of 1 to 100 characters that shows at least one letter or "
+                            "sign, with no line breaks, is needed to keep a person.");
+    QCOMPARE(status(*form), KeptPeople::nameRefusal());
     QVERIFY(fromDisk().people().empty());
     QVERIFY(RememberedDates(settingsFile()).load().has_value());
 }
@@ -555,8 +603,9 @@ void KeptPeopleTest::typingOffersThePeopleWhoseNamesHoldIt() {
     QVERIFY(QTest::qWaitFor([list] { return list->isVisible(); }));
     QCOMPARE(list->accessibleName(), "People kept");
     QCOMPARE(list->model()->rowCount(), 2);
-    QCOMPARE(list->model()->index(0, 0).data().toString(), "Ann Lee, born 3/15/1960");
-    QCOMPARE(list->model()->index(1, 0).data().toString(), "Lena, born 12/24/1980");
+    QCOMPARE(list->model()->index(0, 0).data().toString(),
+             "\u2068Ann Lee\u2069, born 3/15/1960");
+    QCOMPARE(list->model()->index(1, 0).data().toString(), "\u2068Lena\u2069, born 12/24/1980");
     // Each offer shows whole, wider than the box as it is: a name cut short hides its date.
     for (int row = 0; row < 2; ++row) {
         const QString offer = list->model()->index(row, 0).data().toString();
@@ -569,7 +618,7 @@ void KeptPeopleTest::typingOffersThePeopleWhoseNamesHoldIt() {
     QTest::keyClick(list, Qt::Key_Return);
     QVERIFY(QTest::qWaitFor([list] { return !list->isVisible(); }));
     QCOMPARE(birth->text(), "12/24/1980");
-    QCOMPARE(birth->toolTip(), "The date of birth of Lena");
+    QCOMPARE(birth->toolTip(), "The date of birth of \u2068Lena\u2069");
     QVERIFY(birth->hasFocus());
 
     // Calculate draws her chart, which names her.
@@ -577,7 +626,7 @@ void KeptPeopleTest::typingOffersThePeopleWhoseNamesHoldIt() {
     form->findChild<QLineEdit*>(QStringLiteral("Eday"))->setText(QStringLiteral("3/31/1998"));
     form->findChild<QPushButton*>(QStringLiteral("Calculate"))->click();
     QCOMPARE(form->chart().state().CurBDay, day(1980, 12, 24));
-    QVERIFY(description(*form).contains("Drawn for Lena."));
+    QVERIFY(description(*form).contains("Drawn for \u2068Lena\u2069."));
 
     // The text changed, the box no longer says whose date it is.
     birth->setFocus();
@@ -614,7 +663,7 @@ void KeptPeopleTest::downOffersEveryone() {
     QTest::keyClick(list, Qt::Key_Down);
     QTest::keyClick(list, Qt::Key_Return);
     QCOMPARE(birth->text(), "3/15/1960");
-    QCOMPARE(birth->toolTip(), "The date of birth of Ann");
+    QCOMPARE(birth->toolTip(), "The date of birth of \u2068Ann\u2069");
 }
 
 // Forget This Person takes that person and nothing else; Forget These Dates the dates and no
@@ -625,7 +674,7 @@ void KeptPeopleTest::eachForgetForgetsWhatItSays() {
     auto form = start();
     draw(*form, "3/15/1960");
     choose(*form, "forgetPerson");
-    QCOMPARE(status(*form), "Ann is forgotten.");
+    QCOMPARE(status(*form), "\u2068Ann\u2069 is forgotten.");
     QCOMPARE(namesOf(fromDisk().people()), QStringList{"Bob"});
     QVERIFY(form->chart().state().Drawn);
     QCOMPARE(RememberedDates(settingsFile()).load()->birth, day(1960, 3, 15));
@@ -819,7 +868,7 @@ void KeptPeopleTest::aFullTemporaryFolderLosesNothing() {
         draw(*form, "1/2/1970");
         QCOMPARE(status(*form), QString());
         choose(*form, "keepPerson", {"Dee"});
-        QCOMPARE(status(*form), "Dee is kept, born on 1/2/1970.");
+        QCOMPARE(status(*form), "\u2068Dee\u2069 is kept, born on 1/2/1970.");
     }
     qputenv("TMPDIR", oldTemporary);
     QCOMPARE(namesOf(fromDisk().people()),
@@ -851,6 +900,118 @@ void KeptPeopleTest::aFullDataFolderLosesNothingAndSaysWhy() {
     QVERIFY(small.empty());
     QCOMPARE(people.keep({"After", day(1999, 9, 9)}), std::nullopt);
     QVERIFY(fromDisk().named("After").has_value());
+}
+
+namespace {
+const QString Fsi = QStringLiteral("\u2068");
+const QString Pdi = QStringLiteral("\u2069");
+const QString Pdf = QStringLiteral("\u202C");
+} // namespace
+
+void KeptPeopleTest::aNameIsIsolatedInTheTextAroundIt_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("isolated");
+    QTest::newRow("Latin") << "Ann Lee" << Fsi + "Ann Lee" + Pdi;
+    QTest::newRow("Hebrew") << QStringLiteral("דנה לוי") << Fsi + QStringLiteral("דנה לוי") + Pdi;
+    QTest::newRow("markup") << "<b>Ann</b> & Co" << Fsi + "<b>Ann</b> & Co" + Pdi;
+    // The name's own controls stay, and each it leaves open is closed inside the isolate.
+    QTest::newRow("an override left open")
+        << QStringLiteral("\u202EAnn") << Fsi + QStringLiteral("\u202EAnn") + Pdf + Pdi;
+    QTest::newRow("an embedding closed")
+        << QStringLiteral("\u202BAnn\u202C") << Fsi + QStringLiteral("\u202BAnn\u202C") + Pdi;
+    QTest::newRow("an isolate left open, after Hebrew")
+        << QStringLiteral("אב\u2067Ann") << Fsi + QStringLiteral("אב\u2067Ann") + Pdi + Pdi;
+    QTest::newRow("an isolate closing an override within it")
+        << QStringLiteral("\u2067\u202EAnn\u2069 Lee")
+        << Fsi + QStringLiteral("\u2067\u202EAnn\u2069 Lee") + Pdi;
+    QTest::newRow("a closing embedding inside an isolate leaves the override outside open")
+        << QStringLiteral("\u202E\u2066\u202CAnn")
+        << Fsi + QStringLiteral("\u202E\u2066\u202CAnn") + Pdi + Pdf + Pdi;
+    // A closing isolate with no opening in the name would close the name's isolate early.
+    QTest::newRow("a closing isolate of nothing before an override")
+        << QStringLiteral("Ann\u2069\u202Eevil")
+        << Fsi + QStringLiteral("Ann\u202Eevil") + Pdf + Pdi;
+}
+
+// Laid out by Qt's own bidirectional algorithm in a line of the list, the name stands first, then
+// the words, then the date with its digits in order, whatever the name holds.
+void KeptPeopleTest::aNameIsIsolatedInTheTextAroundIt() {
+    QFETCH(QString, name);
+    QFETCH(QString, isolated);
+    QCOMPARE(app::isolatedName(name), isolated);
+
+    const QString line = QStringLiteral("%1, born 12/24/1980").arg(isolated);
+    QTextLayout layout(line, QApplication::font());
+    layout.beginLayout();
+    const QTextLine laid = layout.createLine();
+    layout.endLayout();
+    const auto born = static_cast<int>(line.indexOf(QStringLiteral("born")));
+    const auto date = static_cast<int>(line.indexOf(QStringLiteral("12/")));
+    QList<qreal> xs;
+    for (int i = 0; i < line.size(); ++i)
+        xs << laid.cursorToX(i);
+    for (int i = 0; i < static_cast<int>(isolated.size()); ++i)
+        QVERIFY2(xs[i] <= xs[born], qPrintable(QString::number(i)));
+    QVERIFY(xs[born] < xs[date]);
+    for (int i = date + 1; i < line.size(); ++i)
+        QVERIFY2(xs[i - 1] < xs[i], qPrintable(QString::number(i)));
+}
+
+void KeptPeopleTest::aNameShowsAsTypedEverywhereInTheWindow_data() {
+    QTest::addColumn<QString>("name");
+    QTest::newRow("an image") << "<img src=\"/dev/zero\">";
+    QTest::newRow("bold") << "<b>Ann</b> Lee";
+    QTest::newRow("an ampersand and quotes") << "Tom & \"Jerry\" 'J'";
+    QTest::newRow("an entity") << "Ann &lt;Lee&gt;";
+    QTest::newRow("the end of a CDATA section") << "Ann ]]> Lee";
+    QTest::newRow("an override") << QStringLiteral("\u202EAnn <i>Lee</i>");
+}
+
+// A name that looks like markup is shown as typed by every widget that shows it: the status line,
+// the questions, the list, the box's tooltip and the chart's description and picture.
+void KeptPeopleTest::aNameShowsAsTypedEverywhereInTheWindow() {
+    QFETCH(QString, name);
+    const QString isolated = app::isolatedName(name);
+    auto form = start();
+    draw(*form, "3/15/1960");
+    QList<Qt::TextFormat> formats;
+    QCOMPARE(choose(*form, "keepPerson", {name}, &formats),
+             QStringList{"The name of the person born on 3/15/1960:"});
+    QCOMPARE(formats, QList<Qt::TextFormat>{Qt::PlainText});
+    QCOMPARE(fromDisk().named(name)->birth, day(1960, 3, 15));
+    auto* line = form->findChild<QLabel*>(QStringLiteral("Where"));
+    QCOMPARE(line->textFormat(), Qt::PlainText);
+    QCOMPARE(line->text(), isolated + " is kept, born on 3/15/1960.");
+    QVERIFY(description(*form).contains("Drawn for " + isolated + "."));
+    QCOMPARE(form->picture()->title(), "Cycles of " + isolated + " from 1/1/1998 to 3/31/1998");
+
+    draw(*form, "4/1/1970");
+    QCOMPARE(choose(*form, "keepPerson", {name, "No"}, &formats).value(1),
+             isolated + " is kept with the date of birth 3/15/1960. Replace it with 4/1/1970?");
+    QCOMPARE(formats.value(1), Qt::PlainText);
+
+    auto* birth = form->findChild<DateBox*>(QStringLiteral("Bday"));
+    birth->setFocus();
+    QTest::keyClick(birth, Qt::Key_Down);
+    QAbstractItemView* list = birth->completer()->popup();
+    QVERIFY(QTest::qWaitFor([list] { return list->isVisible(); }));
+    QCOMPARE(list->model()->index(0, 0).data().toString(), isolated + ", born 3/15/1960");
+    QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Return);
+    const QString note = "The date of birth of " + isolated;
+    QCOMPARE(birth->toolTip(), note);
+
+    // What the tooltip shows, read as its label reads it: markup where Qt takes it for markup.
+    QHelpEvent hover(QEvent::ToolTip, QPoint(4, 4), birth->mapToGlobal(QPoint(4, 4)));
+    QApplication::sendEvent(birth, &hover);
+    QVERIFY(QToolTip::isVisible());
+    QTextDocument shown;
+    if (Qt::mightBeRichText(QToolTip::text()))
+        shown.setHtml(QToolTip::text());
+    else
+        shown.setPlainText(QToolTip::text());
+    QCOMPARE(shown.toPlainText().replace(QChar::Nbsp, u' '), note);
+    QToolTip::hideText();
 }
 
 QTEST_MAIN(KeptPeopleTest)

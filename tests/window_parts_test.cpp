@@ -134,7 +134,7 @@ void WindowPartsTest::descriptionSaysWhatIsKnown_data() {
                              << QStringList{"Drawn for", "today"};
     QTest::newRow("a person's chart with today")
         << true << "Ann Lee" << true
-        << QStringList{"Drawn for Ann Lee. Drawn from 1/1/1998 to 3/31/1998.",
+        << QStringList{"Drawn for \u2068Ann Lee\u2069. Drawn from 1/1/1998 to 3/31/1998.",
                        "A dashed line marks today, 2/14/1998; T reads its row. Listen."}
         << QStringList{};
 }

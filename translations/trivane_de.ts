@@ -245,8 +245,6 @@
         <translation>es ist keine Person namens %1 gemerkt.</translation>
     </message>
     <message>
-        <source>A table or a calendar covers at most %1 years from --start.</source>
-        <translation>Eine Tabelle oder ein Kalender umfasst höchstens %1 Jahre ab --start.</translation>
         <source>The date of birth of a person kept from the window&apos;s chart menu or by --keep, by name, in place of --birth; the chart&apos;s pictures name the person.</source>
         <translation>Das Geburtsdatum einer über das Diagrammmenü des Fensters oder mit --keep gemerkten Person, nach ihrem Namen, anstelle von --birth; die Bilder des Diagramms nennen die Person.</translation>
     </message>
@@ -270,6 +268,10 @@
     <message>
         <source>The system names no folder to keep people in.</source>
         <translation>Das System nennt keinen Ordner, in dem Personen gemerkt werden können.</translation>
+    </message>
+    <message>
+        <source>A table or a calendar covers at most %1 years from --start.</source>
+        <translation>Eine Tabelle oder ein Kalender umfasst höchstens %1 Jahre ab --start.</translation>
     </message>
 </context>
 <context>
@@ -414,6 +416,10 @@
     <message>
         <source>The people could not be kept in %1: %2</source>
         <translation>Die Personen konnten nicht in %1 gemerkt werden: %2</translation>
+    </message>
+    <message>
+        <source>A name of 1 to %1 characters that shows at least one letter or sign, with no line breaks, is needed to keep a person.</source>
+        <translation>Um eine Person zu merken, wird ein Name mit 1 bis %1 Zeichen ohne Zeilenumbruch benötigt, der mindestens einen Buchstaben oder ein Zeichen zeigt.</translation>
     </message>
     <message>
         <source>The people kept in %1 could not be read: %2</source>
@@ -588,10 +594,6 @@
     <message>
         <source>The name of the person born on %1:</source>
         <translation>Der Name der am %1 geborenen Person:</translation>
-    </message>
-    <message>
-        <source>A name of 1 to %1 characters, with no line breaks, is needed to keep a person.</source>
-        <translation>Um eine Person zu merken, wird ein Name mit 1 bis %1 Zeichen ohne Zeilenumbruch benötigt.</translation>
     </message>
     <message>
         <source>%1 is kept already, born on %2.</source>

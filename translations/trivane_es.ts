@@ -245,8 +245,6 @@
         <translation>no hay ninguna persona guardada con el nombre %1.</translation>
     </message>
     <message>
-        <source>A table or a calendar covers at most %1 years from --start.</source>
-        <translation>Una tabla o un calendario abarca como máximo %1 años desde --start.</translation>
         <source>The date of birth of a person kept from the window&apos;s chart menu or by --keep, by name, in place of --birth; the chart&apos;s pictures name the person.</source>
         <translation>La fecha de nacimiento de una persona guardada desde el menú del gráfico de la ventana o con --keep, por su nombre, en lugar de --birth; las imágenes del gráfico nombran a la persona.</translation>
     </message>
@@ -270,6 +268,10 @@
     <message>
         <source>The system names no folder to keep people in.</source>
         <translation>El sistema no indica ninguna carpeta donde guardar personas.</translation>
+    </message>
+    <message>
+        <source>A table or a calendar covers at most %1 years from --start.</source>
+        <translation>Una tabla o un calendario abarca como mucho %1 años desde --start.</translation>
     </message>
 </context>
 <context>
@@ -414,6 +416,10 @@
     <message>
         <source>The people could not be kept in %1: %2</source>
         <translation>No se pudieron guardar las personas en %1: %2</translation>
+    </message>
+    <message>
+        <source>A name of 1 to %1 characters that shows at least one letter or sign, with no line breaks, is needed to keep a person.</source>
+        <translation>Para guardar a una persona se necesita un nombre de 1 a %1 caracteres, sin saltos de línea, que muestre al menos una letra o un signo.</translation>
     </message>
     <message>
         <source>The people kept in %1 could not be read: %2</source>
@@ -588,10 +594,6 @@
     <message>
         <source>The name of the person born on %1:</source>
         <translation>El nombre de la persona nacida el %1:</translation>
-    </message>
-    <message>
-        <source>A name of 1 to %1 characters, with no line breaks, is needed to keep a person.</source>
-        <translation>Para guardar a una persona se necesita un nombre de 1 a %1 caracteres, sin saltos de línea.</translation>
     </message>
     <message>
         <source>%1 is kept already, born on %2.</source>

@@ -245,8 +245,6 @@
         <translation>aucune personne nommée %1 n’est gardée.</translation>
     </message>
     <message>
-        <source>A table or a calendar covers at most %1 years from --start.</source>
-        <translation>Un tableau ou un calendrier couvre au plus %1 ans à partir de --start.</translation>
         <source>The date of birth of a person kept from the window&apos;s chart menu or by --keep, by name, in place of --birth; the chart&apos;s pictures name the person.</source>
         <translation>La date de naissance d’une personne gardée depuis le menu du graphique de la fenêtre ou par --keep, par son nom, à la place de --birth ; les images du graphique nomment la personne.</translation>
     </message>
@@ -270,6 +268,10 @@
     <message>
         <source>The system names no folder to keep people in.</source>
         <translation>Le système n’indique aucun dossier où garder des personnes.</translation>
+    </message>
+    <message>
+        <source>A table or a calendar covers at most %1 years from --start.</source>
+        <translation>Un tableau ou un calendrier couvre au plus %1 ans à partir de --start.</translation>
     </message>
 </context>
 <context>
@@ -414,6 +416,10 @@
     <message>
         <source>The people could not be kept in %1: %2</source>
         <translation>Les personnes n’ont pas pu être gardées dans %1 : %2</translation>
+    </message>
+    <message>
+        <source>A name of 1 to %1 characters that shows at least one letter or sign, with no line breaks, is needed to keep a person.</source>
+        <translation>Pour garder une personne, il faut un nom de 1 à %1 caractères, sans saut de ligne, qui montre au moins une lettre ou un signe.</translation>
     </message>
     <message>
         <source>The people kept in %1 could not be read: %2</source>
@@ -588,10 +594,6 @@
     <message>
         <source>The name of the person born on %1:</source>
         <translation>Le nom de la personne née le %1 :</translation>
-    </message>
-    <message>
-        <source>A name of 1 to %1 characters, with no line breaks, is needed to keep a person.</source>
-        <translation>Pour garder une personne, il faut un nom de 1 à %1 caractères, sans saut de ligne.</translation>
     </message>
     <message>
         <source>%1 is kept already, born on %2.</source>

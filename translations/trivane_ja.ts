@@ -245,8 +245,6 @@
         <translation>%1 という名前の人は保存されていません。</translation>
     </message>
     <message>
-        <source>A table or a calendar covers at most %1 years from --start.</source>
-        <translation>表やカレンダーは --start から最大 %1 年までです。</translation>
         <source>The date of birth of a person kept from the window&apos;s chart menu or by --keep, by name, in place of --birth; the chart&apos;s pictures name the person.</source>
         <translation>ウィンドウのグラフのメニューまたは --keep で保存した人の生年月日を、名前で指定します（--birth の代わり）。グラフの画像にはその人の名前が入ります。</translation>
     </message>
@@ -270,6 +268,10 @@
     <message>
         <source>The system names no folder to keep people in.</source>
         <translation>人を保存するフォルダーがシステムで指定されていません。</translation>
+    </message>
+    <message>
+        <source>A table or a calendar covers at most %1 years from --start.</source>
+        <translation>表またはカレンダーは --start から最大 %1 年までです。</translation>
     </message>
 </context>
 <context>
@@ -414,6 +416,10 @@
     <message>
         <source>The people could not be kept in %1: %2</source>
         <translation>人を %1 に保存できませんでした: %2</translation>
+    </message>
+    <message>
+        <source>A name of 1 to %1 characters that shows at least one letter or sign, with no line breaks, is needed to keep a person.</source>
+        <translation>人を保存するには、改行を含まず、少なくとも 1 つの文字または記号が表示される 1～%1 文字の名前が必要です。</translation>
     </message>
     <message>
         <source>The people kept in %1 could not be read: %2</source>
@@ -588,10 +594,6 @@
     <message>
         <source>The name of the person born on %1:</source>
         <translation>%1に生まれた人の名前:</translation>
-    </message>
-    <message>
-        <source>A name of 1 to %1 characters, with no line breaks, is needed to keep a person.</source>
-        <translation>人を保存するには、改行を含まない 1～%1 文字の名前が必要です。</translation>
     </message>
     <message>
         <source>%1 is kept already, born on %2.</source>

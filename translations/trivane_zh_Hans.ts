@@ -245,8 +245,6 @@
         <translation>没有保存名为 %1 的人。</translation>
     </message>
     <message>
-        <source>A table or a calendar covers at most %1 years from --start.</source>
-        <translation>表格或日历从 --start 起最多涵盖 %1 年。</translation>
         <source>The date of birth of a person kept from the window&apos;s chart menu or by --keep, by name, in place of --birth; the chart&apos;s pictures name the person.</source>
         <translation>按姓名使用在窗口图表菜单中或用 --keep 保存的人的出生日期，代替 --birth；图表的图片会注明此人。</translation>
     </message>
@@ -270,6 +268,10 @@
     <message>
         <source>The system names no folder to keep people in.</source>
         <translation>系统没有指定保存人员的文件夹。</translation>
+    </message>
+    <message>
+        <source>A table or a calendar covers at most %1 years from --start.</source>
+        <translation>表格或日历最多涵盖从 --start 起的 %1 年。</translation>
     </message>
 </context>
 <context>
@@ -414,6 +416,10 @@
     <message>
         <source>The people could not be kept in %1: %2</source>
         <translation>无法将人员保存到 %1：%2</translation>
+    </message>
+    <message>
+        <source>A name of 1 to %1 characters that shows at least one letter or sign, with no line breaks, is needed to keep a person.</source>
+        <translation>保存一个人需要 1 到 %1 个字符的姓名，至少显示一个字母或符号，且不能换行。</translation>
     </message>
     <message>
         <source>The people kept in %1 could not be read: %2</source>
@@ -588,10 +594,6 @@
     <message>
         <source>The name of the person born on %1:</source>
         <translation>生于 %1 的人的姓名：</translation>
-    </message>
-    <message>
-        <source>A name of 1 to %1 characters, with no line breaks, is needed to keep a person.</source>
-        <translation>保存一个人需要 1 到 %1 个字符的姓名，且不能换行。</translation>
     </message>
     <message>
         <source>%1 is kept already, born on %2.</source>

@@ -31,8 +31,11 @@ bool writeSvgFile(QIODevice& device, QSize size, const QString& title, const Pai
     svg.setResolution(96);
     svg.setSize(size);
     svg.setViewBox(QRect(QPoint(0, 0), size));
-    svg.setTitle(title);
-    svg.setDescription(QCoreApplication::applicationName());
+    // The generator writes the title and the description between their tags as they are, where
+    // the text it draws it escapes: a title naming "Tom & Jerry" would end the file's XML, and
+    // one naming a script element would add it.
+    svg.setTitle(title.toHtmlEscaped());
+    svg.setDescription(QCoreApplication::applicationName().toHtmlEscaped());
     QPainter painter;
     if (!painter.begin(&svg))
         return false;

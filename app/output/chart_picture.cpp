@@ -4,6 +4,7 @@
 #include "app/layout/window_layout.h"
 #include "app/words/cycle_names.h"
 #include "app/words/date_prompts.h"
+#include "app/words/person_name.h"
 #include "chart/chart_state.h"
 #include "chart/cycle.h"
 #include "toolkit/chart_marks.h"
@@ -108,7 +109,7 @@ void ChartPicture::setPerson(const QString& name) {
                                     : QCoreApplication::translate(
                                           "ChartPicture", "%1 (%2)",
                                           "a date of birth, then the person born then")
-                                          .arg(m_birthText, name));
+                                          .arg(m_birthText, isolatedName(name)));
     layOut();
 }
 
@@ -116,7 +117,7 @@ QString ChartPicture::title() const {
     if (!m_person.isEmpty())
         return QCoreApplication::translate("ChartPicture", "Cycles of %3 from %1 to %2",
                                            "%3 is the person the chart is drawn for")
-            .arg(m_startText, m_endText, m_person);
+            .arg(m_startText, m_endText, isolatedName(m_person));
     return QCoreApplication::translate("ChartPicture", "Cycles from %1 to %2")
         .arg(m_startText, m_endText);
 }

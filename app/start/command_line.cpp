@@ -389,6 +389,12 @@ CommandLine::Request CommandLine::read(const QStringList& arguments) {
 
 void CommandLine::findPerson(Request& request, KeptPeople* people, const QLocale& locale) {
     const auto person = people ? people->named(request.person) : std::nullopt;
+    // A store that cannot be read is no store without the person: say why.
+    if (!person && people && people->problem()) {
+        request.exitCode = 1;
+        request.message = *people->problem();
+        return;
+    }
     if (!person) {
         request.exitCode = 2;
         request.message = optionLine(
@@ -407,15 +413,6 @@ void CommandLine::findPerson(Request& request, KeptPeople* people, const QLocale
 
 namespace {
 
-// The reason the window gives for a name it will not keep, in the window's own words.
-// Stands in for KeptPeople::nameRefusal() until the store says it: swap this for that then.
-QString nameRefusal() {
-    return QCoreApplication::translate(
-               "app::PersonChooser",
-               "A name of 1 to %1 characters, with no line breaks, is needed to keep a person.")
-        .arg(KeptPeople::MaxNameLength);
-}
-
 // One line a person, as a script splits it: no name holds a tab or a line break.
 void listPeople(KeptPeople* people, QString& listed) {
     if (!people)
@@ -433,7 +430,7 @@ int keepPerson(const CommandLine::Request& request, KeptPeople* people, const QL
     };
     const auto name = KeptPeople::nameOf(request.name);
     if (!name)
-        return refuse(QStringLiteral("--keep"), nameRefusal());
+        return refuse(QStringLiteral("--keep"), KeptPeople::nameRefusal());
     if (request.birth.isEmpty())
         return refuse(QStringLiteral("--birth"),
                       QCoreApplication::translate("CommandLine", "a date is needed."));
@@ -483,6 +480,12 @@ int forgetPerson(const CommandLine::Request& request, KeptPeople* people, QStrin
 
 int CommandLine::changePeople(const Request& request, KeptPeople* people, const QLocale& locale,
                               QString& listed, QString& message) {
+    // The people are read before any change; a store that cannot be read is said, not taken for
+    // an empty one.
+    if (people && (people->people(), people->problem())) {
+        message = *people->problem();
+        return 1;
+    }
     switch (request.people) {
     case PeopleAction::List:
         listPeople(people, listed);

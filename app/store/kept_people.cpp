@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <map>
 
 namespace app {
@@ -240,12 +241,61 @@ std::optional<QString> KeptPeople::nameOf(const QString& text) {
     const QString name = text.trimmed();
     if (name.isEmpty() || name.size() > MaxNameLength)
         return std::nullopt;
-    // Control characters (a new line among them) are no part of a name, and U+FFFD stands where
-    // bytes were no text.
-    const bool clean = std::none_of(name.begin(), name.end(), [](QChar c) {
-        return c.category() == QChar::Other_Control || c == QChar::ReplacementCharacter;
-    });
-    return clean ? std::make_optional(name) : std::nullopt;
+    // A name is one line of text: no control character, no line or paragraph separator, and
+    // nothing an XML file or a PDF's title could not hold. U+FFFD stands where bytes were no
+    // text, and for a half of a surrogate pair.
+    const auto noText = [](char32_t c) {
+        const QChar::Category category = QChar::category(c);
+        return category == QChar::Other_Control || category == QChar::Separator_Line ||
+               category == QChar::Separator_Paragraph || c == QChar::ReplacementCharacter ||
+               QChar::isNonCharacter(c);
+    };
+    // A letter, digit, punctuation mark or symbol leaves ink, but for the few that stand for
+    // blank room: the Hangul fillers and the Braille pattern of no dots. Spaces, zero-width and
+    // format characters, direction marks and combining marks alone show nothing, and a name of
+    // only those would be kept as a name nobody sees.
+    const auto ink = [](char32_t c) {
+        constexpr char32_t Blanks[] = {0x115F, 0x1160, 0x2800, 0x3164, 0xFFA0};
+        if (std::find(std::begin(Blanks), std::end(Blanks), c) != std::end(Blanks))
+            return false;
+        switch (QChar::category(c)) {
+        case QChar::Letter_Uppercase:
+        case QChar::Letter_Lowercase:
+        case QChar::Letter_Titlecase:
+        case QChar::Letter_Modifier:
+        case QChar::Letter_Other:
+        case QChar::Number_DecimalDigit:
+        case QChar::Number_Letter:
+        case QChar::Number_Other:
+        case QChar::Punctuation_Connector:
+        case QChar::Punctuation_Dash:
+        case QChar::Punctuation_Open:
+        case QChar::Punctuation_Close:
+        case QChar::Punctuation_InitialQuote:
+        case QChar::Punctuation_FinalQuote:
+        case QChar::Punctuation_Other:
+        case QChar::Symbol_Math:
+        case QChar::Symbol_Currency:
+        case QChar::Symbol_Modifier:
+        case QChar::Symbol_Other:
+            return true;
+        default:
+            return false;
+        }
+    };
+    const QList<uint> characters = name.toUcs4();
+    if (std::any_of(characters.begin(), characters.end(), noText) ||
+        std::none_of(characters.begin(), characters.end(), ink))
+        return std::nullopt;
+    return name;
+}
+
+QString KeptPeople::nameRefusal() {
+    return QCoreApplication::translate("KeptPeople",
+                                       "A name of 1 to %1 characters that shows at least one "
+                                       "letter or sign, with no line breaks, is needed to keep "
+                                       "a person.")
+        .arg(MaxNameLength);
 }
 
 const std::vector<KeptPeople::Person>& KeptPeople::people() {

@@ -72,8 +72,12 @@ public:
     /// The person born at that moment, the first kept if several; nothing when none is.
     std::optional<Person> bornAt(chart::DateValue birth);
 
-    /// The name as kept: trimmed; nothing when it is empty, too long or holds control characters.
+    /// The name as kept: trimmed; nothing when it is empty, too long, holds a line break or a
+    /// control character, or shows nothing (spaces, zero-width and format characters, direction
+    /// marks and combining marks alone).
     static std::optional<QString> nameOf(const QString& text);
+    /// Why a text nameOf refuses is no name, in the user's words.
+    static QString nameRefusal();
 
     /// Keeps a person, in place of one of the same name, and writes the database before it
     /// returns. The reason in the user's words when the person was not kept (the list is full,

@@ -1,5 +1,6 @@
 #include "app/window/chart_description.h"
 
+#include "app/words/person_name.h"
 #include "chart/chart_model.h"
 #include "chart/date_text.h"
 
@@ -29,7 +30,7 @@ QString chartDescription(const DescribedChart& described) {
             "and End the first and last row; Enter calculates again.")};
     if (described.person)
         parts.append(QCoreApplication::translate("ChartDescription", "Drawn for %1.")
-                         .arg(*described.person));
+                         .arg(isolatedName(*described.person)));
     if (chart.drawn())
         parts.append(QCoreApplication::translate("ChartDescription", "Drawn from %1 to %2.")
                          .arg(shortDate(described.dates, chart.dateAt(0)),

@@ -9,6 +9,8 @@
 #include <QMenu>
 #include <QPainter>
 #include <QSignalBlocker>
+#include <QTextDocument>
+#include <QToolTip>
 #include <QtMath>
 
 namespace app {
@@ -175,6 +177,19 @@ void DateBox::setNote(const QString& note) {
     m_note = note;
     if (m_problem.isEmpty())
         setToolTip(note);
+}
+
+// Qt shows a tooltip as rich text whenever it looks like markup, and the note can hold a name
+// typed as a tag: an image tag would load and draw whatever file it names. The tooltip itself
+// stays plain text, which the accessible description reads as it is; only what shows is escaped,
+// with its spaces kept, where Qt would have taken it for markup.
+bool DateBox::event(QEvent* event) {
+    if (event->type() != QEvent::ToolTip || toolTip().isEmpty() || !Qt::mightBeRichText(toolTip()))
+        return QLineEdit::event(event);
+    const auto* help = static_cast<QHelpEvent*>(event);
+    QToolTip::showText(help->globalPos(), Qt::convertFromPlainText(toolTip(), Qt::WhiteSpacePre),
+                       this, QRect(), toolTipDuration());
+    return true;
 }
 
 // The frame stands between the window and the box's ground, the sign on the ground.

@@ -21,7 +21,8 @@ public:
     void setProblem(const QString& reason);
     QString problem() const { return m_problem; }
     /// What the text stands for, such as whose date of birth it is, said as the reason is (its
-    /// tooltip and accessible description) while the box has no reason; empty for nothing.
+    /// tooltip and accessible description) while the box has no reason; empty for nothing. Both
+    /// are plain text, shown as they are written whatever markup they hold.
     void setNote(const QString& note);
 
     /// Lets go of QLineEdit's own undo history, keeping the text, the selection and the caret.
@@ -45,6 +46,7 @@ signals:
     void problemChanged(const QString& reason);
 
 protected:
+    bool event(QEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

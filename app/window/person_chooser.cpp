@@ -2,6 +2,7 @@
 
 #include "app/window/date_box.h"
 #include "app/words/date_prompts.h"
+#include "app/words/person_name.h"
 #include "chart/date_text.h"
 #include "toolkit/chart_area.h"
 
@@ -10,6 +11,7 @@
 #include <QCompleter>
 #include <QInputDialog>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMessageBox>
 #include <QStandardItemModel>
 #include <QStyle>
@@ -190,7 +192,7 @@ void PersonChooser::fillCompleter() {
         const QString date = dateText(person.birth);
         auto* item = new QStandardItem(
             tr("%1, born %2", "a kept person in the birth box's list: the name, then the date")
-                .arg(person.name, date));
+                .arg(isolatedName(person.name), date));
         item->setData(person.name, NameRole);
         item->setData(date, DateRole);
         item->setEditable(false);
@@ -211,7 +213,7 @@ void PersonChooser::fillCompleter() {
 
 void PersonChooser::personChosen(const QModelIndex& index) {
     m_chosenText = index.data(DateRole).toString();
-    m_box.setNote(tr("The date of birth of %1").arg(index.data(NameRole).toString()));
+    m_box.setNote(tr("The date of birth of %1").arg(isolatedName(index.data(NameRole).toString())));
 }
 
 // As the box shows a remembered date; ISO 8601 where the locale cannot write this one.
@@ -235,26 +237,28 @@ void PersonChooser::keepPerson() {
     ask.setObjectName(QStringLiteral("keepPersonDialog"));
     ask.setWindowTitle(tr("Keep This Person"));
     ask.setLabelText(tr("The name of the person born on %1:").arg(date));
+    // Qt makes the label as the text is set, and guesses its format from the text.
+    if (auto* label = ask.findChild<QLabel*>())
+        label->setTextFormat(Qt::PlainText);
     ask.setTextValue(chartPerson(true).value_or(QString()));
     if (ask.exec() != QDialog::Accepted)
         return;
     const auto name = KeptPeople::nameOf(ask.textValue());
     if (!name) {
-        emit report(tr("A name of 1 to %1 characters, with no line breaks, is needed to keep a "
-                       "person.")
-                        .arg(KeptPeople::MaxNameLength));
+        emit report(KeptPeople::nameRefusal());
         return;
     }
     if (const auto kept = m_people->named(*name)) {
         if (std::abs(kept->birth - birth) < 0.5 / chart::SecondsPerDay) {
-            emit report(tr("%1 is kept already, born on %2.").arg(kept->name, date));
+            emit report(tr("%1 is kept already, born on %2.").arg(isolatedName(kept->name), date));
             return;
         }
-        const auto answer = QMessageBox::question(
-            &m_window, tr("Keep This Person"),
-            tr("%1 is kept with the date of birth %2. Replace it with %3?")
-                .arg(kept->name, dateText(kept->birth), date));
-        if (answer != QMessageBox::Yes)
+        QMessageBox replace(QMessageBox::Question, tr("Keep This Person"),
+                            tr("%1 is kept with the date of birth %2. Replace it with %3?")
+                                .arg(isolatedName(kept->name), dateText(kept->birth), date),
+                            QMessageBox::Yes | QMessageBox::No, &m_window);
+        replace.setTextFormat(Qt::PlainText);
+        if (replace.exec() != QMessageBox::Yes)
             return;
     }
     if (const auto error = m_people->keep({*name, birth})) {
@@ -264,7 +268,7 @@ void PersonChooser::keepPerson() {
     fillCompleter();
     updateActions();
     emit peopleChanged();
-    emit report(tr("%1 is kept, born on %2.").arg(*name, date));
+    emit report(tr("%1 is kept, born on %2.").arg(isolatedName(*name), date));
 }
 
 void PersonChooser::forgetPerson() {
@@ -278,7 +282,7 @@ void PersonChooser::forgetPerson() {
     fillCompleter();
     updateActions();
     emit peopleChanged();
-    emit report(tr("%1 is forgotten.").arg(*name));
+    emit report(tr("%1 is forgotten.").arg(isolatedName(*name)));
 }
 
 } // namespace app

@@ -43,6 +43,9 @@ StatusLine::StatusLine(QWidget* parent)
     static const bool accessibleAsStatusBar =
         (QAccessible::installFactory(&statusLineAccessible), true);
     Q_UNUSED(accessibleAsStatusBar);
+    // What the line says is the program's words around a typed date or a kept person's name,
+    // never markup: a name that looks like a tag is shown as typed, not drawn.
+    setTextFormat(Qt::PlainText);
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setLineWidth(1);
     setIndent(2);

@@ -78,11 +78,15 @@ class People(ScreenReaderTest):
         t = self.trivane
         poll(self.popups, lambda found: found != [], what="the list")
         t.key("Down")
-        self.hear(f"{name}, born {birth}")
+        # The row sets the name in an isolate, whose marks Orca may pass on or leave out.
+        heard = self.log.wait_for(f"born {birth}", timeout=20)
+        unmarked = [phrase.replace("\u2068", "").replace("\u2069", "") for phrase in heard]
+        self.assertTrue(any(f"{name}, born {birth}" in phrase for phrase in unmarked), heard)
         t.key("Return")
         poll(lambda: t.box_text("Date of Birth:"), lambda text: text == birth)
         poll(lambda: t.box("Date of Birth:").description,
-             lambda text: text == f"The date of birth of {name}", what="the box's description")
+             lambda text: text == f"The date of birth of \u2068{name}\u2069",
+             what="the box's description")
         poll(self.popups, lambda found: found == [], what="the list to close")
 
     def test_a_person_kept_offered_heard_chosen_and_forgotten(self):
@@ -104,12 +108,12 @@ class People(ScreenReaderTest):
              what="the name field's focus")
         t.type("Ann Lee")
         t.key("Return")
-        t.wait_status(lambda text: text == "Ann Lee is kept, born on 3/15/1960.")
+        t.wait_status(lambda text: text == "\u2068Ann Lee\u2069 is kept, born on 3/15/1960.")
         # The window manager's part, which Xvfb has none of: the window takes the focus back from
         # the closed dialog.
         subprocess.run(["xdotool", "windowfocus", "--sync", t.window], check=True)
-        poll(lambda: self.chart().description, lambda text: "Drawn for Ann Lee." in text,
-             what="the chart's description")
+        poll(lambda: self.chart().description,
+             lambda text: "Drawn for \u2068Ann Lee\u2069." in text, what="the chart's description")
         self.assertEqual(self.people_kept(), [("Bea Lind", "1975-06-01"),
                                               ("Ann Lee", "1960-03-15")])
         kept = self.settings_text()
@@ -137,7 +141,7 @@ class People(ScreenReaderTest):
         t.type("3/15/1960")
         t.key("Return")
         self.menu_entry("t")
-        t.wait_status(lambda text: text == "Ann Lee is forgotten.")
+        t.wait_status(lambda text: text == "\u2068Ann Lee\u2069 is forgotten.")
         self.assertEqual(self.people_kept(), [("Bea Lind", "1975-06-01")])
         self.assertIn("birth=1960-03-15", self.settings_text())
         poll(lambda: self.chart().description, lambda text: "Drawn for" not in text,
