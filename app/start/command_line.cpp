@@ -35,8 +35,8 @@ namespace app {
 using chart::BoxProblem;
 using chart::CalculateOutcome;
 using chart::readBoxes;
-using toolkit::dates::DateOrder;
 using toolkit::LocaleDateText;
+using toolkit::dates::DateOrder;
 
 namespace {
 
@@ -362,8 +362,7 @@ CommandLine::Request CommandLine::read(const QStringList& arguments) {
         request.exitCode = 2;
         request.message = optionLine(
             QStringLiteral("--person"),
-            QCoreApplication::translate("CommandLine",
-                                        "give --birth or --person, not both."));
+            QCoreApplication::translate("CommandLine", "give --birth or --person, not both."));
         return request;
     }
     if (parser.isSet(options.person) && !KeptPeople::nameOf(request.person)) {
@@ -397,10 +396,10 @@ void CommandLine::findPerson(Request& request, KeptPeople* people, const QLocale
     }
     if (!person) {
         request.exitCode = 2;
-        request.message = optionLine(
-            QStringLiteral("--person"),
-            QCoreApplication::translate("CommandLine", "no person named %1 is kept.")
-                .arg(request.person.trimmed()));
+        request.message =
+            optionLine(QStringLiteral("--person"),
+                       QCoreApplication::translate("CommandLine", "no person named %1 is kept.")
+                           .arg(request.person.trimmed()));
         return;
     }
     const LocaleDateText dates(locale);

@@ -114,8 +114,8 @@ class KeptPeople::Database {
 public:
     explicit Database(QString fileName)
         : m_fileName(std::move(fileName))
-        , m_connection(QStringLiteral("trivane-people-%1")
-                           .arg(reinterpret_cast<quintptr>(this), 0, 16)) {}
+        , m_connection(
+              QStringLiteral("trivane-people-%1").arg(reinterpret_cast<quintptr>(this), 0, 16)) {}
     ~Database() {
         QSqlDatabase::database(m_connection, false).close();
         QSqlDatabase::removeDatabase(m_connection);
@@ -148,8 +148,8 @@ public:
 
     /// A statement, with its values bound in order, run as `query`; the reason when it failed,
     /// or nothing.
-    std::optional<QString> run(QSqlQuery& query, const QString& statement,
-                               const QVariantList& values = {}) const {
+    static std::optional<QString> run(QSqlQuery& query, const QString& statement,
+                                      const QVariantList& values = {}) {
         if (!query.prepare(statement))
             return reasonOf(query.lastError());
         for (const QVariant& value : values)
@@ -200,8 +200,7 @@ public:
     /// A change made whole or not at all. BEGIN IMMEDIATE takes the write lock before anything is
     /// read, so that what the change reads is what it writes over: another program's change
     /// waits for it, or it for theirs.
-    std::optional<QString>
-    transaction(const std::function<std::optional<QString>()>& edit) const {
+    std::optional<QString> transaction(const std::function<std::optional<QString>()>& edit) const {
         if (auto error = run(QStringLiteral("BEGIN IMMEDIATE")))
             return error;
         auto error = edit();
@@ -309,15 +308,63 @@ void KeptPeople::reload() {
     m_problem.reset();
     const auto error = change({});
     if (error)
-        m_problem = QCoreApplication::translate("KeptPeople",
-                                                "The people kept in %1 could not be read: %2")
-                        .arg(QDir::toNativeSeparators(m_fileName), *error);
+        m_problem =
+            QCoreApplication::translate("KeptPeople", "The people kept in %1 could not be read: %2")
+                .arg(QDir::toNativeSeparators(m_fileName), *error);
+}
+
+// Makes the table and carries the people of the old settings file into it, in one transaction,
+// and marks the database as done with them; a settings file that cannot be read now is read again
+// at the next change. Once they are in the database, the people go from the settings file, unless
+// some entry there could not be read or named someone twice: that group is left for its owner to
+// put right, as it was.
+std::optional<QString> KeptPeople::carryOver(Database& database) const {
+    bool whole = true;
+    bool carried = false;
+    auto made = database.transaction([&]() -> std::optional<QString> {
+        if (auto failed = database.run(QStringLiteral(
+                "CREATE TABLE IF NOT EXISTS people (id INTEGER PRIMARY KEY, name, birth)")))
+            return failed;
+        const SettingsFile old(m_oldSettingsFile);
+        const auto people =
+            m_oldSettingsFile.isEmpty() ? std::vector<Person>() : oldPeople(old, whole);
+        if (!people)
+            return std::nullopt;
+        QString unread;
+        const auto rows = database.rows(unread);
+        if (!rows)
+            return unread;
+        std::vector<Person> kept;
+        for (const Row& row : *rows)
+            if (row.person)
+                kept.push_back(*row.person);
+        for (const Person& person : *people) {
+            const bool twice = std::any_of(kept.begin(), kept.end(), [&](const Person& k) {
+                return sameName(k.name, person.name);
+            });
+            whole = whole && !twice;
+            if (twice)
+                continue;
+            if (auto failed =
+                    database.run(QStringLiteral("INSERT INTO people (name, birth) VALUES (?, ?)"),
+                                 {person.name, toolkit::epoch::isoText(person.birth)}))
+                return failed;
+            kept.push_back(person);
+        }
+        carried = true;
+        return database.run(QStringLiteral("PRAGMA user_version = %1").arg(Version));
+    });
+    if (made)
+        return made;
+    if (carried && whole && !m_oldSettingsFile.isEmpty())
+        SettingsFile(m_oldSettingsFile).removeGroup(QStringLiteral("People"));
+    return std::nullopt;
 }
 
 // Opens the database when first needed, makes its table and carries the people of the old
 // settings file over until that has been done once; then runs `edit`, when given, and reads the
-// people as the disk holds them after it. A database that cannot be opened is tried again at the next
-// change, and nothing is written to it meanwhile.
+// people as the disk holds them after it. A database that cannot be opened is tried again at the
+// next change, and nothing is written to it meanwhile.
 std::optional<QString>
 KeptPeople::change(const std::function<std::optional<QString>(Database&)>& edit) {
     if (!m_database) {
@@ -332,47 +379,8 @@ KeptPeople::change(const std::function<std::optional<QString>(Database&)>& edit)
     if (!version)
         return error;
     if (*version < Version) {
-        bool whole = true;
-        bool carried = false;
-        const auto made = database.transaction([&]() -> std::optional<QString> {
-            if (auto failed = database.run(QStringLiteral(
-                    "CREATE TABLE IF NOT EXISTS people (id INTEGER PRIMARY KEY, name, birth)")))
-                return failed;
-            const SettingsFile old(m_oldSettingsFile);
-            const auto people = m_oldSettingsFile.isEmpty() ? std::vector<Person>()
-                                                            : oldPeople(old, whole);
-            // A settings file that cannot be read now is read again at the next change.
-            if (!people)
-                return std::nullopt;
-            QString unread;
-            const auto rows = database.rows(unread);
-            if (!rows)
-                return unread;
-            std::vector<Person> kept;
-            for (const Row& row : *rows)
-                if (row.person)
-                    kept.push_back(*row.person);
-            for (const Person& person : *people) {
-                if (std::any_of(kept.begin(), kept.end(),
-                                [&](const Person& k) { return sameName(k.name, person.name); })) {
-                    whole = false;
-                    continue;
-                }
-                if (auto failed = database.run(
-                        QStringLiteral("INSERT INTO people (name, birth) VALUES (?, ?)"),
-                        {person.name, toolkit::epoch::isoText(person.birth)}))
-                    return failed;
-                kept.push_back(person);
-            }
-            carried = true;
-            return database.run(QStringLiteral("PRAGMA user_version = %1").arg(Version));
-        });
-        if (made)
-            return made;
-        // Once they are in the database, the people go from the settings file, unless some entry
-        // there could not be read: that one is left for its owner to put right, with the rest.
-        if (carried && whole && !m_oldSettingsFile.isEmpty())
-            SettingsFile(m_oldSettingsFile).removeGroup(QStringLiteral("People"));
+        if (auto failed = carryOver(database))
+            return failed;
     }
     if (edit) {
         if (auto failed = database.transaction([&] { return edit(database); }))
@@ -430,8 +438,9 @@ std::optional<QString> KeptPeople::keep(const Person& person) {
         });
         const QVariantList values{person.name, toolkit::epoch::isoText(person.birth)};
         if (same != rows->end())
-            return database.run(QStringLiteral("UPDATE people SET name = ?, birth = ? WHERE id = ?"),
-                                values + QVariantList{same->id});
+            return database.run(
+                QStringLiteral("UPDATE people SET name = ?, birth = ? WHERE id = ?"),
+                values + QVariantList{same->id});
         const auto count = std::count_if(rows->begin(), rows->end(),
                                          [](const Row& row) { return row.person.has_value(); });
         if (count >= MaxPeople) {

@@ -91,11 +91,12 @@ private:
     class Database;
 
     std::optional<QString> change(const std::function<std::optional<QString>(Database&)>& edit);
+    std::optional<QString> carryOver(Database& database) const;
     QString couldNotKeep(const QString& reason) const;
 
     QString m_fileName;
     QString m_oldSettingsFile;
-    std::unique_ptr<Database> m_database;    ///< open once first needed
+    std::unique_ptr<Database> m_database;        ///< open once first needed
     std::optional<std::vector<Person>> m_people; ///< as on the disk, once read
     std::optional<QString> m_problem;
 };

@@ -40,6 +40,15 @@ std::optional<QString> groupOpenedBy(const QByteArray& line) {
     return QString::fromUtf8(trimmed.mid(1, trimmed.size() - 2));
 }
 
+// Whether a line under the group being changed goes: a key of those given (any line, when none
+// are), or a blank.
+bool ownedLine(const QByteArray& line, const QStringList& keys) {
+    if (keys.isEmpty() || line.trimmed().isEmpty())
+        return true;
+    const auto text = textOf(line);
+    return text && keys.contains(text->section(u'=', 0, 0).trimmed());
+}
+
 QString tooLarge() {
     return QCoreApplication::translate("app::SettingsFile",
                                        "The file is larger than %1 KiB, more than any of ours.")
@@ -47,7 +56,8 @@ QString tooLarge() {
 }
 
 QString noFile() {
-    return QCoreApplication::translate("app::SettingsFile", "Something other than a file is there.");
+    return QCoreApplication::translate("app::SettingsFile",
+                                       "Something other than a file is there.");
 }
 
 } // namespace
@@ -184,12 +194,8 @@ std::optional<QString> SettingsFile::rewrite(const QString& group, const QString
                 heading = line + '\n';
                 continue;
             }
-        } else if (inGroup) {
-            const auto text = textOf(line);
-            const QString key = text ? text->section(u'=', 0, 0).trimmed() : QString();
-            const bool owned = keys.isEmpty() ? true : keys.contains(key);
-            if (owned || line.trimmed().isEmpty())
-                continue;
+        } else if (inGroup && ownedLine(line, keys)) {
+            continue;
         }
         kept += std::exchange(heading, {}) + line + '\n';
     }
@@ -210,23 +216,55 @@ std::optional<QString> SettingsFile::rewrite(const QString& group, const QString
     return writeFileWhole(m_fileName, kept);
 }
 
+namespace {
+
+// The character a backslash escape stands for, from text[i] on (the character after the
+// backslash); `i` is left on the escape's last character. Nothing for an escape QSettings never
+// writes.
+std::optional<QChar> escapedAt(const QString& text, qsizetype& i) {
+    static constexpr std::array<std::pair<char16_t, char16_t>, 12> Escapes{{{u'a', u'\a'},
+                                                                            {u'b', u'\b'},
+                                                                            {u'f', u'\f'},
+                                                                            {u'n', u'\n'},
+                                                                            {u'r', u'\r'},
+                                                                            {u't', u'\t'},
+                                                                            {u'v', u'\v'},
+                                                                            {u'"', u'"'},
+                                                                            {u'\'', u'\''},
+                                                                            {u'?', u'?'},
+                                                                            {u'\\', u'\\'},
+                                                                            {u';', u';'}}};
+    const QChar escaped = text[i];
+    const auto* known = std::find_if(Escapes.begin(), Escapes.end(),
+                                     [&](const auto& e) { return e.first == escaped.unicode(); });
+    if (known != Escapes.end())
+        return QChar(known->second);
+    if (escaped != u'x' && !escaped.isDigit())
+        return std::nullopt;
+    // \x and up to four hexadecimal digits, or up to three octal ones.
+    const bool hex = escaped == u'x';
+    const qsizetype first = hex ? i + 1 : i;
+    qsizetype last = first;
+    const auto isDigit = [hex](QChar d) {
+        return hex ? std::isxdigit(d.unicode()) != 0 : d >= u'0' && d <= u'7';
+    };
+    while (last < text.size() && last - first < (hex ? 4 : 3) && isDigit(text[last]))
+        ++last;
+    bool number = false;
+    const uint code = text.mid(first, last - first).toUInt(&number, hex ? 16 : 8);
+    if (!number)
+        return std::nullopt;
+    i = last - 1;
+    return QChar(static_cast<char16_t>(code));
+}
+
+} // namespace
+
 // QSettings quotes a string that holds a comma, an equals sign or spaces at its ends, escapes
 // backslashes, quotes and control characters, and doubles a leading @; Qt 5 wrote characters
 // beyond ASCII as \x escapes. A comma outside quotes makes a list, and a single @ a serialised
 // object: neither is a string.
 std::optional<QString> SettingsFile::stringOf(const QString& written) {
-    static constexpr std::array<std::pair<char16_t, char16_t>, 12> Escapes{{{u'a', u'\a'},
-                                                                           {u'b', u'\b'},
-                                                                           {u'f', u'\f'},
-                                                                           {u'n', u'\n'},
-                                                                           {u'r', u'\r'},
-                                                                           {u't', u'\t'},
-                                                                           {u'v', u'\v'},
-                                                                           {u'"', u'"'},
-                                                                           {u'\'', u'\''},
-                                                                           {u'?', u'?'},
-                                                                           {u'\\', u'\\'},
-                                                                           {u';', u';'}}};
     const QString text = written.trimmed();
     QString string;
     bool quoted = false;
@@ -239,30 +277,10 @@ std::optional<QString> SettingsFile::stringOf(const QString& written) {
         } else if (c != u'\\') {
             string += c;
         } else if (++i < text.size()) {
-            const QChar escaped = text[i];
-            const auto* known = std::find_if(Escapes.begin(), Escapes.end(), [&](const auto& e) {
-                return e.first == escaped.unicode();
-            });
-            if (known != Escapes.end()) {
-                string += QChar(known->second);
-            } else if (escaped == u'x' || escaped.isDigit()) {
-                const bool hex = escaped == u'x';
-                const qsizetype first = hex ? i + 1 : i;
-                qsizetype last = first;
-                const auto isDigit = [hex](QChar d) {
-                    return hex ? std::isxdigit(d.unicode()) != 0 : d >= u'0' && d <= u'7';
-                };
-                while (last < text.size() && last - first < (hex ? 4 : 3) && isDigit(text[last]))
-                    ++last;
-                bool number = false;
-                const uint code = text.mid(first, last - first).toUInt(&number, hex ? 16 : 8);
-                if (!number)
-                    return std::nullopt;
-                string += QChar(static_cast<char16_t>(code));
-                i = last - 1;
-            } else {
+            const auto escaped = escapedAt(text, i);
+            if (!escaped)
                 return std::nullopt;
-            }
+            string += *escaped;
         }
     }
     if (quoted)
