@@ -726,6 +726,7 @@ void KeptPeopleTest::keepersAtTheSameMomentLoseNothing() {
     const QString settings = settingsFile();
     std::vector<QStringList> failures(Keepers);
     std::vector<std::thread> keepers;
+    keepers.reserve(Keepers);
     for (int k = 0; k < Keepers; ++k)
         keepers.emplace_back([&, k] {
             KeptPeople people(database, settings);
