@@ -60,8 +60,10 @@ class Trivane(WindowInput, AccessibleWindow):
     def _wait_for_x_window(self):
         # Never wait for ever: a program that dies at start must fail the test, not hang it.
         try:
-            self.window = run("xdotool", "search", "--sync", "--onlyvisible", "--name",
-                              "^Trivane$", timeout=30).split()[0]
+            # This process's own window: another program's may stand on the same display.
+            self.window = run("xdotool", "search", "--sync", "--all", "--onlyvisible", "--pid",
+                              str(self.process.pid), "--name", "^Trivane$",
+                              timeout=30).split()[0]
         except subprocess.TimeoutExpired:
             raise RuntimeError(f"no window; the program exited with {self.process.poll()}: "
                                f"{self.stderr_text()}") from None
