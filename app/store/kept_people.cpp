@@ -367,6 +367,18 @@ std::optional<QString> KeptPeople::carryOver(Database& database) const {
 // next change, and nothing is written to it meanwhile.
 std::optional<QString>
 KeptPeople::change(const std::function<std::optional<QString>(Database&)>& edit) {
+    // Nobody kept yet, here or in the old settings file: a look leaves no database behind, so a
+    // user who never keeps anyone finds nothing of the program's in their data folder.
+    if (!m_database && !edit && !QFileInfo(m_fileName).exists() &&
+        !QFileInfo(m_fileName).isSymLink()) {
+        const auto old = m_oldSettingsFile.isEmpty()
+                             ? std::nullopt
+                             : SettingsFile(m_oldSettingsFile).values(QStringLiteral("People"));
+        if (!old || old->isEmpty()) {
+            m_people.emplace();
+            return std::nullopt;
+        }
+    }
     if (!m_database) {
         auto database = std::make_unique<Database>(m_fileName);
         if (auto error = database->open())
