@@ -24,6 +24,29 @@ namespace app {
 
 namespace {
 
+// Qt's SVG generator wrote its title and description between their tags as they were, while it
+// escaped the text it draws, until a later Qt escaped them too: asked once of the Qt at hand, so
+// that a title is escaped exactly once, whichever Qt the program runs on.
+bool generatorEscapesTitles() {
+    static const bool escapes = [] {
+        QByteArray written;
+        QBuffer buffer(&written);
+        QSvgGenerator probe;
+        probe.setOutputDevice(&buffer);
+        probe.setSize(QSize(1, 1));
+        probe.setTitle(QStringLiteral("&"));
+        QPainter painter;
+        if (painter.begin(&probe))
+            painter.end();
+        return written.contains("&amp;");
+    }();
+    return escapes;
+}
+
+QString svgText(const QString& text) {
+    return generatorEscapesTitles() ? text : text.toHtmlEscaped();
+}
+
 bool writeSvgFile(QIODevice& device, QSize size, const QString& title, const PaintPicture& paint) {
     QSvgGenerator svg;
     svg.setOutputDevice(&device);
@@ -31,11 +54,10 @@ bool writeSvgFile(QIODevice& device, QSize size, const QString& title, const Pai
     svg.setResolution(96);
     svg.setSize(size);
     svg.setViewBox(QRect(QPoint(0, 0), size));
-    // The generator writes the title and the description between their tags as they are, where
-    // the text it draws it escapes: a title naming "Tom & Jerry" would end the file's XML, and
-    // one naming a script element would add it.
-    svg.setTitle(title.toHtmlEscaped());
-    svg.setDescription(QCoreApplication::applicationName().toHtmlEscaped());
+    // Unescaped, a title naming "Tom & Jerry" would end the file's XML, and one naming a script
+    // element would add it.
+    svg.setTitle(svgText(title));
+    svg.setDescription(svgText(QCoreApplication::applicationName()));
     QPainter painter;
     if (!painter.begin(&svg))
         return false;

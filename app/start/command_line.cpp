@@ -389,9 +389,9 @@ CommandLine::Request CommandLine::read(const QStringList& arguments) {
 void CommandLine::findPerson(Request& request, KeptPeople* people, const QLocale& locale) {
     const auto person = people ? people->named(request.person) : std::nullopt;
     // A store that cannot be read is no store without the person: say why.
-    if (!person && people && people->problem()) {
+    if (const auto problem = people ? people->problem() : std::nullopt; !person && problem) {
         request.exitCode = 1;
-        request.message = *people->problem();
+        request.message = *problem;
         return;
     }
     if (!person) {
@@ -481,8 +481,10 @@ int CommandLine::changePeople(const Request& request, KeptPeople* people, const 
                               QString& listed, QString& message) {
     // The people are read before any change; a store that cannot be read is said, not taken for
     // an empty one.
-    if (people && (people->people(), people->problem())) {
-        message = *people->problem();
+    if (people)
+        people->people();
+    if (const auto problem = people ? people->problem() : std::nullopt) {
+        message = *problem;
         return 1;
     }
     switch (request.people) {

@@ -320,10 +320,12 @@ std::optional<int> ownDescriptorNamed(const QString& fileName) {
     if (!match.hasMatch())
         return std::nullopt;
     const QString standard = match.captured(1);
-    if (!standard.isEmpty())
-        return standard == QLatin1String("in")    ? STDIN_FILENO
-               : standard == QLatin1String("out") ? STDOUT_FILENO
-                                                  : STDERR_FILENO;
+    if (standard == QLatin1String("in"))
+        return STDIN_FILENO;
+    if (standard == QLatin1String("out"))
+        return STDOUT_FILENO;
+    if (standard == QLatin1String("err"))
+        return STDERR_FILENO;
     const QString process = match.captured(3);
     if (!process.isEmpty() && process != QLatin1String("self") &&
         process != QLatin1String("thread-self") && process.toLongLong() != ::getpid())

@@ -237,7 +237,7 @@ std::unique_ptr<KeptPeople> KeptPeople::inUserData() {
 }
 
 std::optional<QString> KeptPeople::nameOf(const QString& text) {
-    const QString name = text.trimmed();
+    QString name = text.trimmed();
     if (name.isEmpty() || name.size() > MaxNameLength)
         return std::nullopt;
     // A name is one line of text: no control character, no line or paragraph separator, and
@@ -300,7 +300,8 @@ QString KeptPeople::nameRefusal() {
 const std::vector<KeptPeople::Person>& KeptPeople::people() {
     if (!m_people)
         reload();
-    return *m_people;
+    static const std::vector<Person> none;
+    return m_people ? *m_people : none;
 }
 
 void KeptPeople::reload() {
