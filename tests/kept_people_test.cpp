@@ -1,5 +1,6 @@
 #include "app/store/kept_people.h"
 #include "app/store/remembered_dates.h"
+#include "app/store/settings_file.h"
 #include "app/window/date_box.h"
 #include "app/window/form1.h"
 #include "app/window/person_chooser.h"
@@ -45,6 +46,8 @@ using toolkit::ChartArea;
 using toolkit::LocaleDateText;
 
 namespace {
+
+constexpr qsizetype SettingsFileLimit = app::SettingsFile::MaxFileSize;
 
 DateValue day(int year, int month, int dayOfMonth) {
     return LocaleDateText::dayOf(QDate(year, month, dayOfMonth));
@@ -145,6 +148,7 @@ private slots:
     void damagedRowsAreSkippedAndLeftAsTheyAre();
     void aDatabaseThatCannotBeReadIsLeftAlone_data();
     void aDatabaseThatCannotBeReadIsLeftAlone();
+    void aFileTooLargeYieldsNoEntryCutShort();
     void aFullTemporaryFolderLosesNothing();
     void aFullDataFolderLosesNothingAndSaysWhy();
     void aNameIsIsolatedInTheTextAroundIt_data();
@@ -849,6 +853,22 @@ void KeptPeopleTest::aDatabaseThatCannotBeReadIsLeftAlone() {
         QCOMPARE(::chmod(QFile::encodeName(databaseFile()).constData(), 0600), 0);
         QCOMPARE(namesOf(fromDisk().people()), QStringList{"Ann"});
     }
+}
+
+// Of a settings file larger than any of ours only the beginning is read, up to its last whole
+// line: the entry the limit falls in is not taken for a shorter one, and the file stays as it was.
+void KeptPeopleTest::aFileTooLargeYieldsNoEntryCutShort() {
+    const QByteArray head = "[People]\n1\\name=Ann\n1\\birth=1960-03-15\n2\\birth=1970-01-01\n"
+                            "[Padding]\npad=";
+    const QByteArray entry = "\n[People]\n2\\name=Bobby Tables\n";
+    // The limit falls after "2\name=Bob".
+    const qsizetype padding = SettingsFileLimit - head.size() - entry.indexOf("by Tables");
+    const QByteArray file = head + QByteArray(padding, 'x') + entry + QByteArray(4096, 'y') + "\n";
+    QVERIFY(writeOldFile(file));
+    QCOMPARE(namesOf(fromDisk().people()), QStringList{"Ann"});
+    QFile left(settingsFile());
+    QVERIFY(left.open(QIODevice::ReadOnly));
+    QVERIFY(left.readAll() == file);
 }
 
 // A full temporary folder costs nothing: neither the people, nor the dates, nor the settings

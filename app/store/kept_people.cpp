@@ -76,8 +76,10 @@ struct Row {
 // them says; nothing when the file cannot be read. `whole` says whether every entry held a person.
 std::optional<std::vector<KeptPeople::Person>> oldPeople(const SettingsFile& file, bool& whole) {
     const auto values = file.values(QStringLiteral("People"));
-    if (!values || file.problem())
+    if (!values)
         return std::nullopt;
+    // A file too large to be written back is read as far as it is ours to read, and left as it is.
+    whole = !file.problem();
     std::map<int, std::pair<QVariant, QVariant>> entries;
     for (const auto& [key, value] : *values) {
         const QStringList parts = key.split(u'\\');

@@ -90,7 +90,8 @@ std::optional<SettingsFile::Read> SettingsFile::read() const {
         return std::nullopt;
     Read read{file.read(MaxFileSize + 1), std::nullopt};
     if (read.bytes.size() > MaxFileSize) {
-        read.bytes.truncate(MaxFileSize);
+        // Up to the last whole line: a name or a date cut short is none.
+        read.bytes.truncate(read.bytes.lastIndexOf('\n', MaxFileSize - 1) + 1);
         read.problem = tooLarge();
     } else if (file.error() != QFileDevice::NoError) {
         return std::nullopt;
